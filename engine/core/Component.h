@@ -1,0 +1,114 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+// Behaviour attached to a GameObject. The engine calls the lifecycle methods below; a class may
+// declare `static constexpr int ExecutionOrder` to run earlier (negative) or later (positive).
+class Component : public Object {
+public:
+    static constexpr int ExecutionOrder = 0;
+
+    Component();
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    const std::string& name() const;
+    // The run-time class name, for logs.
+    std::string TypeName() const;
+
+    bool enabled() const { return enabledFlag; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle; all optional.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+    // Routines run on this component and end when it is disabled or destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    RoutineHandle StartCoroutine(const std::string& methodName);
+    RoutineHandle StartCoroutine(const std::string& methodName, std::any value);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Delayed calls by method name; they count scaled time and fire while the object is inactive.
+    void Invoke(const std::string& methodName, float delay);
+    void InvokeRepeating(const std::string& methodName, float delay, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& methodName);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& methodName) const;
+
+    // Named methods, for calls by name from delayed calls, animation events and scene wiring.
+    void BindMethod(const std::string& methodName, std::function<void()> fn);
+    template <class C>
+    void BindMethod(const std::string& methodName, void (C::*fn)()) {
+        C* self = static_cast<C*>(this);
+        BindMethod(methodName, [self, fn] { (self->*fn)(); });
+    }
+    void BindRoutine(const std::string& methodName, std::function<Routine(std::any)> fn);
+    bool HasMethod(const std::string& methodName) const;
+    // Calls a bound method; false and an error log when there is none.
+    bool CallMethod(const std::string& methodName);
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Engine bookkeeping, read by the runtime.
+    struct EngineState {
+        int executionOrder = 0;
+        unsigned long long seq = 0;
+        bool awoken = false;
+        bool started = false;
+        bool enabledCalled = false;  // OnEnable ran and OnDisable has not
+        bool pendingDestroy = false;
+        bool destroyed = false;
+    };
+    EngineState& Engine() { return engineState; }
+    const EngineState& Engine() const { return engineState; }
+    std::vector<std::shared_ptr<RoutineState>>& Routines() { return routines; }
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    GameObject* owner = nullptr;
+    bool enabledFlag = true;
+    EngineState engineState;
+    std::vector<std::shared_ptr<RoutineState>> routines;
+    std::map<std::string, std::function<void()>> methods;
+    std::map<std::string, std::function<Routine(std::any)>> routineMethods;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}

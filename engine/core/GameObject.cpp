@@ -1,0 +1,70 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+GameObject::GameObject() : trans(*this) {}
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name) { return Runtime::Current().CreateObject(name); }
+
+void GameObject::SetLayer(int l) {
+    if (l < 0 || l > 31) {
+        Log::Error("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+        return;
+    }
+    objectLayer = l;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &trans; t; t = t->parent())
+        if (!t->gameObject().active) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool value) {
+    if (value == active || !IsAlive()) return;
+    bool before = activeInHierarchy();
+    active = value;
+    bool after = activeInHierarchy();
+    if (before != after) Runtime::Current().ActivationChanged(*this, after);
+}
+
+void GameObject::ParentChanged(bool wasActiveInHierarchy) {
+    // Children follow their parent's scene.
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        for (Transform* c : g->trans.Children()) {
+            c->gameObject().sceneData = g->sceneData;
+            stack.push_back(&c->gameObject());
+        }
+    }
+    bool now = activeInHierarchy();
+    if (now != wasActiveInHierarchy) Runtime::Current().ActivationChanged(*this, now);
+}
+
+bool GameObject::Usable(const Component& c) { return !c.Engine().destroyed; }
+
+void GameObject::Attach(std::unique_ptr<Component> c, int order) {
+    Component* raw = c.get();
+    raw->owner = this;
+    components.push_back(std::move(c));
+    Runtime::Current().RegisterComponent(raw, order);
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+    Runtime& rt = Runtime::Current();
+    for (auto& o : rt.Objects()) {
+        if (!o->IsAlive() || o->pendingDestroy || !o->activeInHierarchy()) continue;
+        if (o->scene() == rt.prototypeScene) continue;
+        if (o->name() == name) return o.get();
+    }
+    return nullptr;
+}
+
+}  // namespace engine

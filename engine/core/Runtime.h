@@ -1,0 +1,220 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class RoutineScheduler;
+class InvokeScheduler;
+class AsyncScheduler;
+
+// An engine module that joins the frame at fixed points (input, physics, platform tweens).
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    virtual void OnFrameInput() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnTweens() {}
+    virtual void OnEndOfFrame() {}
+};
+
+struct TimeState {
+    double time = 0;           // scaled seconds since start
+    double unscaledTime = 0;
+    double realtime = 0;       // real seconds since start
+    double fixedTime = 0;
+    float deltaTime = 0;       // scaled
+    float unscaledDeltaTime = 0;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    double fixedAccumulator = 0;
+    long long frameCount = 0;
+    long long fixedStepCount = 0;
+    bool inFixedStep = false;
+};
+
+struct AppSettings {
+    int targetFrameRate = -1;
+    int sleepTimeout = -2;  // -1 never sleep, -2 system setting
+    bool isDebugBuild = true;
+    bool quitRequested = false;
+};
+
+// The engine's whole state: objects, scenes, time and schedulers. One is current at a time;
+// the program makes one at start and every test makes a fresh one.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists();
+
+    TimeState time;
+    AppSettings app;
+    RoutineScheduler& routines() { return *routineScheduler; }
+    InvokeScheduler& invokes() { return *invokeScheduler; }
+    AsyncScheduler& async() { return *asyncScheduler; }
+
+    // Services are created on first use and join the frame in creation order.
+    template <class T>
+    T& Service() {
+        auto key = std::type_index(typeid(T));
+        auto it = serviceIndex.find(key);
+        if (it != serviceIndex.end()) return *static_cast<T*>(services[it->second].get());
+        auto s = std::make_unique<T>();
+        T& ref = *s;
+        serviceIndex[key] = services.size();
+        services.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* FindService() {
+        auto it = serviceIndex.find(std::type_index(typeid(T)));
+        return it == serviceIndex.end() ? nullptr : static_cast<T*>(services[it->second].get());
+    }
+
+    // Object model (called by GameObject, Destroy and the loop).
+    GameObject* CreateObject(const std::string& name);
+    void RegisterComponent(Component* c, int order);
+    void WakeComponent(Component* c);
+    void ActivationChanged(GameObject& go, bool nowActive);
+    void EnabledChanged(Component& c, bool nowEnabled);
+    void DestroyObject(GameObject* go, bool immediate, float delay = 0);
+    void DestroyComponent(Component* c, bool immediate, float delay = 0);
+    void DontDestroyOnLoad(GameObject* go);
+
+    // Wakes of objects created inside a scope are held back until the scope ends, so builders can
+    // set fields first; the held wakes then run in execution order, then creation order.
+    void BeginWakeScope();
+    void EndWakeScope();
+
+    // Components in creation order (live ones), and in phase order.
+    const std::vector<Component*>& ComponentsInCreationOrder() const { return creationOrder; }
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+
+    // Guards one callback: an exception is logged with the object's name and ends only that call.
+    static void Guard(const Component* c, const char* what, const std::function<void()>& fn);
+
+    // The frame phases, driven by Loop::Frame.
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunEndOfFrame();
+    void ForEachService(void (EngineService::*fn)());
+    void RaiseApplicationPause(bool paused);
+    void RaiseApplicationFocus(bool focused);
+    void RaiseApplicationQuit();
+
+    // Scenes.
+    struct SceneEntry {
+        std::string name;
+        int buildIndex;
+        SceneManager::Builder builder;
+    };
+    std::vector<SceneEntry> sceneRegistry;
+    std::vector<std::unique_ptr<SceneData>> scenes;
+    SceneData* activeScene = nullptr;
+    SceneData* buildingScene = nullptr;
+    SceneData* keepScene = nullptr;       // objects kept across loads
+    SceneData* prototypeScene = nullptr;  // template prototypes, never loaded
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        AsyncOperationPtr op;
+        bool unload = false;
+    };
+    std::vector<PendingLoad> pendingLoads;
+    Event<Scene, LoadSceneMode> sceneLoadedEvent;
+    Event<Scene> sceneUnloadedEvent;
+    SceneData* NewScene(const std::string& name, int buildIndex, bool hidden);
+    SceneData* PerformLoad(const std::string& name, LoadSceneMode mode);
+    void PerformUnload(SceneData* scene);
+
+private:
+    template <class Fn>
+    void ForEachInPhaseOrder(Fn&& fn);
+    void DisableAndDestroy(GameObject& go);
+    void DestroyComponentNow(Component& c);
+    void CollectComponents(GameObject& go, std::vector<Component*>& out);
+    void FreeDead();
+
+    std::unique_ptr<RoutineScheduler> routineScheduler;
+    std::unique_ptr<InvokeScheduler> invokeScheduler;
+    std::unique_ptr<AsyncScheduler> asyncScheduler;
+    std::vector<std::unique_ptr<EngineService>> services;
+    std::map<std::type_index, std::size_t> serviceIndex;
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> creationOrder;
+    std::vector<Component*> phaseOrder;
+    std::vector<Component*> phaseSnapshot;
+    unsigned long long nextSeq = 1;
+    int wakeScopeDepth = 0;
+    std::vector<Component*> heldWakes;
+    struct DelayedDestroy {
+        Ref<Object> target;
+        GameObject* object;
+        Component* component;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys;
+    std::vector<GameObject*> pendingObjects;
+    std::vector<Component*> pendingComponents;
+    bool needsFree = false;
+    Runtime* previous = nullptr;
+};
+
+// Free functions of the object model.
+void Destroy(GameObject* go, float delay = 0);
+void Destroy(Component* c, float delay = 0);
+void DestroyImmediate(GameObject* go);
+void DestroyImmediate(Component* c);
+void DontDestroyOnLoad(GameObject* go);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (Component* c : Runtime::Current().ComponentsInCreationOrder()) {
+        if (c->Engine().destroyed || c->Engine().pendingDestroy) continue;
+        if (c->gameObject().scene() && c->gameObject().scene() == Runtime::Current().prototypeScene) continue;
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (Component* c : Runtime::Current().ComponentsInCreationOrder()) {
+        if (c->Engine().destroyed || c->Engine().pendingDestroy) continue;
+        if (c->gameObject().scene() && c->gameObject().scene() == Runtime::Current().prototypeScene) continue;
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+// RAII form of Runtime::BeginWakeScope / EndWakeScope.
+class WakeScope {
+public:
+    WakeScope() { Runtime::Current().BeginWakeScope(); }
+    ~WakeScope() { Runtime::Current().EndWakeScope(); }
+    WakeScope(const WakeScope&) = delete;
+    WakeScope& operator=(const WakeScope&) = delete;
+};
+
+}  // namespace engine

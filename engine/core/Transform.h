@@ -1,0 +1,75 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of an object in its parent's space. Shares its object's lifetime.
+class Transform : public Object {
+public:
+    explicit Transform(GameObject& owner);
+
+    GameObject& gameObject() const { return *owner; }
+
+    Vector3 localPosition() const { return localPos; }
+    void SetLocalPosition(Vector3 p) { localPos = p; }
+    Quaternion localRotation() const { return localRot; }
+    void SetLocalRotation(Quaternion q) { localRot = q.Normalized(); }
+    Vector3 localScale() const { return localScl; }
+    void SetLocalScale(Vector3 s) { localScl = s; }
+    Vector3 localEulerAngles() const { return localRot.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRot = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::Forward(); }
+    Vector3 right() const { return rotation() * Vector3::Right(); }
+    Vector3 up() const { return rotation() * Vector3::Up(); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+    void Rotate(Vector3 eulerDeg) { localRot = (localRot * Quaternion::Euler(eulerDeg)).Normalized(); }
+    void LookAt(Vector3 worldPoint);
+
+    Transform* parent() const { return parentPtr; }
+    Transform* root();
+    // Reparents; with worldPositionStays the world pose is kept, else the local one.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children.size()); }
+    Transform* GetChild(int index) const;  // nullptr and an error log when out of range
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform* other) const;
+    Transform* Find(const std::string& childName) const;
+    const std::vector<Transform*>& Children() const { return children; }
+    void DetachChildren();
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    void RemoveChild(Transform* child);
+
+    GameObject* owner;
+    Transform* parentPtr = nullptr;
+    std::vector<Transform*> children;
+    Vector3 localPos;
+    Quaternion localRot;
+    Vector3 localScl = Vector3::One();
+};
+
+}  // namespace engine

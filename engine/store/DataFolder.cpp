@@ -1,0 +1,95 @@
+#include "engine/store/DataFolder.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/Files.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* AppFolderName = "frog-hop";
+
+struct DataFolderState {
+    std::optional<std::string> overridePath;
+    std::string resolved;
+    unsigned generation = 0;
+};
+
+DataFolderState& State() {
+    static DataFolderState state;
+    return state;
+}
+
+// An empty variable counts as unset, as the base-directory convention says.
+std::optional<std::string> Env(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    return std::string(value);
+}
+
+std::optional<std::string> HomeFolder() {
+    if (auto home = Env("HOME")) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir)
+        return std::string(pw->pw_dir);
+    return std::nullopt;
+}
+
+std::string Normalise(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(fs::path(path), ec);
+    if (ec) p = fs::path(path);
+    std::string text = p.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+std::string Resolve(const DataFolderState& s) {
+    if (s.overridePath && !s.overridePath->empty()) return *s.overridePath;
+    if (auto dir = Env("FROG_DATA_DIR")) return *dir;
+    // The convention ignores a relative XDG_DATA_HOME.
+    if (auto xdg = Env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute())
+        return (fs::path(*xdg) / AppFolderName).string();
+    if (auto home = HomeFolder()) return (fs::path(*home) / ".local/share" / AppFolderName).string();
+    std::error_code ec;
+    fs::path fallback = fs::temp_directory_path(ec) / AppFolderName;
+    Log::Warning("No home folder found; the data folder is " + fallback.string());
+    return fallback.string();
+}
+
+}  // namespace
+
+const std::string& DataFolder::Path() {
+    DataFolderState& s = State();
+    if (s.resolved.empty()) {
+        s.resolved = Normalise(Resolve(s));
+        ++s.generation;
+        Files::CreateDirectory(s.resolved);  // logs its own error
+    }
+    return s.resolved;
+}
+
+void DataFolder::SetOverride(const std::string& path) {
+    DataFolderState& s = State();
+    s.overridePath = path;
+    s.resolved.clear();
+}
+
+void DataFolder::Reset() {
+    DataFolderState& s = State();
+    s.overridePath.reset();
+    s.resolved.clear();
+}
+
+unsigned DataFolder::Generation() {
+    Path();
+    return State().generation;
+}
+
+}  // namespace engine
