@@ -31,7 +31,7 @@ public:
     // Removes a file or an empty folder; true when something was removed.
     static bool Delete(const std::filesystem::path& path);
 
-    // True for a non-empty relative path with no ".." part, so joining it to a
+    // True for a non-empty relative path with no ".." component, so joining it to a
     // folder cannot leave that folder.
     static bool IsSafeRelativePath(std::string_view path);
 
