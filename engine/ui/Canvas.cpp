@@ -47,8 +47,8 @@ void Canvas::FitRootToScreen() {
         rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
         rt->sizeDelta = s;
     }
-    transform().SetLocalPosition({s.x * 0.5f, s.y * 0.5f, 0});
-    transform().SetLocalRotation(Quaternion::Identity());
+    transform().SetPosition({s.x * 0.5f, s.y * 0.5f, 0});
+    transform().SetRotation(Quaternion::Identity());
     transform().SetLocalScale(Vector3::One());
 }
 
