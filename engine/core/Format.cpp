@@ -96,7 +96,7 @@ std::string Custom(double v, std::string_view spec) {
             if (s.back() == '.') s.pop_back();
         }
     }
-    if (s.empty() || s == "-") s = "0";
+    if (s.empty() || s == "-") s.assign(1, '0');
     return std::string(prefix) + s + std::string(suffix);
 }
 

@@ -81,7 +81,11 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     state->routine = std::move(routine);
     state->host = host;
     state->hostLife = host->LifeHandle();
-    host->Routines().push_back(state);
+    auto& list = host->Routines();
+    // Finished routines leave the host's list lazily, so finishing stays O(1).
+    if (list.size() >= 32 && list.size() == list.capacity())
+        std::erase_if(list, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
+    list.push_back(state);
     Step(state);
     return RoutineHandle(state);
 }
@@ -155,10 +159,6 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state, bool r
     if (state->done) return;
     state->done = true;
     state->routine.Release();
-    if (state->host && state->hostLife->alive) {
-        auto& list = state->host->Routines();
-        std::erase(list, state);
-    }
     auto waiters = std::move(state->waiters);
     state->waiters.clear();
     for (auto& w : waiters) {

@@ -209,3 +209,23 @@ TEST_F(ObjectModel, TemplateInstantiatesAwakeAfterBuildAndPrototypeStaysInactive
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 1u);  // prototypes are not found
 }
+
+TEST_F(ObjectModel, UsingADeadRefInACallbackIsALoggedErrorNotACrash) {
+    struct User : Component {
+        Ref<Probe> target;
+        int after = 0;
+        void Update() override {
+            target->id = "x";
+            ++after;
+        }
+    };
+    LogCapture log;
+    Probe* p = Make<Probe>("gone");
+    auto* u = GameObject::Create("User")->AddComponent<User>();
+    u->target = p;
+    DestroyImmediate(&p->gameObject());
+    world.Frames(2);
+    EXPECT_EQ(u->after, 0);
+    EXPECT_EQ(log.CountType(LogType::Error), 2);
+    EXPECT_TRUE(log.Contains("'User'"));
+}

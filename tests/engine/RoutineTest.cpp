@@ -244,3 +244,21 @@ TEST(AsyncWork, NeverResumedWorkIsFreedWithTheRuntime) {
     // The leak checker verifies both frames were freed.
     SUCCEED();
 }
+
+TEST(Routines, FixedStepWaitsCountFixedSteps) {
+    engine::testing::World world;
+    Host* h = MakeHost();
+    int steps = 0;
+    auto counter = [](int& n) -> Routine {
+        for (;;) {
+            co_yield NextFixedStep();
+            ++n;
+        }
+    };
+    h->StartCoroutine(counter(steps));
+    world.Seconds(1.0f);  // 60 frames of 1/60 s against a 0.02 s fixed step
+    EXPECT_NEAR(steps, 50, 1);
+    Time::SetTimeScale(0);
+    world.Frames(30);
+    EXPECT_NEAR(steps, 50, 1);  // time scale 0 runs no fixed step
+}
