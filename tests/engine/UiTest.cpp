@@ -303,9 +303,14 @@ TEST_F(Ui, InputFieldEditsWhileSelectedAndReportsSubmitAndDeselect) {
     UiInput::Backspace();
     EXPECT_EQ(label->text, "-12");
     UiInput::Submit();
+    EXPECT_FALSE(field->isFocused());
+    UiInput::TypeText("9");  // the edit has ended
+    EXPECT_EQ(field->text(), "-12");
+    UiInput::Click(Center());  // a new edit
+    EXPECT_TRUE(field->isFocused());
     UiInput::Click(Center() + Vector2{500, 0});  // elsewhere: deselects
     EXPECT_EQ(UiInput::Selected(), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"submit -12", "end -12", "deselect -12"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"submit -12", "end -12", "end -12", "deselect -12"}));
 
     field->SetText("7");
     EXPECT_EQ(label->text, "7");
