@@ -49,6 +49,7 @@ int Animator::StringToHash(const std::string& name) {
 
 void Animator::SetController(AnimatorController* c) {
     ctrl = c;
+    bareState.clear();
     paramInfo.clear();
     values.clear();
     cur = {};
@@ -110,6 +111,7 @@ int Animator::ForRead(const std::string& name, Type type) const {
 int Animator::ById(int id, Type type) const {
     int index = Find(id);
     if (index < 0) {
+        if (!ctrl) return -1;
         Log::Warning("Parameter hash " + std::to_string(id) + " does not exist on the animator of '" +
                      gameObject().name() + "'");
         return -1;
@@ -202,7 +204,11 @@ void Animator::StartTransition(int state, float seconds, float normalizedTime) {
 }
 
 void Animator::Play(const std::string& stateName, float normalizedTime) {
-    int index = ctrl ? ctrl->FindState(stateName) : -1;
+    if (!ctrl) {
+        bareState = stateName;
+        return;
+    }
+    int index = ctrl->FindState(stateName);
     if (index < 0) {
         Log::Warning("Animator on '" + gameObject().name() + "' has no state '" + stateName + "' to play");
         return;
@@ -215,7 +221,11 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
 }
 
 void Animator::CrossFade(const std::string& stateName, float normalizedTransitionDuration, float normalizedTimeOffset) {
-    int index = ctrl ? ctrl->FindState(stateName) : -1;
+    if (!ctrl) {
+        bareState = stateName;
+        return;
+    }
+    int index = ctrl->FindState(stateName);
     if (index < 0) {
         Log::Warning("Animator on '" + gameObject().name() + "' has no state '" + stateName + "' to cross-fade to");
         return;
@@ -225,11 +235,13 @@ void Animator::CrossFade(const std::string& stateName, float normalizedTransitio
 }
 
 const std::string& Animator::currentStateName() const {
-    return ctrl && cur.state >= 0 ? ctrl->state(cur.state).name : Empty();
+    if (!ctrl) return bareState;
+    return cur.state >= 0 ? ctrl->state(cur.state).name : Empty();
 }
 
 AnimatorStateInfo Animator::Info(const Playing& p) const {
-    if (!ctrl || p.state < 0) return {};
+    if (!ctrl) return {&p == &cur ? bareState : std::string(), 0, 0, false};
+    if (p.state < 0) return {};
     const AnimatorState& s = ctrl->state(p.state);
     return {s.name, p.time, LengthOf(p.state), s.loop};
 }

@@ -212,12 +212,15 @@ TEST(AnimatorBare, ABareAnimatorKeepsWhatItIsToldWithoutWarnings) {
     a->SetBool("Selected", true);
     a->SetTrigger("Receive");
     a->ResetTrigger("Never");
+    a->GetInteger(Animator::StringToHash("Never"));
+    a->CrossFade("Spawn", 0);
     world.Frames(2);
     EXPECT_TRUE(a->GetBool("Selected"));
     EXPECT_TRUE(a->GetBool("Receive"));
     EXPECT_EQ(a->parameterCount(), 2);
     EXPECT_EQ(a->parameters()[1].type, AnimatorControllerParameterType::Trigger);
-    EXPECT_EQ(a->currentStateName(), "");
+    EXPECT_EQ(a->currentStateName(), "Spawn");
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("Spawn"));
     EXPECT_EQ(log.Entries().size(), 0u);
 }
 
