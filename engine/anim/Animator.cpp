@@ -14,7 +14,7 @@ namespace {
 using Type = AnimatorControllerParameterType;
 
 // A frame spanning more plays of a short looping clip than this runs the events of the last ones only.
-constexpr int MaxCyclesPerStep = 64;
+constexpr long long MaxCyclesPerStep = 64;
 
 const char* KindName(Type t) {
     switch (t) {
@@ -182,10 +182,12 @@ int Animator::GetInteger(int id) const {
 
 float Animator::LengthOf(int state) const {
     float length = ctrl->state(state).length;
-    return length > 0 ? length : 1.0f;
+    if (!(length > 0)) return 1.0f;
+    return std::max(length, 1e-4f);  // so a step never turns into an infinite normalized time
 }
 
 void Animator::Enter(int state, float normalizedTime) {
+    if (!std::isfinite(normalizedTime)) normalizedTime = 0;
     cur = {state, normalizedTime, true};
     nxt = {};
     fadeElapsed = fadeDuration = 0;
@@ -193,11 +195,11 @@ void Animator::Enter(int state, float normalizedTime) {
 }
 
 void Animator::StartTransition(int state, float seconds, float normalizedTime) {
-    if (!(seconds > 0)) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) {
         Enter(state, normalizedTime);
         return;
     }
-    nxt = {state, normalizedTime, true};
+    nxt = {state, std::isfinite(normalizedTime) ? normalizedTime : 0.0f, true};
     fadeElapsed = 0;
     fadeDuration = seconds;
     ++generation;
@@ -281,21 +283,19 @@ bool Animator::Step(Playing& p, float seconds, float& before) {
     if (s.events.empty()) return true;
 
     // Events due in (before, now] (or [before, now] for a state just entered), in time order.
-    std::vector<std::pair<float, const std::string*>> due;
-    int first = s.loop ? static_cast<int>(std::floor(before)) : 0;
-    int last = s.loop ? static_cast<int>(std::floor(now)) : 0;
+    long long first = s.loop ? Mathf::FloorToInt(before) : 0;
+    long long last = s.loop ? Mathf::FloorToInt(now) : 0;
     first = std::max(first, last - MaxCyclesPerStep);
-    for (int k = first; k <= last; ++k)
-        for (const auto& e : s.events) {
-            float t = static_cast<float>(k) + e.normalizedTime;
-            if ((inclusive ? t >= before : t > before) && t <= now) due.emplace_back(t, &e.functionName);
-        }
+    auto isDue = [&](float t) { return (inclusive ? t >= before : t > before) && t <= now; };
+    std::vector<std::pair<float, std::string>> due;
+    for (long long k = first; k <= last; ++k)
+        for (const auto& e : s.events)
+            if (float t = static_cast<float>(k) + e.normalizedTime; isDue(t)) due.emplace_back(t, e.functionName);
+    if (due.empty()) return true;
+    // Names are copied above: an event may swap the controller out from under us.
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    // The names are copied: an event may swap the controller out from under us.
-    std::vector<std::string> names;
-    for (auto& d : due) names.push_back(*d.second);
-    for (auto& name : names)
-        if (!Fire(name)) return false;
+    for (auto& d : due)
+        if (!Fire(d.second)) return false;
     return true;
 }
 
