@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "engine/store/JsonFile.h"
 
 #include "src/ui/HapticType.h"
 
@@ -16,6 +19,12 @@ struct HapticsSettings {
     bool isSingle() const { return Type == HapticType::Single; }
     bool isContinuous() const { return Type == HapticType::Continuous; }
     void PlayHaptic() const;
+
+    // {"Type": "Single" or 1, "singleStrength", "continuousStrength", "continuousDuration"};
+    // a malformed file throws engine::ContentError naming the file and the field.
+    static std::unique_ptr<HapticsSettings> FromJson(const engine::Json& document, const std::string& file);
+    // content/haptics/<name>.json, read once; later calls return the same preset.
+    static const HapticsSettings& Load(const std::string& name);
 };
 
 }  // namespace Brio::Haptics

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/Format.h"
+#include "engine/store/ContentError.h"
+#include "engine/store/JsonRead.h"
 #include "src/foundation/SettingsContainer.h"
 
 namespace Brio::UI::Windows {
@@ -34,6 +36,27 @@ void WindowSettings::Validate() const {
                                             engine::Format(" type({0}) in WindowSettings", Brio::Settings::SettingsContainer::FullTypeName(typeid(*a).name())));
         }
     }
+}
+
+std::unique_ptr<WindowSettings> WindowSettings::FromJson(const engine::Json& document, const std::string& file) {
+    const auto ctx = engine::JsonRead::Context::Content(file);
+    auto settings = std::make_unique<WindowSettings>();
+    std::vector<std::string> names;
+    engine::JsonRead::Field(document, "windows", names, ctx);
+    engine::JsonRead::Field(document, "sortList", settings->sortList, ctx);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const engine::Template* t = engine::Templates::Find(names[i]);
+        if (!t) throw engine::ContentError(file, "windows[" + std::to_string(i) + "]", "no template named \"" + names[i] + "\"");
+        if (!WindowOf(t))
+            throw engine::ContentError(file, "windows[" + std::to_string(i) + "]", "template \"" + names[i] + "\" holds no window");
+        settings->windows.push_back(t);
+    }
+    try {
+        settings->Validate();
+    } catch (const std::invalid_argument& e) {
+        throw engine::ContentError(file, "windows", e.what());
+    }
+    return settings;
 }
 
 }  // namespace Brio::UI::Windows

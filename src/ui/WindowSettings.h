@@ -1,10 +1,12 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "engine/core/Template.h"
+#include "engine/store/JsonFile.h"
 #include "src/foundation/SettingsSO.h"
 #include "src/ui/Window.h"
 
@@ -28,6 +30,10 @@ public:
     void Sort();
     // Throws when two templates hold windows of the same class (checked when the asset is loaded).
     void Validate() const;
+
+    // From a content file ({"windows": [template names]}); a missing template or a duplicate window
+    // class throws engine::ContentError naming the file.
+    static std::unique_ptr<WindowSettings> FromJson(const engine::Json& document, const std::string& file);
 
     // The window on a template's own root object, or nothing.
     static Window* WindowOf(const engine::Template* t);
