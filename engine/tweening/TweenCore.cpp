@@ -196,8 +196,9 @@ bool TweenCore::Guarded(const char* what, const std::function<void()>& fn) {
 }
 
 std::string TweenCore::Who() const {
-    if (owner && owner->IsAlive()) return "'" + owner->name() + "'";
-    return "a tween without a live object";
+    if (!owner) return "a virtual tween";
+    if (owner->IsAlive()) return "'" + owner->name() + "'";
+    return "a destroyed object";
 }
 
 }  // namespace engine
