@@ -10,6 +10,8 @@
 #include "src/economy/CurrencyEvents.h"
 #include "src/foundation/DebugsController.h"
 #include "src/foundation/SavesDirectories.h"
+#include "src/foundation/SettingsContainer.h"
+#include "src/gameflow/GameModeProvider.h"
 #include "src/ui/RichTextExtensions.h"
 
 namespace Brio::Economy {
@@ -33,7 +35,9 @@ void MissingRecord(Currency currency) {
 }
 
 CurrenciesSettings* FindTargetSettings() {
-    return nullptr;  // GAMEFLOW-PENDING
+    auto& provider = GameModes::GameModeProvider::Instance;
+    if (!provider || !provider->CurrentSettings()) return nullptr;
+    return provider->CurrentSettings()->GetSettings<CurrenciesSettings>();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
+#include "src/economy/CurrenciesOverTimeProvider.h"
 #include "src/economy/StartingCurrencyAmountSet.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -202,4 +203,60 @@ TEST_F(EconomyTest, ASecondManagerIsADuplicateAndLoadsNothing) {
     auto* second = engine::GameObject::Create("Again")->AddComponent<CurrencyManager>();
     EXPECT_EQ(CurrencyManager::Instance.Raw(), first);
     EXPECT_FALSE(second->IsAlive());
+}
+
+TEST_F(EconomyTest, TheStartingAmountReplacesTheLoadedBalanceWithOneGainAndOneUpdate) {
+    WriteSave("Coins", R"({"_currency":1,"_amount":40})");
+    CurrencyManager* manager = MakeManager();
+    {
+        engine::WakeScope scope;
+        auto* setter = engine::GameObject::Create("Start")->AddComponent<StartingCurrencyAmountSet>();
+        EXPECT_EQ(setter->targetCurrency, Currency::Coins);
+        EXPECT_EQ(setter->startingAmount, 5);
+        setter->startingAmount = 7;
+    }
+    EXPECT_EQ(manager->GetAmountOf(Currency::Coins), 7);
+    EXPECT_EQ(events, (Strings{"Gained Coins 7 7", "Updated Coins 7"}));
+}
+
+TEST_F(EconomyTest, InOneSceneTheManagerLoadsBeforeTheStartingAmountIsSet) {
+    // Created first, woken later: the setter and refills run after the manager by their order.
+    WriteSave("Spin", R"({"_currency":8,"_amount":3})");
+    {
+        engine::WakeScope scope;
+        auto* setter = engine::GameObject::Create("Start")->AddComponent<StartingCurrencyAmountSet>();
+        setter->targetCurrency = Currency::Spin;
+        setter->startingAmount = 50;
+        engine::GameObject::Create("Currencies")->AddComponent<CurrencyManager>();
+    }
+    EXPECT_EQ(CurrencyManager::Instance->GetAmountOf(Currency::Spin), 50);
+    EXPECT_EQ(events, (Strings{"Gained Spin 50 50", "Updated Spin 50"}));
+}
+
+TEST_F(EconomyTest, AModeWithoutCurrenciesSettingsIsReportedAndLeavesNoBalances) {
+    modeSettings.AllSettings.clear();
+    LogCapture log;
+    CurrencyManager* manager = MakeManager();
+    EXPECT_TRUE(log.Contains(LogType::Error, "the current game mode has no CurrenciesSettings"));
+    EXPECT_TRUE(manager->AllCurrencyDatas.empty());
+    manager->AddCurrency(Currency::Coins, 1);
+    manager->SaveData();
+    EXPECT_EQ(manager->GetAmountOf(Currency::Coins), 0);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(EconomyTest, InOneSceneTheRefillCatchUpIsPaidOntoTheLoadedBalance) {
+    WriteSave("Coins", R"({"_currency":1,"_amount":40})");
+    CurrencyOverTimeSettings refill{"CoinRefill", Currency::Coins, 2, 1, 0};
+    WriteSave("CoinRefill", R"({"_resetDate":"2026-01-01T11:30:00Z"})");
+    {
+        engine::WakeScope scope;
+        auto* refills = engine::GameObject::Create("Refills");
+        auto* child = engine::GameObject::Create("CoinRefill");
+        child->transform().SetParent(&refills->transform(), false);
+        child->AddComponent<CurrencyOverTimeController>()->settings = &refill;
+        refills->AddComponent<CurrenciesOverTimeProvider>();
+        engine::GameObject::Create("Currencies")->AddComponent<CurrencyManager>();
+    }
+    EXPECT_EQ(CurrencyManager::Instance->GetAmountOf(Currency::Coins), 42);
 }

@@ -14,17 +14,24 @@
 #include "src/economy/CurrencyEvents.h"
 #include "src/economy/CurrencyManager.h"
 #include "src/foundation/SavesDirectories.h"
+#include "src/foundation/SettingsContainer.h"
+#include "src/gameflow/GameMode.h"
+#include "src/gameflow/GameModeLevelsContainer.h"
+#include "src/gameflow/GameModeProvider.h"
 
 namespace economy_test {
 
 using namespace Brio::Economy;
 
-// A world with the save folders, a currencies settings asset and a record of every balance event
-// ("Gained Coins 15 10", "Updated Coins 15").
+// A world with the save folders, a game mode whose settings hold a currencies asset, and a record
+// of every balance event ("Gained Coins 15 10", "Updated Coins 15").
 class EconomyTest : public ::testing::Test {
 protected:
     engine::testing::World world;
     CurrenciesSettings currencies;
+    Brio::Settings::SettingsContainer modeSettings;
+    Brio::GameModes::GameModeLevelsContainer levels;
+    Brio::GameModes::GameMode mode;
     std::vector<std::string> events;
 
     void SetUp() override {
@@ -33,7 +40,16 @@ protected:
             {Currency::Coins, 10, false, 0},
             {Currency::Spin, 90, true, 100},
         };
-        engine::GameObject::Create("Saves")->AddComponent<Brio::Saves::SavesDirectories>();
+        levels.name = "Levels";
+        modeSettings.AllSettings = {&currencies};
+        mode.name = "Mode";
+        mode.levelsContainer = &levels;
+        mode.globalSettings = &modeSettings;
+        {
+            engine::WakeScope scope;
+            engine::GameObject::Create("Saves")->AddComponent<Brio::Saves::SavesDirectories>();
+            engine::GameObject::Create("GameMode")->AddComponent<Brio::GameModes::GameModeProvider>()->defaultGameMode = &mode;
+        }
         subscriptions[0] = CurrencyEvents::OnCurrencyGained.Subscribe([this](Currency c, int n, int a) {
             events.push_back(engine::Format("Gained {0} {1} {2}", CurrencyName(c), n, a));
         });
@@ -50,10 +66,7 @@ protected:
     }
 
     CurrencyManager* MakeManager() {
-        auto* manager = engine::GameObject::Create("Currencies")->AddComponent<CurrencyManager>();
-        manager->TargetCurrenciesSettings = &currencies;
-        manager->LoadCurrencyDatas();
-        return manager;
+        return engine::GameObject::Create("Currencies")->AddComponent<CurrencyManager>();
     }
     std::string SaveFile(const std::string& name) const {
         return Brio::Saves::SavesDirectories::Instance->GetPathByType(Brio::Saves::SaveType::Economy, name);
