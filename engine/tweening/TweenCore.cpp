@@ -14,6 +14,19 @@ namespace {
 constexpr double TimeSlack = 1e-9;
 }  // namespace
 
+template <class Fn>
+bool TweenCore::Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in tween ") + what + " on " + Who() + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Unknown exception in tween ") + what + " on " + Who());
+    }
+    return false;
+}
+
 TweenCore::TweenCore() {
     const TimeState& t = Runtime::Current().time;
     lastScaled = t.time;
@@ -181,18 +194,6 @@ Async<void> TweenCore::AsAsync() {
     }
     if (!completion) completion = std::make_unique<Completion<void>>();
     return completion->Task();
-}
-
-bool TweenCore::Guarded(const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in tween ") + what + " on " + Who() + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("Unknown exception in tween ") + what + " on " + Who());
-    }
-    return false;
 }
 
 std::string TweenCore::Who() const {

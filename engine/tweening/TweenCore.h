@@ -66,7 +66,8 @@ protected:
 
 private:
     enum class KillRequest { None, Plain, Complete };
-    bool Guarded(const char* what, const std::function<void()>& fn);
+    template <class Fn>
+    bool Guarded(const char* what, Fn&& fn);
     void Start();
     void RunStep(double t, bool done);
     void Finish(bool resumeAwaiters);

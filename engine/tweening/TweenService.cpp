@@ -35,13 +35,10 @@ std::size_t TweenService::ActiveCount() const {
 void TweenService::OnTweens() {
     const TimeState& time = Runtime::Current().time;
     stepping = true;
-    // Indexing, not iterators: the list is not touched during the step (new tweens go to
-    // `incoming`), and each tween is held by its own reference while it runs.
+    // The list is not touched during the step: new tweens go to `incoming` and ended ones stay
+    // until the sweep, so each entry lives while it runs.
     const std::size_t n = running.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        std::shared_ptr<TweenCore> t = running[i];
-        t->Advance(time.time, time.unscaledTime);
-    }
+    for (std::size_t i = 0; i < n; ++i) running[i]->Advance(time.time, time.unscaledTime);
     stepping = false;
     Sweep();
 }
