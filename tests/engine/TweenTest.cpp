@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Async.h"
 #include "engine/testing/World.h"
 #include "engine/tweening/TweenService.h"
@@ -156,8 +157,14 @@ TEST(Tweens, EachKindReachesItsEndWithUpdatesThenOneCompletion) {
     }
 }
 
-TEST(Tweens, PropertyAndVirtualTweensFeedTheirValues) {
+TEST(Tweens, CameraPropertyAndVirtualTweensFeedTheirValues) {
     engine::testing::World world;
+    GameObject* rig = GameObject::Create("rig");
+    Camera* camera = rig->AddComponent<Camera>();
+    camera->fieldOfView = 80;
+    int zoomed = 0;
+    Tweens::FieldOfView(*camera, 45, 0.5f).OnComplete([&] { ++zoomed; });
+    Tweens::OrthoSize(*camera, 12, 0.5f);
     GameObject* holder = GameObject::Create("holder");
     float property = 2;
     Tween p = Tweens::To(holder->transform(), [&] { return property; }, [&](float v) { property = v; }, 8, 0.5f);
@@ -166,7 +173,13 @@ TEST(Tweens, PropertyAndVirtualTweensFeedTheirValues) {
     std::vector<int> ints;
     Tweens::Int(0, 7, 0.5f, [&](int v) { ints.push_back(v); });
     Tweens::Int(2147483000, -2147483000, 0.1f, [](int) {});  // no overflow on wide ranges
-    world.Seconds(0.6f);
+    world.Seconds(0.25f);
+    EXPECT_GT(camera->fieldOfView, 45);
+    EXPECT_LT(camera->fieldOfView, 80);
+    world.Seconds(0.35f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 45);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 12);
+    EXPECT_EQ(zoomed, 1);
     EXPECT_FLOAT_EQ(property, 8);
     ASSERT_FALSE(floats.empty());
     EXPECT_LT(floats.front(), 10);  // made before the frame: its first step is one frame in
