@@ -57,7 +57,7 @@ void Tween::Play() {
     if (core) core->paused = false;
 }
 
-bool Tween::IsActive() const { return core && core->IsActive(); }
+bool Tween::IsActive() const { return core && core->IsActive() && core->TargetsAlive(); }
 
 bool Tween::IsPlaying() const { return IsActive() && !core->paused; }
 

@@ -37,14 +37,20 @@ TweenCore::~TweenCore() = default;
 
 void TweenCore::SetTarget(const Object* t, const GameObject* o) {
     target = t;
-    owner = o;
     if (t) lives.push_back(t->LifeHandle());
+    if (o) {
+        owner = o;
+        ownerLife = o->LifeHandle();
+    }
 }
 
 void TweenCore::AddLink(const Object& linked, const GameObject* o) {
     links.push_back(&linked);
     lives.push_back(linked.LifeHandle());
-    if (!owner) owner = o;
+    if (!owner && o) {
+        owner = o;
+        ownerLife = o->LifeHandle();
+    }
 }
 
 bool TweenCore::IsAbout(const Object* o) const {
@@ -91,12 +97,12 @@ void TweenCore::Kill(bool complete) {
         return;
     }
     if (complete) {
-        if (!started) Start();
-        if (!active) return;
         if (!TargetsAlive()) {
             EndSilently();
             return;
         }
+        if (!started) Start();
+        if (!active) return;
         RunStep(1.0, true);
         return;
     }
@@ -198,7 +204,7 @@ Async<void> TweenCore::AsAsync() {
 
 std::string TweenCore::Who() const {
     if (!owner) return "a virtual tween";
-    if (owner->IsAlive()) return "'" + owner->name() + "'";
+    if (ownerLife && ownerLife->alive) return "'" + owner->name() + "'";
     return "a destroyed object";
 }
 

@@ -80,7 +80,8 @@ private:
     KillRequest killRequest = KillRequest::None;
 
     const Object* target = nullptr;
-    const GameObject* owner = nullptr;
+    const GameObject* owner = nullptr;  // for log lines; read only while ownerLife says alive
+    std::shared_ptr<LifeToken> ownerLife;
     std::vector<const Object*> links;
     std::vector<std::shared_ptr<LifeToken>> lives;
     double elapsed = 0;  // since creation, paused time excluded

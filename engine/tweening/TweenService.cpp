@@ -16,10 +16,16 @@ void TweenService::Add(std::shared_ptr<TweenCore> tween) {
 
 int TweenService::Kill(const Object* target, bool complete) {
     // Collect first: completing one may create or kill others.
+    // A tween whose target died is ended first: its target's address may be in use again.
     std::vector<std::shared_ptr<TweenCore>> hit;
     for (auto* list : {&running, &incoming})
-        for (auto& t : *list)
-            if (t->IsActive() && t->IsAbout(target)) hit.push_back(t);
+        for (auto& t : *list) {
+            if (!t->IsActive()) continue;
+            if (!t->TargetsAlive())
+                t->EndSilently();
+            else if (t->IsAbout(target))
+                hit.push_back(t);
+        }
     for (auto& t : hit) t->Kill(complete);
     return static_cast<int>(hit.size());
 }

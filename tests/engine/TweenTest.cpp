@@ -291,6 +291,8 @@ TEST(Tweens, TargetDestroyedMidTweenEndsSilently) {
     world.Frames(10);
     rec.events.clear();
     DestroyImmediate(&t.gameObject());
+    EXPECT_FALSE(tw.IsActive());
+    tw.Kill(true);  // completing a tween of a dead target calls nothing either
     Destroy(display);
     world.Frame();  // the display dies at the end of this frame
     const int writtenBefore = written;
