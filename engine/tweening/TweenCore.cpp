@@ -141,6 +141,7 @@ void TweenCore::Start() {
         }
     }
     if (!(runDuration > 0)) runDuration = 0;  // negative or NaN
+    if (killRequest == KillRequest::Complete) RunStep(1.0, true);  // completed from its own getter
 }
 
 void TweenCore::RunStep(double t, bool done) {
@@ -149,8 +150,8 @@ void TweenCore::RunStep(double t, bool done) {
     const bool ok = Guarded("OnUpdate", [this, t] {
         Apply(EaseValue(ease, static_cast<float>(t)));
         if (onUpdate) {
-            auto cb = onUpdate;  // the callback may replace itself through the handle
-            cb();
+            auto keep = onUpdate;
+            (*keep)();
         }
     });
     busy = false;

@@ -28,7 +28,8 @@ public:
     Ease ease = Ease::Unset;
     bool speedBased = false;
     bool unscaled = false;
-    std::function<void()> onUpdate;
+    // Shared so a callback that replaces itself through the handle keeps running safely.
+    std::shared_ptr<const std::function<void()>> onUpdate;
     std::function<void()> onComplete;
 
     // The object the tween is about (Tweens::Kill finds it by this) and the objects whose death

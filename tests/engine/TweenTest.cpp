@@ -510,3 +510,35 @@ TEST(Tweens, PauseHoldsAndPlayResumes) {
     world.Seconds(0.4f);
     EXPECT_FLOAT_EQ(t.position().x, 1);
 }
+
+TEST(Tweens, CallbacksMayReplaceThemselvesAndCompleteFromTheirOwnGetter) {
+    engine::testing::World world;
+    int firstCalls = 0, secondCalls = 0;
+    Tween tw = Tweens::Float(0, 1, 0.5f, [](float) {});
+    tw.OnUpdate([&, tw]() mutable {
+        ++firstCalls;
+        tw.OnUpdate([&] { ++secondCalls; });
+    });
+    world.Seconds(0.6f);
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_GT(secondCalls, 10);
+
+    GameObject* holder = GameObject::Create("holder");
+    Tween fromGetter;
+    int done = 0;
+    float value = 0;
+    fromGetter = Tweens::To(
+        *holder,
+        [&] {
+            fromGetter.Complete();
+            return 0.0f;
+        },
+        [&](float v) { value = v; }, 5, 1);
+    fromGetter.OnComplete([&] { ++done; });
+    world.Frame();
+    EXPECT_FALSE(fromGetter.IsActive());
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(value, 5);
+    world.Frames(3);
+    EXPECT_EQ(done, 1);
+}
