@@ -51,11 +51,6 @@ void CurrencyManager::Awake() {
     LoadCurrencyDatas();
 }
 
-void CurrencyManager::Update() {
-    // Debug key, in every build.
-    // (wired to the keyboard once input is available)
-}
-
 void CurrencyManager::OnApplicationPause(bool paused) {
     if (paused) SaveData();
 }

@@ -49,7 +49,6 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

@@ -1,5 +1,9 @@
 #pragma once
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "engine/store/JsonFile.h"
 
 #include "src/economy/Currency.h"
 #include "src/foundation/SettingsSO.h"
@@ -22,6 +26,10 @@ public:
 
     // The first view of that currency; nullptr (with a debug line) when there is none.
     CurrencyView* GetViewByCurrency(Currency type);
+
+    // From a content file ({"currencyViews": [{"currency": "Coins", "icon": "CoinIcon"}]}); icons
+    // are sprite assets by name. A malformed file throws engine::ContentError naming the field.
+    static std::unique_ptr<CurrencyViewData> FromJson(const engine::Json& document, const std::string& file);
 };
 
 }  // namespace Brio::Economy
