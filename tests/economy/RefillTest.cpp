@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/store/ContentError.h"
@@ -80,6 +81,22 @@ TEST_F(RefillTest, CatchUpPaysTheRoundedNumberOfMissedPeriodsPlusOne) {
         EXPECT_EQ(controller->Reset_date, world.UtcNow() + seconds(refill.PeriodSeconds()));
         engine::DestroyImmediate(&controller->transform().parent()->gameObject());
     }
+}
+
+TEST_F(RefillTest, ACatchUpPastTheBalanceRangeStopsAtItsEdgeAndAPeriodOfZeroPaysOnce) {
+    refill.Amount = 2'000'000'000;
+    WriteDue(world.UtcNow() - hours(2));
+    CurrencyOverTimeController* controller = MakeRefill(refill);
+    EXPECT_EQ(Coins(), std::numeric_limits<int>::max());
+    engine::DestroyImmediate(&controller->transform().parent()->gameObject());
+
+    manager->ResetCurrency(Currency::Coins, false);
+    CurrencyOverTimeSettings instant{"Instant", Currency::Coins, 1, 0, 0};
+    WriteSave("Instant", R"({"_resetDate":"2026-01-01T11:00:00Z"})");
+    LogCapture log;
+    MakeRefill(instant);
+    EXPECT_EQ(Coins(), 1);
+    EXPECT_TRUE(log.Contains(LogType::Error, "CurrencyOverTimeSettings Instant has no period; one grant is paid."));
 }
 
 TEST_F(RefillTest, AfterARestartWithTheClockMovedForwardTheMissedPeriodsArePaid) {
