@@ -5,6 +5,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
+#include "engine/device/Devices.h"
 #include "engine/store/DataFolder.h"
 
 namespace engine::testing {
@@ -20,11 +21,13 @@ World::World(std::uint32_t seed) {
     utcNow = Clock::TimePoint(std::chrono::seconds(DefaultUtcSeconds));
     Clock::SetUtcNow([this] { return utcNow; });
     Clock::SetLocalOffset(0);
+    Devices::InstallRecording();
     rt = std::make_unique<Runtime>();
 }
 
 World::~World() {
     rt.reset();
+    Devices::Reset();
     Clock::Reset();
     DataFolder::Reset();
     std::error_code ec;
