@@ -1,5 +1,8 @@
 #include "src/tween/Animate.h"
 
+#include <cmath>
+
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
@@ -23,6 +26,8 @@ engine::Routine ValueRoutine(V from, V to, float duration, Easing::Type easingTy
     result(to);
     if (callback) callback();
 }
+
+engine::Color WithAlpha(engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 Vector3 WithAxis(Vector3 v, int axis, float value) {
     v[axis] = value;
@@ -63,9 +68,10 @@ engine::Routine Animate::VectorAnimationRoutine(Vector3 from, Vector3 to, float 
     return ValueRoutine<Vector3>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 
-engine::Routine Animate::ColorAnimationRoutine(Color from, Color to, float duration, Easing::Type easingType,
-                                               std::function<void(Color)> result, Callback callback) {
-    return ValueRoutine<Color>(from, to, duration, easingType, std::move(result), std::move(callback));
+engine::Routine Animate::ColorAnimationRoutine(engine::Color from, engine::Color to, float duration,
+                                               Easing::Type easingType, std::function<void(engine::Color)> result,
+                                               Callback callback) {
+    return ValueRoutine<engine::Color>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 
 engine::Routine Animate::RotateAroundRoutine(engine::Transform& tr, float amount, Vector3 axis, float duration,
@@ -219,6 +225,125 @@ Task Animate::MoveZ(engine::Transform& tr, float to, float duration, Easing::Typ
 Task Animate::RotateAround(engine::Transform& transform, float amount, Vector3 axis, float duration,
                            Easing::Type easingType, Mode, Callback callback) {
     return Task(RotateAroundRoutine(transform, amount, axis, duration, easingType, std::move(callback)), true, 0);
+}
+
+// ---- other targets ----
+
+Task Animate::Opacity(engine::SpriteRenderer& sprite, float from, float to, float duration, Easing::Type easingType,
+                      Callback callback) {
+    return Color(sprite, WithAlpha(sprite.color, from), WithAlpha(sprite.color, to), duration, easingType,
+                 std::move(callback));
+}
+Task Animate::Opacity(engine::SpriteRenderer& sprite, float to, float duration, Easing::Type easingType, Mode mode,
+                      Callback callback) {
+    const float from = sprite.color.a;
+    return Opacity(sprite, from, to, DurationFor(mode, duration, std::fabs(from - to)), easingType,
+                   std::move(callback));
+}
+
+Task Animate::Color(engine::SpriteRenderer& sprite, engine::Color from, engine::Color to, float duration,
+                    Easing::Type easingType, Callback callback) {
+    auto result = [target = engine::Ref<engine::SpriteRenderer>(sprite)](engine::Color c) { target->color = c; };
+    return Task(ColorAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+}
+Task Animate::Color(engine::SpriteRenderer& sprite, engine::Color to, float duration, Easing::Type easingType,
+                    Mode mode, Callback callback) {
+    const engine::Color from = sprite.color;
+    const float distance = Vector3{from.r - to.r, from.g - to.g, from.b - to.b}.Magnitude();
+    return Color(sprite, from, to, DurationFor(mode, duration, distance), easingType, std::move(callback));
+}
+
+Task Animate::SpriteAlpha(engine::SpriteRenderer& sprite, float from, float to, float duration,
+                          Easing::Type easingType, Callback callback) {
+    auto result = [target = engine::Ref<engine::SpriteRenderer>(sprite)](float a) {
+        target->color = WithAlpha(target->color, a);
+    };
+    return Task(FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+}
+
+Task Animate::OrtographicSize(engine::Camera& camera, float from, float to, float duration, Easing::Type easingType,
+                              Callback callback) {
+    auto result = [target = engine::Ref<engine::Camera>(camera)](float v) { target->orthographicSize = v; };
+    return Task(FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+}
+Task Animate::OrtographicSize(engine::Camera& camera, float to, float duration, Easing::Type easingType,
+                              Callback callback) {
+    return OrtographicSize(camera, camera.orthographicSize, to, duration, easingType, std::move(callback));
+}
+
+Task Animate::Opacity(engine::Renderer& renderer, float from, float to, float duration, Easing::Type easingType,
+                      Callback callback) {
+    const engine::Color c = renderer.material()->color();
+    auto result = [target = engine::Ref<engine::Renderer>(renderer)](engine::Color v) { target->material()->SetColor(v); };
+    return Task(ColorAnimationRoutine(WithAlpha(c, from), WithAlpha(c, to), duration, easingType, result,
+                                      std::move(callback)),
+                true, 0);
+}
+Task Animate::Opacity(engine::Renderer& renderer, float to, float duration, Easing::Type easingType,
+                      Callback callback) {
+    return Opacity(renderer, renderer.material()->color().a, to, duration, easingType, std::move(callback));
+}
+
+Task Animate::BlendShape(engine::SkinnedMeshRenderer& renderer, int blendShape, float from, float to, float duration,
+                         Easing::Type easingType, Callback callback) {
+    auto result = [target = engine::Ref<engine::SkinnedMeshRenderer>(renderer), blendShape](float w) {
+        target->SetBlendShapeWeight(blendShape, w);
+    };
+    return Task(FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+}
+Task Animate::BlendShape(engine::SkinnedMeshRenderer& renderer, int blendShape, float to, float duration,
+                         Easing::Type easingType, Callback callback) {
+    return BlendShape(renderer, blendShape, renderer.GetBlendShapeWeight(blendShape), to, duration, easingType,
+                      std::move(callback));
+}
+
+Task Animate::Volume(engine::AudioSource& audioSource, float from, float to, float duration, Easing::Type easingType,
+                     Callback callback) {
+    auto result = [target = engine::Ref<engine::AudioSource>(audioSource)](float v) { target->volume = v; };
+    return Task(FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+}
+Task Animate::Volume(engine::AudioSource& audioSource, float to, float duration, Easing::Type easingType, Mode mode,
+                     Callback callback) {
+    const float from = audioSource.volume;
+    return Volume(audioSource, from, to, DurationFor(mode, duration, std::fabs(from - to)), easingType,
+                  std::move(callback));
+}
+
+Task Animate::Volume(engine::AudioMixerGroup& mixerGroup, const std::string& property, float from, float to,
+                     float duration, Easing::Type easingType, Mode mode, Callback callback) {
+    // Mixers and their groups are assets that live for the whole run.
+    auto result = [group = &mixerGroup, property](float v) {
+        if (engine::AudioMixer* mixer = group->audioMixer()) mixer->SetFloat(property, v);
+    };
+    return Task(FloatAnimationRoutine(from, to, DurationFor(mode, duration, std::fabs(from - to)), easingType, result,
+                                      std::move(callback)),
+                true, 0);
+}
+Task Animate::Volume(engine::AudioMixerGroup& mixerGroup, const std::string& property, float to, float duration,
+                     Easing::Type easingType, Mode mode, Callback callback) {
+    float from = 0;
+    if (engine::AudioMixer* mixer = mixerGroup.audioMixer()) mixer->GetFloat(property, from);
+    return Volume(mixerGroup, property, from, to, duration, easingType, mode, std::move(callback));
+}
+
+Task Animate::Saturation(engine::PostProcessing& volume, float to, float duration, Easing::Type easingType,
+                         Callback callback) {
+    auto result = [target = engine::Ref<engine::PostProcessing>(volume)](float v) { target->saturation = v; };
+    return Task(FloatAnimationRoutine(volume.saturation, to, duration, easingType, result, std::move(callback)), true,
+                0);
+}
+
+Task Animate::Opacity(engine::Text& text, float from, float to, float duration, Easing::Type easingType,
+                      Callback callback) {
+    auto result = [target = engine::Ref<engine::Text>(text)](engine::Color c) { target->color = c; };
+    return Task(ColorAnimationRoutine(WithAlpha(text.color, from), WithAlpha(text.color, to), duration, easingType,
+                                      result, std::move(callback)),
+                true, 0);
+}
+Task Animate::Opacity(engine::Text& text, float to, float duration, Easing::Type easingType, Mode mode,
+                      Callback callback) {
+    const float from = text.color.a;
+    return Opacity(text, from, to, DurationFor(mode, duration, std::fabs(from - to)), easingType, std::move(callback));
 }
 
 }  // namespace Brio::Tween
