@@ -13,6 +13,7 @@ struct Task::Core {
     std::shared_ptr<State> task;
     engine::Subscription finishedSub;
     engine::Subscription tickSub;
+    bool tickWanted = false;  // ticks are forwarded from the state once someone listens
 
     void TaskFinished(bool manual) {
         onComplete.event.Raise();
@@ -20,25 +21,29 @@ struct Task::Core {
     }
 };
 
-Task::Task() : core(std::make_shared<Core>()) { Attach(std::make_shared<State>(engine::Routine{}), false); }
+Task::Task() : core(std::make_shared<Core>()) { Attach(std::make_shared<State>(engine::Routine{})); }
 
 Task::Task(engine::Routine routine, bool autoStart, float delay) : core(std::make_shared<Core>()) {
-    Attach(TaskManager::CreateTask(std::move(routine)), true);
+    Attach(TaskManager::CreateTask(std::move(routine)));
     if (autoStart) StaticCoroutine::Start(StartAfterDelay(core, core->task, delay));
 }
 
-void Task::Attach(std::shared_ptr<State> state, bool withTick) {
+void Task::Attach(std::shared_ptr<State> state) {
     // The state reaches the handle weakly; the running wrapper holds it strongly through `keeper`.
     std::weak_ptr<Core> weak = core;
     core->finishedSub = state->Finished.Subscribe([weak](bool manual) {
         if (auto c = weak.lock()) c->TaskFinished(manual);
     });
-    if (withTick)
-        core->tickSub = state->Tick.Subscribe([weak](float time) {
-            if (auto c = weak.lock()) c->onTick.event.Raise(time);
-        });
     state->keeper = core;
     core->task = std::move(state);
+    if (core->tickWanted) AttachTick();
+}
+
+void Task::AttachTick() const {
+    std::weak_ptr<Core> weak = core;
+    core->tickSub = core->task->Tick.Subscribe([weak](float time) {
+        if (auto c = weak.lock()) c->onTick.event.Raise(time);
+    });
 }
 
 engine::Routine Task::StartAfterDelay(std::shared_ptr<Core> core, std::shared_ptr<State> state, float delay) {
@@ -55,7 +60,14 @@ engine::Routine Task::StartAfterDelay(std::shared_ptr<Core> core, std::shared_pt
 
 Task::Notification<bool>& Task::Finished() const { return core->finished; }
 Task::Notification<>& Task::OnComplete() const { return core->onComplete; }
-Task::Notification<float>& Task::OnTick() const { return core->onTick; }
+Task::Notification<float>& Task::OnTick() const {
+    // Most tweens are never watched step by step; their steps skip the forwarding.
+    if (!core->tickWanted) {
+        core->tickWanted = true;
+        AttachTick();
+    }
+    return core->onTick;
+}
 
 engine::RoutineHandle Task::Routine() const { return core->routine; }
 bool Task::Running() const { return core->task->Running(); }
@@ -83,7 +95,7 @@ void Task::Initialize(engine::Routine routine, bool stopPreviousTask, bool autoS
     previous->Finished.Unsubscribe(core->finishedSub);
     previous->Tick.Unsubscribe(core->tickSub);
     previous->keeper.reset();
-    Attach(TaskManager::CreateTask(std::move(routine)), true);
+    Attach(TaskManager::CreateTask(std::move(routine)));
     if (autoStart) core->task->Start();
 }
 

@@ -58,7 +58,8 @@ private:
     struct Core;
     using State = TaskManager::TaskState;
     explicit Task(std::shared_ptr<Core> c) : core(std::move(c)) {}
-    void Attach(std::shared_ptr<State> state, bool withTick);
+    void Attach(std::shared_ptr<State> state);
+    void AttachTick() const;
     static engine::Routine StartAfterDelay(std::shared_ptr<Core> core, std::shared_ptr<State> state, float delay);
 
     std::shared_ptr<Core> core;
