@@ -93,12 +93,6 @@ protected:
         mixer.AddGroup("Music");
         mixer.ExposeParameter("MusicVol", -80);
     }
-    // Fixed steps after the deferred start until a tween of `d` seconds applies its end value.
-    static int StepsFor(float d) {
-        int n = 0;
-        for (float t = 0; t < d; t += H) ++n;
-        return n;
-    }
     engine::AudioMixer mixer;
 };
 
