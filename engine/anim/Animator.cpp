@@ -14,7 +14,7 @@ namespace {
 using Type = AnimatorControllerParameterType;
 
 // A frame spanning more plays of a short looping clip than this runs the events of the last ones only.
-constexpr int MaxCyclesPerStep = 64;
+constexpr long long MaxCyclesPerStep = 64;
 
 const char* KindName(Type t) {
     switch (t) {
@@ -49,6 +49,7 @@ int Animator::StringToHash(const std::string& name) {
 
 void Animator::SetController(AnimatorController* c) {
     ctrl = c;
+    bareState.clear();
     paramInfo.clear();
     values.clear();
     cur = {};
@@ -110,6 +111,7 @@ int Animator::ForRead(const std::string& name, Type type) const {
 int Animator::ById(int id, Type type) const {
     int index = Find(id);
     if (index < 0) {
+        if (!ctrl) return -1;
         Log::Warning("Parameter hash " + std::to_string(id) + " does not exist on the animator of '" +
                      gameObject().name() + "'");
         return -1;
@@ -180,10 +182,12 @@ int Animator::GetInteger(int id) const {
 
 float Animator::LengthOf(int state) const {
     float length = ctrl->state(state).length;
-    return length > 0 ? length : 1.0f;
+    if (!(length > 0)) return 1.0f;
+    return std::max(length, 1e-4f);  // so a step never turns into an infinite normalized time
 }
 
 void Animator::Enter(int state, float normalizedTime) {
+    if (!std::isfinite(normalizedTime)) normalizedTime = 0;
     cur = {state, normalizedTime, true};
     nxt = {};
     fadeElapsed = fadeDuration = 0;
@@ -191,18 +195,22 @@ void Animator::Enter(int state, float normalizedTime) {
 }
 
 void Animator::StartTransition(int state, float seconds, float normalizedTime) {
-    if (!(seconds > 0)) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) {
         Enter(state, normalizedTime);
         return;
     }
-    nxt = {state, normalizedTime, true};
+    nxt = {state, std::isfinite(normalizedTime) ? normalizedTime : 0.0f, true};
     fadeElapsed = 0;
     fadeDuration = seconds;
     ++generation;
 }
 
 void Animator::Play(const std::string& stateName, float normalizedTime) {
-    int index = ctrl ? ctrl->FindState(stateName) : -1;
+    if (!ctrl) {
+        bareState = stateName;
+        return;
+    }
+    int index = ctrl->FindState(stateName);
     if (index < 0) {
         Log::Warning("Animator on '" + gameObject().name() + "' has no state '" + stateName + "' to play");
         return;
@@ -215,7 +223,11 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
 }
 
 void Animator::CrossFade(const std::string& stateName, float normalizedTransitionDuration, float normalizedTimeOffset) {
-    int index = ctrl ? ctrl->FindState(stateName) : -1;
+    if (!ctrl) {
+        bareState = stateName;
+        return;
+    }
+    int index = ctrl->FindState(stateName);
     if (index < 0) {
         Log::Warning("Animator on '" + gameObject().name() + "' has no state '" + stateName + "' to cross-fade to");
         return;
@@ -225,11 +237,13 @@ void Animator::CrossFade(const std::string& stateName, float normalizedTransitio
 }
 
 const std::string& Animator::currentStateName() const {
-    return ctrl && cur.state >= 0 ? ctrl->state(cur.state).name : Empty();
+    if (!ctrl) return bareState;
+    return cur.state >= 0 ? ctrl->state(cur.state).name : Empty();
 }
 
 AnimatorStateInfo Animator::Info(const Playing& p) const {
-    if (!ctrl || p.state < 0) return {};
+    if (!ctrl) return {&p == &cur ? bareState : std::string(), 0, 0, false};
+    if (p.state < 0) return {};
     const AnimatorState& s = ctrl->state(p.state);
     return {s.name, p.time, LengthOf(p.state), s.loop};
 }
@@ -269,21 +283,19 @@ bool Animator::Step(Playing& p, float seconds, float& before) {
     if (s.events.empty()) return true;
 
     // Events due in (before, now] (or [before, now] for a state just entered), in time order.
-    std::vector<std::pair<float, const std::string*>> due;
-    int first = s.loop ? static_cast<int>(std::floor(before)) : 0;
-    int last = s.loop ? static_cast<int>(std::floor(now)) : 0;
+    long long first = s.loop ? Mathf::FloorToInt(before) : 0;
+    long long last = s.loop ? Mathf::FloorToInt(now) : 0;
     first = std::max(first, last - MaxCyclesPerStep);
-    for (int k = first; k <= last; ++k)
-        for (const auto& e : s.events) {
-            float t = static_cast<float>(k) + e.normalizedTime;
-            if ((inclusive ? t >= before : t > before) && t <= now) due.emplace_back(t, &e.functionName);
-        }
+    auto isDue = [&](float t) { return (inclusive ? t >= before : t > before) && t <= now; };
+    std::vector<std::pair<float, std::string>> due;
+    for (long long k = first; k <= last; ++k)
+        for (const auto& e : s.events)
+            if (float t = static_cast<float>(k) + e.normalizedTime; isDue(t)) due.emplace_back(t, e.functionName);
+    if (due.empty()) return true;
+    // Names are copied above: an event may swap the controller out from under us.
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    // The names are copied: an event may swap the controller out from under us.
-    std::vector<std::string> names;
-    for (auto& d : due) names.push_back(*d.second);
-    for (auto& name : names)
-        if (!Fire(name)) return false;
+    for (auto& d : due)
+        if (!Fire(d.second)) return false;
     return true;
 }
 

@@ -21,7 +21,8 @@ struct AnimatorStateInfo {
 // Plays an AnimatorController: parameters, the current state, transitions and animation events.
 // It advances in the update phase, after the game's own components, so what they set in their
 // Update is seen in the same frame. A trigger stays set until a transition uses it (or it is reset).
-// Without a controller, parameters are made on first use, so code can drive a bare animator.
+// Without a controller, parameters are made on first use and Play / CrossFade just name the
+// current state, so code (and its tests) can drive a bare animator.
 class Animator : public Component {
 public:
     static constexpr int ExecutionOrder = 1000;
@@ -110,6 +111,7 @@ private:
     Playing nxt;
     float fadeElapsed = 0;
     float fadeDuration = 0;
+    std::string bareState;
     unsigned generation = 0;  // bumped whenever the state changes, so an event's effect is noticed
 };
 

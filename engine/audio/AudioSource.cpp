@@ -8,7 +8,14 @@
 
 namespace engine {
 
+bool AudioSource::CanPlay() const {
+    if (isActiveAndEnabled()) return true;
+    Log::Warning("Can not play the disabled audio source on '" + gameObject().name() + "'");
+    return false;
+}
+
 void AudioSource::Play() {
+    if (!CanPlay()) return;
     time = 0;
     isPlaying = clip != nullptr;
 }
@@ -23,6 +30,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShotClip, float volumeScale) {
         Log::Error("PlayOneShot on '" + gameObject().name() + "' was called without a clip");
         return;
     }
+    if (!CanPlay()) return;
     playingOneShots.push_back({oneShotClip, volumeScale, 0.0f});
 }
 

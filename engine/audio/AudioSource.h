@@ -20,7 +20,8 @@ public:
     bool isPlaying = false;  // read-only: the clip set by Play is playing
     float time = 0;          // seconds into the clip
 
-    // Plays `clip` from the start (also when it already plays). Without a clip nothing plays.
+    // Plays `clip` from the start (also when it already plays). Without a clip, or on a disabled
+    // source (a warning), nothing plays.
     void Play();
     void Stop();
 
@@ -38,6 +39,7 @@ public:
     void Update() override;
 
 private:
+    bool CanPlay() const;
     std::vector<OneShot> playingOneShots;
 };
 

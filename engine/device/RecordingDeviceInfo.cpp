@@ -2,7 +2,14 @@
 
 #include <stdexcept>
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
+
+bool RecordingDeviceInfo::isDevelopmentBuild() const {
+    if (developmentBuild) return *developmentBuild;
+    return Runtime::Exists() && Runtime::Current().app.isDebugBuild;
+}
 
 RecordingDeviceInfo& RecordingDeviceInfo::Current() {
     auto* r = dynamic_cast<RecordingDeviceInfo*>(&DeviceInfo::Current());

@@ -9,9 +9,11 @@ class Sprite;
 class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     Sprite* sprite = nullptr;
     Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
     bool preserveAspect = false;
 
     float fillAmount() const { return fill; }

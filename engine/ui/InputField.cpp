@@ -65,6 +65,14 @@ void InputField::Submit() {
     onEndEdit.Invoke(value);
 }
 
+void InputField::OnPointerClick() {
+    // A click on the field that is still selected after a submit starts a new edit.
+    if (!IsSelected())
+        Select();
+    else if (!focused)
+        OnSelect();
+}
+
 void InputField::OnSelect() {
     focused = true;
     onSelect.Invoke(value);

@@ -36,7 +36,7 @@ public:
     void Backspace();
     void Submit();
 
-    void OnPointerClick() override { Select(); }
+    void OnPointerClick() override;
     void OnSelect() override;
     void OnDeselect() override;
 

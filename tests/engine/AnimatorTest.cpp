@@ -139,6 +139,15 @@ TEST_F(AnimatorTest, EventsOfALoopingStateRunEveryPlayAndOneAtTheStartRunsOnEntr
     EXPECT_EQ(receiver->calls.size(), 3u);
 }
 
+TEST_F(AnimatorTest, AnEventThatChangesTheStateEndsTheStep) {
+    receiver->BindMethod("BackToIdle", [this] { animator->Play("Idle"); });
+    controller.AddState("Attack", 1.0f).AddEvent(0.2f, "BackToIdle").AddEvent(0.4f, "Step");
+    animator->Play("Attack");
+    animator->Advance(0.5f);  // both events fall in this one step
+    EXPECT_EQ(animator->currentStateName(), "Idle");
+    EXPECT_TRUE(receiver->calls.empty());
+}
+
 TEST_F(AnimatorTest, AnEventWithoutAReceiverIsAnError) {
     controller.AddState("Odd", 0.5f).AddEvent(0.5f, "NoSuchMethod");
     LogCapture log;
@@ -212,12 +221,15 @@ TEST(AnimatorBare, ABareAnimatorKeepsWhatItIsToldWithoutWarnings) {
     a->SetBool("Selected", true);
     a->SetTrigger("Receive");
     a->ResetTrigger("Never");
+    a->GetInteger(Animator::StringToHash("Never"));
+    a->CrossFade("Spawn", 0);
     world.Frames(2);
     EXPECT_TRUE(a->GetBool("Selected"));
     EXPECT_TRUE(a->GetBool("Receive"));
     EXPECT_EQ(a->parameterCount(), 2);
     EXPECT_EQ(a->parameters()[1].type, AnimatorControllerParameterType::Trigger);
-    EXPECT_EQ(a->currentStateName(), "");
+    EXPECT_EQ(a->currentStateName(), "Spawn");
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("Spawn"));
     EXPECT_EQ(log.Entries().size(), 0u);
 }
 

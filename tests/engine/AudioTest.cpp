@@ -82,13 +82,31 @@ TEST_F(AudioSourceTest, PlayRestartsAndAClipEndsUnlessItLoops) {
     EXPECT_FALSE(source->isPlaying);
 }
 
-TEST_F(AudioSourceTest, WithoutAClipNothingPlays) {
+TEST_F(AudioSourceTest, WithoutAClipOrWhileDisabledNothingPlays) {
     source->Play();
     EXPECT_FALSE(source->isPlaying);
     LogCapture log;
     source->PlayOneShot(nullptr);
-    EXPECT_TRUE(source->oneShots().empty());
     EXPECT_EQ(log.CountType(LogType::Error), 1);
+
+    source->clip = &song;
+    source->gameObject().SetActive(false);
+    source->Play();
+    source->PlayOneShot(&blip);
+    EXPECT_FALSE(source->isPlaying);
+    EXPECT_TRUE(source->oneShots().empty());
+    EXPECT_EQ(log.CountType(LogType::Warning), 2);
+}
+
+TEST_F(AudioSourceTest, ASourceWithAClipPlaysWhenItsObjectWakes) {
+    GameObject* go = GameObject::Create("Jukebox");
+    AudioSource* s;
+    {
+        WakeScope scope;
+        s = go->AddComponent<AudioSource>();
+        s->clip = &song;
+    }
+    EXPECT_TRUE(s->isPlaying);
 }
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndEndWithTheirClip) {

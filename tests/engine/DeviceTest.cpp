@@ -355,11 +355,16 @@ TEST(Devices, DeviceInfoAnswers) {
     EXPECT_TRUE(DeviceInfo::Current().IsIPhone());
     EXPECT_EQ(DeviceInfo::Current().batteryLevel(), 0.25f);
 
+    // Both follow the runtime's debug-build flag unless a test pins the answer.
     DesktopDeviceInfo desktop;
     world.runtime().app.isDebugBuild = false;
     EXPECT_FALSE(desktop.isDevelopmentBuild());
+    EXPECT_FALSE(DeviceInfo::Current().isDevelopmentBuild());
     world.runtime().app.isDebugBuild = true;
     EXPECT_TRUE(desktop.isDevelopmentBuild());
+    EXPECT_TRUE(DeviceInfo::Current().isDevelopmentBuild());
+    rec.developmentBuild = false;
+    EXPECT_FALSE(DeviceInfo::Current().isDevelopmentBuild());
     float battery = desktop.batteryLevel();
     EXPECT_TRUE(battery == -1 || (battery >= 0 && battery <= 1)) << battery;
 }

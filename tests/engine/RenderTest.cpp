@@ -124,14 +124,13 @@ TEST_F(RenderTest, AParticleSystemPlaysWhenCreatedAndStopsAfterItsDuration) {
 
 TEST_F(RenderTest, MainCameraIsTheFirstEnabledOneTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
-    Camera* untagged = GameObject::Create("Other")->AddComponent<Camera>();
+    GameObject::Create("Untagged")->AddComponent<Camera>();
     GameObject* a = GameObject::Create("A");
     a->SetTag("MainCamera");
     Camera* first = a->AddComponent<Camera>();
     GameObject* b = GameObject::Create("B");
     b->SetTag("MainCamera");
     Camera* second = b->AddComponent<Camera>();
-    (void)untagged;
 
     EXPECT_EQ(Camera::main(), first);
     first->SetEnabled(false);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -303,9 +304,14 @@ TEST_F(Ui, InputFieldEditsWhileSelectedAndReportsSubmitAndDeselect) {
     UiInput::Backspace();
     EXPECT_EQ(label->text, "-12");
     UiInput::Submit();
+    EXPECT_FALSE(field->isFocused());
+    UiInput::TypeText("9");  // the edit has ended
+    EXPECT_EQ(field->text(), "-12");
+    UiInput::Click(Center());  // a new edit
+    EXPECT_TRUE(field->isFocused());
     UiInput::Click(Center() + Vector2{500, 0});  // elsewhere: deselects
     EXPECT_EQ(UiInput::Selected(), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"submit -12", "end -12", "deselect -12"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"submit -12", "end -12", "end -12", "deselect -12"}));
 
     field->SetText("7");
     EXPECT_EQ(label->text, "7");
@@ -321,4 +327,13 @@ TEST_F(Ui, RichTextTagsAreStrippedForPlainText) {
                    Case{"<unknown>kept", "<unknown>kept"}}) {
         EXPECT_EQ(Text::StripTags(c.in), c.out);
     }
+}
+
+TEST_F(Ui, RootCanvasFollowsTheScreenSize) {
+    Screen::SetSize(800, 600);
+    GameObject* canvas = MakeCanvas("Canvas");
+    Count(MakeButton(canvas, "corner", {-350, -250}, {100, 100}));  // bottom-left corner
+    EXPECT_EQ(canvas->GetComponent<RectTransform>()->rect().size(), (Vector2{800, 600}));
+    EXPECT_NE(UiInput::Click({10, 10}), nullptr);
+    EXPECT_EQ(clicks, std::vector<std::string>{"corner"});
 }
