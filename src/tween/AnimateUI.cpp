@@ -92,7 +92,7 @@ float AnimateUI::ParseNumber(const std::string& text) {
         auto [ptr, ec] = std::from_chars(first, last, value);
         if (ec == std::errc() && ptr == last && first != last) return value;
     }
-    throw std::invalid_argument("Input string was not in a correct format: \"" + text + "\" is not a number");
+    throw std::invalid_argument("\"" + text + "\" is not a number");
 }
 
 }  // namespace Brio::Tween::UI

@@ -18,8 +18,9 @@ std::shared_ptr<TaskManager::TaskState> TaskManager::CreateTask(engine::Routine 
 TaskManager::TaskState::TaskState(engine::Routine routine) : coroutine(std::move(routine)) {}
 
 engine::RoutineHandle TaskManager::TaskState::Start() {
+    // A state runs once: a second start (by hand, then the deferred one) changes nothing.
+    if (wrapper) return wrapper;
     running = true;
-    if (wrapper.IsRunning()) return wrapper;
     // A task made before a scene load, or an empty task, may find no live host.
     wrapper = Host().StartCoroutine(CallWrapper(shared_from_this(), keeper.lock()));
     return wrapper;

@@ -33,7 +33,7 @@ public:
         bool Paused() const { return paused; }
 
         // Starts the wrapper on the host (making one if needed); its first step runs at once.
-        // A state whose wrapper is already running is not started twice.
+        // A state is started once; later calls return the same handle.
         engine::RoutineHandle Start();
         void Stop();
         void Abort();

@@ -38,6 +38,6 @@ private:
         if constexpr (std::is_same_v<std::decay_t<T>, Want>)
             return variable;
         else
-            throw InvalidCastException(std::string("Specified cast is not valid: the value is not ") + wanted);
+            throw InvalidCastException(std::string("Invalid cast: the tween value is not ") + wanted);
     }
 };

@@ -81,6 +81,17 @@ TEST_F(TaskLifecycle, StartDelayCountsWholeFixedSteps) {
     }
 }
 
+TEST_F(TaskLifecycle, StartingByHandDuringTheDelayDoesNotStepTwice) {
+    Task task(Steps(steps, 4), true, 0.1f);
+    Record(task);
+    task.Start();
+    EXPECT_EQ(steps.size(), 1u) << "the first step runs at once";
+    Step(10);  // the deferred start comes meanwhile
+    EXPECT_EQ(steps.back(), "end");
+    EXPECT_EQ(steps.size(), 5u);
+    EXPECT_EQ(events, (std::vector<std::string>{"complete", "finished"}));
+}
+
 TEST_F(TaskLifecycle, StopEndsAtTheNextStepWithoutTheFinalValueOrCallback) {
     auto* go = engine::GameObject::Create("mover");
     bool callback = false;
