@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/store/Files.h"
 #include "engine/store/JsonRead.h"
 #include "src/economy/CurrencyEvents.h"
@@ -49,6 +50,10 @@ void CurrencyManager::Awake() {
     if (!TargetCurrenciesSettings)
         engine::Log::Error("CurrencyManager: the current game mode has no CurrenciesSettings; no currency is loaded.");
     LoadCurrencyDatas();
+}
+
+void CurrencyManager::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::C)) AddCurrency(Currency::Coins, 10);
 }
 
 void CurrencyManager::OnApplicationPause(bool paused) {

@@ -49,6 +49,8 @@ public:
 
 protected:
     void Awake() override;
+    // Debug key C: AddCurrency(Coins, 10), in every build.
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

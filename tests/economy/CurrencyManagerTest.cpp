@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/input/KeyCode.h"
 #include "engine/store/DataFolder.h"
 #include "src/economy/CurrenciesOverTimeProvider.h"
 #include "src/economy/StartingCurrencyAmountSet.h"
@@ -259,4 +260,13 @@ TEST_F(EconomyTest, InOneSceneTheRefillCatchUpIsPaidOntoTheLoadedBalance) {
         engine::GameObject::Create("Currencies")->AddComponent<CurrencyManager>();
     }
     EXPECT_EQ(CurrencyManager::Instance->GetAmountOf(Currency::Coins), 42);
+}
+
+TEST_F(EconomyTest, TheDebugKeyAddsTenCoinsInTheFrameItGoesDown) {
+    CurrencyManager* manager = MakeManager();
+    world.Key(engine::KeyCode::C, 5);
+    EXPECT_EQ(manager->GetAmountOf(Currency::Coins), 20);
+    world.runtime().app.isDebugBuild = false;
+    world.Key(engine::KeyCode::C);
+    EXPECT_EQ(manager->GetAmountOf(Currency::Coins), 30) << "in release builds too";
 }
