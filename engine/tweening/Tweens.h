@@ -7,12 +7,15 @@
 
 namespace engine {
 
+class Camera;
 class Transform;
 
 // The platform tween library. Every factory starts a tween at once and returns its handle; the
 // tween reads its start value when it starts (at the frame's tween point, after any delay),
 // follows scaled time unless SetUpdate(true), eases with OutQuad unless told otherwise, and
-// ends silently when its target dies. Durations of zero or less end at the first step.
+// ends silently when its target dies. Durations of zero or less end at the first step. A tween
+// of length d made at game time T ends in the first frame whose time reaches T + d, after that
+// frame's delayed calls, like a delayed call of the same length.
 class Tweens {
 public:
     // Moves: world and local position, or one axis of it (the other axes stay free, so two
@@ -48,6 +51,10 @@ public:
     // Arcs to `to` in `numJumps` hops of height `jumpPower`; the ease sets the pace along the path.
     static Tween Jump(Transform& target, Vector3 to, float jumpPower, int numJumps, float duration);
     static Tween LocalJump(Transform& target, Vector3 to, float jumpPower, int numJumps, float duration);
+
+    // Camera field of view (degrees) and orthographic size.
+    static Tween FieldOfView(Camera& camera, float to, float duration);
+    static Tween OrthoSize(Camera& camera, float to, float duration);
 
     // Any float property of a live object, through a getter and a setter.
     static Tween To(const Object& target, std::function<float()> getter, std::function<void(float)> setter,
