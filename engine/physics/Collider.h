@@ -47,7 +47,7 @@ private:
         int cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;
         std::vector<Collider*> contacts;
         std::size_t allIndex = 0;
-        unsigned queryStamp = 0;
+        std::size_t stepIndex = 0;
         unsigned flushStamp = 0;
         unsigned generation = 0;
         bool stepDirty = false;
