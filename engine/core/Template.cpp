@@ -61,6 +61,11 @@ const Template& Templates::Get(const std::string& name) {
     throw std::out_of_range("No template named '" + name + "'");
 }
 
+const Template& TemplateRef::Get() const {
+    if (templateName.empty()) throw std::out_of_range("A template reference was used but names no template");
+    return Templates::Get(templateName);
+}
+
 void Templates::Clear() { Registry().clear(); }
 
 GameObject* Instantiate(const Template& t, Transform* parent) {

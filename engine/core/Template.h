@@ -40,6 +40,23 @@ public:
     static void Clear();
 };
 
+// A template named by configuration, resolved when it is used so content can load before or after
+// the program registers its templates.
+class TemplateRef {
+public:
+    TemplateRef() = default;
+    explicit TemplateRef(std::string name) : templateName(std::move(name)) {}
+    const std::string& name() const { return templateName; }
+    bool IsSet() const { return !templateName.empty(); }
+    // Nullptr when unset or not registered.
+    const Template* Find() const { return templateName.empty() ? nullptr : Templates::Find(templateName); }
+    // Throws std::out_of_range naming the template when it is unset or not registered.
+    const Template& Get() const;
+
+private:
+    std::string templateName;
+};
+
 GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);

@@ -131,6 +131,13 @@ bool Files::Delete(const fs::path& path) {
     return removed;
 }
 
+bool Files::IsSafeRelativePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos) return false;
+    for (const auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
 std::string Files::Combine(std::string_view first, std::string_view second) {
     if (first.empty()) return std::string(second);
     if (second.empty()) return std::string(first);

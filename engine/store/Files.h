@@ -31,6 +31,10 @@ public:
     // Removes a file or an empty folder; true when something was removed.
     static bool Delete(const std::filesystem::path& path);
 
+    // True for a non-empty relative path with no ".." component, so joining it to a
+    // folder cannot leave that folder.
+    static bool IsSafeRelativePath(std::string_view path);
+
     // Joins path parts with one separator; an absolute part restarts the path.
     static std::string Combine(std::string_view first, std::string_view second);
     template <class... Rest>

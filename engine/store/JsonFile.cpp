@@ -64,6 +64,11 @@ std::string JsonFile::KeepAside(const fs::path& path) {
     std::string target = path.string() + ".corrupt";
     for (int n = 1; fs::exists(target, ec) && n < 1000; ++n)
         target = path.string() + ".corrupt." + std::to_string(n);
+    // rename replaces an existing file, which would lose an earlier damaged copy.
+    if (fs::exists(target, ec)) {
+        Log::Error("Cannot keep aside damaged file " + path.string() + ": too many damaged copies");
+        return {};
+    }
     fs::rename(path, target, ec);
     if (ec) {
         Log::Error("Cannot keep aside damaged file " + path.string() + ": " + ec.message());

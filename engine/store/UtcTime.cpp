@@ -69,9 +69,13 @@ std::optional<UtcTime::TimePoint> UtcTime::Parse(std::string_view text) {
     const chr::year_month_day ymd{chr::year{y}, chr::month{static_cast<unsigned>(mo)},
                                   chr::day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
-    const auto since = chr::sys_days{ymd}.time_since_epoch() + chr::hours{h} + chr::minutes{mi} +
-                       chr::seconds{s} + chr::nanoseconds{nanos};
-    return TimePoint{chr::duration_cast<TimePoint::duration>(since)};
+    // The clock counts nanoseconds in 64 bits (about 1678 to 2262); a date outside would overflow.
+    const chr::seconds wholeSeconds =
+        chr::sys_days{ymd}.time_since_epoch() + chr::hours{h} + chr::minutes{mi} + chr::seconds{s};
+    const auto limit = chr::duration_cast<chr::seconds>(TimePoint::duration::max()) - chr::seconds{1};
+    if (wholeSeconds > limit || wholeSeconds < -limit) return std::nullopt;
+    return TimePoint{chr::duration_cast<TimePoint::duration>(wholeSeconds) +
+                     chr::duration_cast<TimePoint::duration>(chr::nanoseconds{nanos})};
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class UtcTime {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
     static std::string Format(TimePoint time);
-    // Accepts the form above with 0 to 9 fraction digits and "Z" or "+00:00".
+    // Accepts the form above with 0 to 9 fraction digits and "Z" or "+00:00";
+    // nothing for a date the clock cannot hold.
     static std::optional<TimePoint> Parse(std::string_view text);
 };
 

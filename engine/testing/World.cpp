@@ -6,6 +6,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
+#include "engine/device/Devices.h"
 #include "engine/input/Input.h"
 #include "engine/store/DataFolder.h"
 
@@ -22,6 +23,7 @@ World::World(std::uint32_t seed) {
     utcNow = Clock::TimePoint(std::chrono::seconds(DefaultUtcSeconds));
     Clock::SetUtcNow([this] { return utcNow; });
     Clock::SetLocalOffset(0);
+    Devices::InstallRecording();
     rt = std::make_unique<Runtime>();
     auto source = std::make_unique<ScriptedInput>();
     scripted = source.get();
@@ -30,6 +32,7 @@ World::World(std::uint32_t seed) {
 
 World::~World() {
     rt.reset();
+    Devices::Reset();
     Clock::Reset();
     DataFolder::Reset();
     std::error_code ec;

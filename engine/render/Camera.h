@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Ray.h"
+
+namespace engine {
+
+// A view onto the scene. Looks along its transform's +z; screen points are in pixels from the
+// bottom-left corner of Screen, with z the distance in front of the camera in world units.
+class Camera : public Component {
+public:
+    float fieldOfView = 60;  // vertical, degrees
+    float orthographicSize = 5;  // half the view's height in world units
+    bool orthographic = false;
+    Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0};
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+
+    // The first enabled camera on an active object tagged "MainCamera", or nullptr.
+    static Camera* main();
+    static constexpr const char* MainCameraTag = "MainCamera";
+
+    float aspect() const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Ray ScreenPointToRay(Vector3 screen) const;
+
+    void Awake() override;
+
+private:
+    // Half the view's height at `depth` in front of the camera.
+    float HalfHeightAt(float depth) const;
+};
+
+}  // namespace engine

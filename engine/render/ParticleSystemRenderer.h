@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// The materials a particle system's particles are drawn with.
+class ParticleSystemRenderer : public Renderer {};
+
+}  // namespace engine

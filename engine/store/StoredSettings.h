@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// The player's small settings (volumes, switches, ids), kept by key in one file,
+// "settings.json" in the data folder. A value keeps its type: reading a key as
+// another type gives the default. Every change is written through at once, by an
+// atomic replace. A damaged file is reported, kept aside and read as empty.
+// The store follows the data folder when it moves (a test's fresh folder).
+// Main thread only.
+class StoredSettings {
+public:
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    // A value that is not finite is refused (logged): the file could not hold it.
+    static void SetFloat(const std::string& key, float value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Writes the values to the file; false when that failed (logged).
+    static bool Save();
+    // Drops the values in memory and reads the file again.
+    static void Reload();
+
+    static std::filesystem::path FilePath();
+};
+
+}  // namespace engine
