@@ -201,7 +201,8 @@ void PhysicsWorld::OnPhysicsStep() {
         if (!a->proxy.registered || !b->proxy.registered || a->proxy.generation != e.genA ||
             b->proxy.generation != e.genB)
             continue;
-        if (e.enter && (a->Engine().pendingDestroy || b->Engine().pendingDestroy)) continue;
+        // What is being destroyed at the end of this frame takes part silently, like what is already gone.
+        if (a->Engine().pendingDestroy || b->Engine().pendingDestroy) continue;
         Deliver(*a, *b, e.enter);
         Deliver(*b, *a, e.enter);
     }
