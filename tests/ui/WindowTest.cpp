@@ -241,3 +241,23 @@ TEST(WindowSettingsTest, TwoTemplatesOfOneWindowClassAreRejected) {
         EXPECT_STREQ(e.what(), "Windows at 0 and 2 indexes have same type(Brio.Cheats.CheatsWindow) in WindowSettings");
     }
 }
+
+TEST(WindowSettingsTest, ContentListsTemplatesByNameAndMaySortThem) {
+    engine::testing::World world;
+    engine::Templates::Register("Menu", [] {
+        GameObject* go = GameObject::Create("Menu");
+        go->AddComponent<OtherWindow>();
+        return go;
+    });
+    engine::Templates::Register("Alpha", [] {
+        GameObject* go = GameObject::Create("Alpha");
+        go->AddComponent<CheatsWindow>();
+        return go;
+    });
+    auto plainOrder = WindowSettings::FromJson(engine::Json::parse(R"({"windows":["Menu","Alpha"]})"), "w.json");
+    ASSERT_EQ(plainOrder->windows.size(), 2u);
+    EXPECT_EQ(plainOrder->windows[0]->name(), "Menu");
+    auto sorted = WindowSettings::FromJson(engine::Json::parse(R"({"windows":["Menu","Alpha"],"sortList":true})"), "w.json");
+    EXPECT_EQ(sorted->windows[0]->name(), "Alpha");
+    engine::Templates::Clear();
+}
