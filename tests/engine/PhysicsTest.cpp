@@ -55,6 +55,9 @@ struct Level {
         AddBox(tile, {0, -0.2f, 0}, {0.9f, 0.6f, 0.9f}, true);
         frog = Make("frog", Frog, {0, -0.12f, 0});
         AddBox(frog, {0, 0.45f, 0}, {0.5f, 1.5f, 0.5f}, true);
+        // Deadly ground 1.9 and 2.1 below the rest height, for the two-unit landing check.
+        AddBox(Make("deep1.9", Water, {3, -2.02f - 0.25f, 0}), {}, {0.9f, 0.5f, 0.9f});
+        AddBox(Make("deep2.1", Water, {4, -2.22f - 0.25f, 0}), {}, {0.9f, 0.5f, 0.9f});
     }
 };
 
@@ -89,6 +92,10 @@ TEST(PhysicsRaycast, PlayfieldCases) {
          [](Level& l) { l.tile->SetLayer(0); }, nullptr, 0},
         {"log-under ray lands on the tile top", {2, 0.88f, 0}, {0, -1, 0}, 7, HopMask, nullptr, "tile", 0.78f},
         {"damage ray finds the water", {2, -0.12f, 0}, {0, -1, 0}, 2, 1 << Water, nullptr, "water", 0.18f},
+        {"damage ray reaches 1.9 below", {3, -0.12f, 0}, {0, -1, 0}, 2, 1 << Water, nullptr, "deep1.9", 1.9f},
+        {"damage ray stops short of 2.1 below", {4, -0.12f, 0}, {0, -1, 0}, 2, 1 << Water, nullptr, nullptr, 0},
+        {"log-under over ground passes the frog's own collider", {0, 0.88f, 0}, {0, -1, 0}, 7, Physics::AllLayers,
+         nullptr, "lane0", 0.88f},
         {"damage ray on ground finds nothing", {0, -0.12f, 0}, {0, -1, 0}, 2, 1 << Water, nullptr, nullptr, 0},
         {"sight ray stops at the blocker", {1, 0, -3}, {0, 0, 1}, 100, (1 << Frog) | (1 << Blocker),
          [](Level& l) { l.frog->transform().SetPosition({1, -0.12f, 4}); }, "rock", 4.55f},

@@ -183,6 +183,7 @@ TEST_F(Triggers, OnlyTheCollidersOwnObjectHearsIt) {
     GameObject* frog = Body("frog", Frog, {0, 0, 7.8f});
     Step();
     EXPECT_EQ(Take(), (Lines{"sight enter frog", "frog enter sight"}));
+    sight->GetComponent<Recorder>()->SetEnabled(false);  // a disabled component still hears its object's contacts
     frog->transform().SetPosition({0, 0, 7.2f});
     Step();
     EXPECT_EQ(Take(), (Lines{"sight exit frog", "frog exit sight"}));
