@@ -74,12 +74,13 @@ void GridGenerator::OrderList() {
 
 void GridGenerator::ReplaceGridElement(GridElement* old, GridElement* newElement) {
     auto it = std::find_if(gridElements.begin(), gridElements.end(),
-                           [old](const engine::Ref<GridElement>& e) { return e.Raw() == old && e.IsAlive(); });
+                           [old](const engine::Ref<GridElement>& e) { return e.Raw() == old; });
     if (it != gridElements.end()) *it = engine::Ref<GridElement>(newElement);
 }
 
 void GridGenerator::RemoveAndFall(GridElement* elementRemoved) {
-    if (!elementRemoved || !elementRemoved->IsAlive()) return;
+    // A game may destroy the element at once before this call; its fields stay readable this frame.
+    if (!elementRemoved) return;
     auto it = std::find_if(gridElements.begin(), gridElements.end(),
                            [elementRemoved](const engine::Ref<GridElement>& e) { return e.Raw() == elementRemoved; });
     if (it != gridElements.end()) gridElements.erase(it);

@@ -22,7 +22,7 @@ public:
     virtual void SetSceneObject(engine::GameObject* sceneObject) = 0;
     virtual void Setup(MatchType type) = 0;
     virtual void UpdateNeighbors() = 0;
-    // The element is part of a match; the record is valid for this call.
+    // The element belongs to a match; the record is valid for this call.
     virtual void Match(const MatchSettings& settings) = 0;
 };
 

@@ -11,7 +11,7 @@ class MatchPiece : public engine::Component, public ITouchable {
 public:
     const MatchData* matchData = nullptr;
     const MovementTweenSettings* moveSettings = nullptr;
-    // Part of a merge under way; the subclass sets it in SetMatching, the tray reads it.
+    // In a merge under way; the subclass sets it in SetMatching, the tray reads it.
     bool matching = false;
     engine::Vector3 originalPosition;
     engine::Tween moveTween;

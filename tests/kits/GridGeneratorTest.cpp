@@ -136,6 +136,17 @@ TEST_F(Grid, RemovingAnElementLetsItsColumnFallOverOneSecond) {
     ExpectNear(beside->transform().localPosition(), {1, 0.5f, 0});
 }
 
+TEST_F(Grid, AnElementDestroyedAtOnceStillLetsItsColumnFall) {
+    TestGrid* grid = Make(1, 3);
+    world.Frame();
+    GridElement* bottom = grid->GridElements()[0].Get();
+    engine::Ref<GridElement> top = grid->GridElements()[2];
+    engine::DestroyImmediate(&bottom->gameObject());
+    grid->RemoveAndFall(bottom);
+    EXPECT_EQ(grid->GridElements().size(), 2u);
+    EXPECT_EQ(top->id, (GridId{0, 1}));
+}
+
 TEST_F(Grid, ReplaceAndDecreaseTouchOnlyWhatTheyName) {
     TestGrid* grid = Make(2, 1);
     world.Frame();
