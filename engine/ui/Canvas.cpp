@@ -1,10 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Runtime.h"
-#if __has_include("engine/render/Screen.h")
 #include "engine/render/Screen.h"
-#define FROG_HAS_SCREEN 1
-#endif
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,11 +30,7 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 Vector2 Canvas::ScreenSize() {
-#ifdef FROG_HAS_SCREEN
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-#else
-    return {1080, 1920};  // until the screen module lands
-#endif
 }
 
 void Canvas::FitRootToScreen() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -326,4 +327,13 @@ TEST_F(Ui, RichTextTagsAreStrippedForPlainText) {
                    Case{"<unknown>kept", "<unknown>kept"}}) {
         EXPECT_EQ(Text::StripTags(c.in), c.out);
     }
+}
+
+TEST_F(Ui, RootCanvasFollowsTheScreenSize) {
+    Screen::SetSize(800, 600);
+    GameObject* canvas = MakeCanvas("Canvas");
+    Count(MakeButton(canvas, "corner", {-350, -250}, {100, 100}));  // bottom-left corner
+    EXPECT_EQ(canvas->GetComponent<RectTransform>()->rect().size(), (Vector2{800, 600}));
+    EXPECT_NE(UiInput::Click({10, 10}), nullptr);
+    EXPECT_EQ(clicks, std::vector<std::string>{"corner"});
 }
