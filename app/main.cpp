@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
 
     using Mode = frontend::DisplayChoice::Mode;
-    const Mode mode = frontend::DisplayChoice::Choose(
-        options.headless, options.window, frontend::DisplayChoice::HasDisplay([](const char* n) { return std::getenv(n); }));
+    const bool display = frontend::DisplayChoice::HasDisplay([](const char* name) { return std::getenv(name); });
+    const Mode mode = frontend::DisplayChoice::Choose(options.headless, options.window, display);
 #ifndef FROG_HAS_WINDOW
     if (mode == Mode::RequireWindow) {
         std::fprintf(stderr, "frog: this build has no window (SDL2 and SDL2_ttf were not found when it was built)\n");
@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
                 limits.frames = options.frames;
         }
         std::string error;
-        if (frontend::SdlFrontEnd::Run(limits, mode == Mode::RequireWindow, error) == frontend::SdlFrontEnd::Result::Ran) {
+        using Result = frontend::SdlFrontEnd::Result;
+        if (frontend::SdlFrontEnd::Run(limits, mode == Mode::RequireWindow, error) == Result::Ran) {
             runtime.RaiseApplicationQuit();
             std::printf("frog: ran %lld frames (%.2f s of game time) in a window; active scene '%s'\n",
                         runtime.time.frameCount, runtime.time.time,

@@ -212,7 +212,7 @@ SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible,
         double wait = pacer.WaitAfter(now(), runtime.app.targetFrameRate);
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
-    // The runtime outlives the window; it must not poll a source that is gone with it.
+    // The window's input ends with the window.
     engine::Input::SetSource(nullptr);
     return Result::Ran;
 }
