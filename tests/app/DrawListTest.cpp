@@ -156,12 +156,15 @@ TEST_F(DrawListTest, UiImagesAndTextsAreDrawnWithFillAlphaAndPlainText) {
     label->fontSize = 40;
     label->alignment = Text::Alignment::Left;
     label->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    auto* verbatim = MakeGraphic<Text>(canvas, "Verbatim", {0, -400}, {400, 100}, Color::White());
+    verbatim->text = "<b>as typed</b>";
+    verbatim->richText = false;
     MakeGraphic<Text>(canvas, "Empty", {}, {10, 10}, Color::Red());
     MakeGraphic<Image>(canvas, "Hidden", {}, {10, 10}, Color::Red())->gameObject().SetActive(false);
     world.Frame();
 
     DrawList list = DrawListBuilder::Build();
-    ASSERT_EQ(list.items.size(), 3u);  // the clear panel, the empty text and the hidden image draw nothing
+    ASSERT_EQ(list.items.size(), 4u);  // the clear panel, the empty text and the hidden image draw nothing
     const auto& q0 = std::get<DrawList::Quad>(list.items[0]);
     ExpectBox(q0.box, 400, 450, 200, 100);
     EXPECT_EQ(q0.fill, DrawList::Quad::Fill::Horizontal);
@@ -175,6 +178,7 @@ TEST_F(DrawListTest, UiImagesAndTextsAreDrawnWithFillAlphaAndPlainText) {
     EXPECT_FLOAT_EQ(l.fontSize, 40);
     EXPECT_EQ(l.align, DrawList::Label::Align::Left);
     ExpectBox(l.box, 300, 150, 400, 100);
+    EXPECT_EQ(std::get<DrawList::Label>(list.items[3]).text, "<b>as typed</b>");
 }
 
 TEST_F(DrawListTest, WhatIsDrawnOnTopIsWhatAClickReaches) {
