@@ -1,6 +1,7 @@
 #include "src/foundation/SaveManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/StoredSettings.h"
 
 std::vector<SaveManager::Entry>& SaveManager::savables() {
     static std::vector<Entry> list;
@@ -30,3 +31,5 @@ void SaveManager::Save() {
 void SaveManager::Start() {
     if (loadOnAwake) Load();
 }
+
+void SaveManager::Delete() { engine::StoredSettings::DeleteAll(); }
