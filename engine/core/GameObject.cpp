@@ -16,7 +16,9 @@ void GameObject::SetLayer(int l) {
         Log::Error("A game object can only be in one layer. The layer needs to be in the range [0...31]");
         return;
     }
+    if (l == objectLayer) return;
     objectLayer = l;
+    trans.Changed();
 }
 
 bool GameObject::activeInHierarchy() const {

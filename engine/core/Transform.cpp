@@ -14,7 +14,10 @@ Vector3 Transform::position() const {
     return parentPtr->TransformPoint(localPos);
 }
 
-void Transform::SetPosition(Vector3 p) { localPos = parentPtr ? parentPtr->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    localPos = parentPtr ? parentPtr->InverseTransformPoint(p) : p;
+    Changed();
+}
 
 Quaternion Transform::rotation() const {
     if (!parentPtr) return localRot;
@@ -23,6 +26,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRot = parentPtr ? (Quaternion::Inverse(parentPtr->rotation()) * q).Normalized() : q.Normalized();
+    Changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -82,6 +86,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScl = ws;
         }
     }
+    Changed();
     owner->ParentChanged(wasActive);
 }
 

@@ -16,13 +16,13 @@ public:
     GameObject& gameObject() const { return *owner; }
 
     Vector3 localPosition() const { return localPos; }
-    void SetLocalPosition(Vector3 p) { localPos = p; }
+    void SetLocalPosition(Vector3 p) { localPos = p; Changed(); }
     Quaternion localRotation() const { return localRot; }
-    void SetLocalRotation(Quaternion q) { localRot = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) { localRot = q.Normalized(); Changed(); }
     Vector3 localScale() const { return localScl; }
-    void SetLocalScale(Vector3 s) { localScl = s; }
+    void SetLocalScale(Vector3 s) { localScl = s; Changed(); }
     Vector3 localEulerAngles() const { return localRot.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRot = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { localRot = Quaternion::Euler(e); Changed(); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -41,7 +41,7 @@ public:
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
 
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
-    void Rotate(Vector3 eulerDeg) { localRot = (localRot * Quaternion::Euler(eulerDeg)).Normalized(); }
+    void Rotate(Vector3 eulerDeg) { localRot = (localRot * Quaternion::Euler(eulerDeg)).Normalized(); Changed(); }
     void LookAt(Vector3 worldPoint);
 
     Transform* parent() const { return parentPtr; }
@@ -59,7 +59,18 @@ public:
     const std::vector<Transform*>& Children() const { return children; }
     void DetachChildren();
 
+    // Caches of world poses (the physics broad phase) follow moves through one sink: it is called
+    // when this transform's pose, parent or object layer changes while `changeQueued` is false, and
+    // the receiver sets and later clears that flag, so a batch of changes costs one call.
+    using ChangeSink = void (*)(Transform&);
+    static void SetChangeSink(ChangeSink sink) { changeSink = sink; }
+    bool changeQueued = false;
+    void Changed() {
+        if (!changeQueued && changeSink) changeSink(*this);
+    }
+
 private:
+    static inline ChangeSink changeSink = nullptr;
     friend class GameObject;
     friend class Runtime;
     void RemoveChild(Transform* child);

@@ -1,11 +1,13 @@
 #include "engine/testing/World.h"
 
+#include <algorithm>
 #include <atomic>
 #include <unistd.h>
 
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/device/Devices.h"
+#include "engine/input/Input.h"
 #include "engine/store/DataFolder.h"
 
 namespace engine::testing {
@@ -23,6 +25,9 @@ World::World(std::uint32_t seed) {
     Clock::SetLocalOffset(0);
     Devices::InstallRecording();
     rt = std::make_unique<Runtime>();
+    auto source = std::make_unique<ScriptedInput>();
+    scripted = source.get();
+    Input::SetSource(std::move(source));
 }
 
 World::~World() {
@@ -38,6 +43,31 @@ void World::Frame(float dt) { Loop::Frame(dt); }
 
 void World::Frames(int n, float dt) {
     for (int i = 0; i < n; ++i) Loop::Frame(dt);
+}
+
+void World::Key(KeyCode key, int frames) {
+    scripted->PressKey(key);
+    Frames(std::max(frames, 1));
+    scripted->ReleaseKey(key);
+    Frame();
+}
+
+void World::Tap(Vector2 point, int fingerId) {
+    scripted->TouchDown(fingerId, point);
+    Frame();
+    scripted->TouchUp(fingerId);
+    Frame();
+}
+
+void World::Swipe(Vector2 from, Vector2 to, int frames, int fingerId) {
+    frames = std::max(frames, 2);
+    for (int i = 0; i < frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames - 1);
+        scripted->TouchDown(fingerId, Vector2::Lerp(from, to, t));
+        Frame();
+    }
+    scripted->TouchUp(fingerId);
+    Frame();
 }
 
 void World::Seconds(float seconds, float dt) {

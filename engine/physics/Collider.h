@@ -1,0 +1,61 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class BroadPhase;
+
+// A physics volume on its object. Centre and size are in the object's space and follow its
+// transform (scale, and rotation about y in steps of 90 degrees; other turns use the enclosing
+// box). A collider takes part in queries and trigger contacts while it is enabled on an active
+// object. A trigger collider reports contacts to the components of its own object.
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    bool isTrigger() const { return trigger; }
+    void SetIsTrigger(bool value);
+    Vector3 center() const { return centre; }
+    void SetCenter(Vector3 value);
+
+    // The world-space form as of the last physics refresh.
+    const ColliderShape& worldShape() const { return proxy.shape; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    virtual ColliderShape ComputeShape() const = 0;
+    // Subclasses call this when their size changes.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld;
+    friend class BroadPhase;
+    friend class Physics;
+
+    // Broad-phase and contact state, kept by the physics world.
+    struct Proxy {
+        bool registered = false;
+        ColliderShape shape;
+        bool inGrid = false;
+        bool oversize = false;
+        int cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;
+        std::vector<Collider*> contacts;
+        std::size_t allIndex = 0;
+        unsigned queryStamp = 0;
+        unsigned flushStamp = 0;
+        unsigned generation = 0;
+        bool stepDirty = false;
+    };
+    Proxy proxy;
+    PhysicsWorld* world = nullptr;
+    bool trigger = false;
+    Vector3 centre;
+};
+
+}  // namespace engine

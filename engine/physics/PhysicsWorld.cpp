@@ -1,0 +1,217 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld() {
+    meets.fill(0xFFFFFFFFu);
+    Transform::SetChangeSink(&PhysicsWorld::TransformChanged);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Colliders die before services; any left over only need to forget this world.
+    for (Collider* c : all) {
+        c->proxy = Collider::Proxy{};
+        c->world = nullptr;
+    }
+}
+
+void PhysicsWorld::TransformChanged(Transform& t) {
+    if (!Runtime::Exists()) return;
+    PhysicsWorld* w = Runtime::Current().FindService<PhysicsWorld>();
+    if (!w || w->all.empty()) return;
+    t.changeQueued = true;
+    w->moved.emplace_back(&t);
+}
+
+void PhysicsWorld::Register(Collider& c) {
+    auto& p = c.proxy;
+    if (p.registered) return;
+    p.registered = true;
+    p.generation += 1;
+    p.allIndex = all.size();
+    all.push_back(&c);
+    Update(c);
+    MarkForStep(c);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+    auto& p = c.proxy;
+    if (!p.registered) return;
+    grid.Remove(c);
+    // Pairs end silently: no exit for a collider switched off or destroyed.
+    for (Collider* o : p.contacts) std::erase(o->proxy.contacts, &c);
+    p.contacts.clear();
+    if (p.stepDirty) {
+        std::erase(stepList, &c);
+        p.stepDirty = false;
+    }
+    Collider* last = all.back();
+    all[p.allIndex] = last;
+    last->proxy.allIndex = p.allIndex;
+    all.pop_back();
+    p.registered = false;
+}
+
+void PhysicsWorld::Refresh(Collider& c) {
+    if (!c.proxy.registered) return;
+    Update(c);
+    MarkForStep(c);
+}
+
+void PhysicsWorld::Update(Collider& c) {
+    c.proxy.shape = c.ComputeShape();
+    grid.Update(c);
+}
+
+void PhysicsWorld::MarkForStep(Collider& c) {
+    if (c.proxy.stepDirty) return;
+    c.proxy.stepDirty = true;
+    stepList.push_back(&c);
+}
+
+void PhysicsWorld::Flush() {
+    if (moved.empty()) return;
+    ++flushStamp;
+    auto list = std::move(moved);
+    moved.clear();
+    for (auto& r : list) {
+        Transform* t = r.Get();
+        if (!t) continue;
+        t->changeQueued = false;
+        RefreshSubtree(*t);
+    }
+}
+
+void PhysicsWorld::RefreshSubtree(Transform& root) {
+    std::vector<Transform*> stack{&root};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        for (auto& comp : t->gameObject().Components()) {
+            auto* c = dynamic_cast<Collider*>(comp.get());
+            if (!c || !c->proxy.registered || c->proxy.flushStamp == flushStamp) continue;
+            c->proxy.flushStamp = flushStamp;
+            Update(*c);
+            MarkForStep(*c);
+        }
+        for (Transform* child : t->Children()) stack.push_back(child);
+    }
+}
+
+void PhysicsWorld::OnEndOfFrame() { Flush(); }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::Error("IgnoreLayerCollision: layer numbers must be between 0 and 31, got " + std::to_string(a) + " and " +
+                   std::to_string(b));
+        return;
+    }
+    bool before = LayersMeet(a, b);
+    if (ignore) {
+        meets[a] &= ~(1u << b);
+        meets[b] &= ~(1u << a);
+    } else {
+        meets[a] |= 1u << b;
+        meets[b] |= 1u << a;
+    }
+    if (before != LayersMeet(a, b))
+        for (Collider* c : all) MarkForStep(*c);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::Error("GetIgnoreLayerCollision: layer numbers must be between 0 and 31, got " + std::to_string(a) +
+                   " and " + std::to_string(b));
+        return false;
+    }
+    return !LayersMeet(a, b);
+}
+
+bool PhysicsWorld::MayMeet(const Collider& a, const Collider& b) const {
+    if (&a.gameObject() == &b.gameObject()) return false;  // one body: its colliders never touch each other
+    if (!a.isTrigger() && !b.isTrigger()) return false;    // no dynamics, so only triggers report
+    return LayersMeet(a.gameObject().layer(), b.gameObject().layer());
+}
+
+void PhysicsWorld::OnPhysicsStep() {
+    Flush();
+    if (stepList.empty()) return;
+    auto work = std::move(stepList);
+    stepList.clear();
+    std::vector<Contact> events;
+    auto record = [&events](bool enter, Collider* x, Collider* y) {
+        if (y->Engine().seq < x->Engine().seq) std::swap(x, y);
+        events.push_back({enter, Ref<Collider>(x), Ref<Collider>(y), x->proxy.generation, y->proxy.generation,
+                          x->Engine().seq, y->Engine().seq});
+    };
+    for (Collider* c : work) {
+        auto& p = c->proxy;
+        if (!p.stepDirty) continue;
+        p.stepDirty = false;
+        want.clear();
+        unsigned stamp = ++queryStamp;
+        p.queryStamp = stamp;
+        grid.ForEachInBox(p.shape.min, p.shape.max, [&](Collider* d) {
+            if (d->proxy.queryStamp == stamp) return;
+            d->proxy.queryStamp = stamp;
+            if (MayMeet(*c, *d) && p.shape.Overlaps(d->proxy.shape)) want.push_back(d);
+        });
+        for (std::size_t i = 0; i < p.contacts.size();) {
+            Collider* e = p.contacts[i];
+            if (std::find(want.begin(), want.end(), e) != want.end()) {
+                ++i;
+                continue;
+            }
+            std::erase(e->proxy.contacts, c);
+            p.contacts[i] = p.contacts.back();
+            p.contacts.pop_back();
+            record(false, c, e);
+        }
+        for (Collider* d : want) {
+            if (std::find(p.contacts.begin(), p.contacts.end(), d) != p.contacts.end()) continue;
+            p.contacts.push_back(d);
+            d->proxy.contacts.push_back(c);
+            record(true, c, d);
+        }
+    }
+    if (events.empty()) return;
+    // Exits first, then enters; each in the order the colliders were made.
+    std::sort(events.begin(), events.end(), [](const Contact& x, const Contact& y) {
+        if (x.enter != y.enter) return !x.enter;
+        if (x.seqA != y.seqA) return x.seqA < y.seqA;
+        return x.seqB < y.seqB;
+    });
+    for (auto& e : events) {
+        Collider* a = e.a.Get();
+        Collider* b = e.b.Get();
+        if (!a || !b) continue;
+        // A collider switched off (or off and on again) by an earlier callback drops its pairs silently.
+        if (!a->proxy.registered || !b->proxy.registered || a->proxy.generation != e.genA ||
+            b->proxy.generation != e.genB)
+            continue;
+        if (e.enter && (a->Engine().pendingDestroy || b->Engine().pendingDestroy)) continue;
+        Deliver(*a, *b, e.enter);
+        Deliver(*b, *a, e.enter);
+    }
+}
+
+void PhysicsWorld::Deliver(Collider& self, Collider& other, bool enter) {
+    // Memory lives until the end of the frame, so a snapshot of raw pointers is safe here.
+    std::vector<Component*> targets;
+    for (auto& comp : self.gameObject().Components()) targets.push_back(comp.get());
+    for (Component* t : targets) {
+        if (t->Engine().destroyed || t->Engine().pendingDestroy) continue;
+        if (enter)
+            Runtime::Guard(t, "OnTriggerEnter", [t, &other] { t->OnTriggerEnter(other); });
+        else
+            Runtime::Guard(t, "OnTriggerExit", [t, &other] { t->OnTriggerExit(other); });
+    }
+}
+
+}  // namespace engine
