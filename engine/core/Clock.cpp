@@ -10,6 +10,10 @@ std::function<Clock::TimePoint()>& UtcSource() {
     static std::function<Clock::TimePoint()> s;
     return s;
 }
+std::function<std::int64_t()>& TickSource() {
+    static std::function<std::int64_t()> s;
+    return s;
+}
 std::optional<std::int64_t>& FixedOffset() {
     static std::optional<std::int64_t> o;
     return o;
@@ -32,14 +36,17 @@ std::int64_t Clock::LocalOffsetSeconds() {
 Clock::TimePoint Clock::LocalNow() { return UtcNow() + std::chrono::seconds(LocalOffsetSeconds()); }
 
 std::int64_t Clock::TickCount() {
+    if (auto& s = TickSource()) return s();
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void Clock::SetUtcNow(std::function<TimePoint()> source) { UtcSource() = std::move(source); }
+void Clock::SetTickCount(std::function<std::int64_t()> source) { TickSource() = std::move(source); }
 void Clock::SetLocalOffset(std::int64_t seconds) { FixedOffset() = seconds; }
 void Clock::Reset() {
     UtcSource() = nullptr;
+    TickSource() = nullptr;
     FixedOffset().reset();
 }
 

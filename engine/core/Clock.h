@@ -18,6 +18,8 @@ public:
     static std::int64_t TickCount();
 
     static void SetUtcNow(std::function<TimePoint()> source);
+    // Replaces the tick source (tests); Reset restores the monotonic clock.
+    static void SetTickCount(std::function<std::int64_t()> source);
     // Fixes the local offset; with no call the system's time zone is used.
     static void SetLocalOffset(std::int64_t seconds);
     static void Reset();

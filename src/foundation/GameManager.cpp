@@ -1,0 +1,71 @@
+#include "src/foundation/GameManager.h"
+
+#include <stdexcept>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/StoredSettings.h"
+#include "src/foundation/CultureDate.h"
+#include "src/foundation/SaveManager.h"
+
+namespace {
+const std::string PlayerIdKey = "PLAYER_ID";
+const std::string InstallDateKey = "INSTALL_DATE";
+}  // namespace
+
+void GameManager::Awake() {
+    PersistentSingleton::Awake();
+    if (wasDestroyed) return;
+    SaveManager::Add(this);
+    auto& app = engine::Runtime::Current().app;
+    app.targetFrameRate = 60;
+    app.sleepTimeout = -1;  // never sleep
+}
+
+void GameManager::Start() {
+    if (playerId == "NONE") {
+        const auto now = engine::Clock::UtcNow();
+        playerId = RandomIdentifier(8) + "_" + CultureDate::FullDateShortTime(now);
+        installDate = CultureDate::FullDateLongTime(now);
+        SaveState();
+    }
+    try {
+        daysFromInstall = DaysAfterInstall();
+    } catch (const std::invalid_argument& e) {
+        engine::Log::Error(e.what());  // the day count keeps its previous value
+    }
+}
+
+std::string GameManager::RandomIdentifier(int numberOfCharacters) {
+    std::string id;
+    for (int i = 0; i < numberOfCharacters; ++i)
+        id += characters[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(characters.size())))];
+    return id;
+}
+
+int GameManager::DaysAfterInstall() const {
+    // Through the text form, as stored, so fractions of a second drop out.
+    auto now = CultureDate::Parse(CultureDate::FullDateLongTime(engine::Clock::UtcNow()));
+    auto installed = CultureDate::Parse(installDate);
+    if (!now || !installed)
+        throw std::invalid_argument("Stored setting \"INSTALL_DATE\" holds no readable date: \"" + installDate + "\"");
+    auto diff = std::chrono::duration_cast<std::chrono::seconds>(*now - *installed).count();
+    if (diff < 0) diff = -diff;  // the day count carries no sign
+    return static_cast<int>(diff / 86400);
+}
+
+void GameManager::SaveState() {
+    engine::StoredSettings::SetString(PlayerIdKey, playerId);
+    engine::StoredSettings::SetString(InstallDateKey, installDate);
+}
+
+void GameManager::LoadState() {
+    playerId = engine::StoredSettings::GetString(PlayerIdKey, "NONE");
+    installDate = engine::StoredSettings::GetString(InstallDateKey, "NONE");
+}
+
+void GameManager::DeleteSave() {
+    engine::StoredSettings::DeleteKey(PlayerIdKey);
+    engine::StoredSettings::DeleteKey(InstallDateKey);
+}

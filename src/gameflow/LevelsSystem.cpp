@@ -1,0 +1,109 @@
+#include "src/gameflow/LevelsSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "src/foundation/DebugsController.h"
+#include "src/foundation/SavesDirectories.h"
+#include "src/gameflow/LevelAnalytics.h"
+#include "src/ui/RichTextExtensions.h"
+
+namespace Brio::GameModes {
+
+using Brio::DebugsController::DebugType;
+using Brio::DebugsController::Send;
+using Brio::UI::RichText::RichTextExtensions;
+
+namespace {
+const engine::Color Yellow(1.0f, 0.92156863f, 0.015686275f, 1.0f);
+const engine::Color Green(0.0f, 1.0f, 0.0f, 1.0f);
+const engine::Color Red(1.0f, 0.0f, 0.0f, 1.0f);
+}  // namespace
+
+std::string LevelsSystem::ContainerName() const { return levelsContainer ? levelsContainer->name : std::string(); }
+
+std::string LevelsSystem::SavePath(const std::string& dataName) const {
+    auto* dirs = Brio::Saves::SavesDirectories::Instance.Get();
+    if (!dirs) {
+        engine::Log::Error("No SavesDirectories registered; the level progress has no save path.");
+        return {};
+    }
+    return dirs->GetPathByType(Brio::Saves::SaveType::Levels, dataName);
+}
+
+void LevelsSystem::Init(const GameModeLevelsContainer* targetLevelsContainer) {
+    levelsContainer = targetLevelsContainer;
+    const std::string path = SavePath(ContainerName());
+    auto result = path.empty() ? engine::JsonFile::Result{} : engine::JsonFile::Load(path);
+    std::string error;
+    if (result.status == engine::JsonFile::Status::Loaded &&
+        CurrentLevelData::FromJson(result.document, _currentLevelData, error)) {
+        Send("Loaded CurrentLevelData at path: " + path, DebugType::Normal);
+        return;
+    }
+    _currentLevelData = CurrentLevelData{};
+    if (result.status == engine::JsonFile::Status::Missing) {
+        Send("Save for CurrentLevelData doesnt exist. Generating a new one...", DebugType::Normal);
+        return;
+    }
+    // A damaged record must not stop the game: keep the file aside for inspection and start afresh.
+    if (error.empty()) error = result.error;
+    engine::Log::Error("Damaged level progress " + path + ": " + error + ". Starting from the first level.");
+    engine::JsonFile::KeepAside(path);
+}
+
+void LevelsSystem::SaveCurrentLevelData() {
+    const std::string path = SavePath(ContainerName());
+    if (path.empty()) return;
+    if (!engine::JsonFile::Write(path, _currentLevelData.ToJson(), -1)) return;
+    Send("Saved CurrentLevelData at path: " + path, DebugType::Normal);
+}
+
+const Brio::GameLevels::GameLevelData* LevelsSystem::CurrentLevel() const {
+    const int index = _currentLevelData._levelIndex;
+    if (!levelsContainer || index < 0 || index >= static_cast<int>(levelsContainer->gameLevels.size())) {
+        engine::Log::Error("Level index " + std::to_string(index) + " is outside the level list of '" +
+                           ContainerName() + "'");
+        return nullptr;
+    }
+    return levelsContainer->gameLevels[static_cast<std::size_t>(index)];
+}
+
+void LevelsSystem::Reload() {
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex(), engine::LoadSceneMode::Single);
+}
+
+void LevelsSystem::IncreaseGameLevelIndex() {
+    auto& d = _currentLevelData;
+    if (d._highestLevelIndex < d._levelIndex) d._highestLevelIndex = d._levelIndex;
+    const long long count = levelsContainer ? static_cast<long long>(levelsContainer->gameLevels.size()) : 0;
+    long long next = static_cast<long long>(d._levelIndex) + 1;
+    if (next >= count) next = levelsContainer ? levelsContainer->restartOnLevel : 0;
+    d._levelIndex = static_cast<std::int32_t>(next);
+    d._shownLevelIndex += 1;
+}
+
+void LevelsSystem::StartEvent() {
+    const std::string shown = std::to_string(ShownLevelIndex());
+    LevelAnalytics::ReportLevelStarted(shown);
+    engine::Log::Info(RichTextExtensions::SetColor("Start Level: " + shown, Yellow));
+}
+
+void LevelsSystem::CompleteEvent() {
+    const std::string shown = std::to_string(ShownLevelIndex());
+    LevelAnalytics::ReportLevelFinished(true, 0.0f, shown);
+    engine::Log::Info(RichTextExtensions::SetColor("Complete Level: " + shown, Green));
+    IncreaseGameLevelIndex();
+}
+
+void LevelsSystem::FailEvent() {
+    const std::string shown = std::to_string(ShownLevelIndex());
+    LevelAnalytics::ReportLevelFinished(false, 0.0f, shown);
+    engine::Log::Info(RichTextExtensions::SetColor("Fail Level: " + shown, Red));
+}
+
+void LevelsSystem::CustomEvents(const std::string& id) {
+    engine::Log::Info(RichTextExtensions::SetColor("CUSTOM EVENT: " + id, Green));
+    LevelAnalytics::ReportCustomEvent(id);
+}
+
+}  // namespace Brio::GameModes

@@ -1,0 +1,6 @@
+#include "src/ui/ImageFillProgressViewUpdater.h"
+
+void ImageFillProgressViewUpdater::UpdateView(float normalizedViewValue) {
+    for (auto& image : fillImages)
+        if (image) image->SetFillAmount(normalizedViewValue);
+}

@@ -1,0 +1,42 @@
+#include "src/ui/UiWindowBuilder.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Runtime.h"
+#include "src/foundation/DebugsController.h"
+#include "src/foundation/SettingsContainer.h"
+#include "src/gameflow/GameModeProvider.h"
+#include "src/ui/RichTextExtensions.h"
+#include "src/ui/WindowSettings.h"
+
+namespace Brio::UI::Windows {
+
+UiRoot& UiWindowBuilder::FindRoot(UiRootType rootType) {
+    for (UiRoot* root : engine::FindObjectsOfType<UiRoot>())
+        if (root->RootType == rootType) return *root;
+    throw std::runtime_error(engine::Format("Can not find UiRoot of type {0}", ToString(rootType)));
+}
+
+const engine::Template* UiWindowBuilder::FindTemplate(const std::type_info& type, bool (*matches)(Window*)) {
+    const engine::Template* found = nullptr;
+    auto* provider = Brio::GameModes::GameModeProvider::Instance.Get();
+    Brio::Settings::SettingsContainer* container = provider ? provider->CurrentSettings() : nullptr;
+    // A mode without window settings is a miss like a missing template, not a crash.
+    WindowSettings* settings = container ? container->GetSettings<WindowSettings>() : nullptr;
+    if (settings) {
+        for (const engine::Template* t : settings->windows) {
+            if (matches(WindowSettings::WindowOf(t))) {
+                found = t;
+                break;
+            }
+        }
+    }
+    if (!found)
+        Brio::DebugsController::Send(
+            engine::Format("{0} to find Window with type {1}",
+                           Brio::UI::RichText::RichTextExtensions::SetColor("Failed", engine::Color(1, 0, 0, 1)),
+                           Brio::Settings::SettingsContainer::FullTypeName(type.name())),
+            Brio::DebugsController::DebugType::Normal);
+    return found;
+}
+
+}  // namespace Brio::UI::Windows
