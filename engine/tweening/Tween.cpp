@@ -27,7 +27,8 @@ Tween& Tween::SetSpeedBased(bool speedBased) {
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (core && !core->IsEnded()) core->onUpdate = std::move(callback);
+    if (core && !core->IsEnded())
+        core->onUpdate = callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr;
     return *this;
 }
 
@@ -57,7 +58,7 @@ void Tween::Play() {
     if (core) core->paused = false;
 }
 
-bool Tween::IsActive() const { return core && core->IsActive(); }
+bool Tween::IsActive() const { return core && core->IsActive() && core->TargetsAlive(); }
 
 bool Tween::IsPlaying() const { return IsActive() && !core->paused; }
 

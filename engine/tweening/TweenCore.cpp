@@ -14,6 +14,19 @@ namespace {
 constexpr double TimeSlack = 1e-9;
 }  // namespace
 
+template <class Fn>
+bool TweenCore::Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in tween ") + what + " on " + Who() + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Unknown exception in tween ") + what + " on " + Who());
+    }
+    return false;
+}
+
 TweenCore::TweenCore() {
     const TimeState& t = Runtime::Current().time;
     lastScaled = t.time;
@@ -24,14 +37,20 @@ TweenCore::~TweenCore() = default;
 
 void TweenCore::SetTarget(const Object* t, const GameObject* o) {
     target = t;
-    owner = o;
     if (t) lives.push_back(t->LifeHandle());
+    if (o) {
+        owner = o;
+        ownerLife = o->LifeHandle();
+    }
 }
 
 void TweenCore::AddLink(const Object& linked, const GameObject* o) {
     links.push_back(&linked);
     lives.push_back(linked.LifeHandle());
-    if (!owner) owner = o;
+    if (!owner && o) {
+        owner = o;
+        ownerLife = o->LifeHandle();
+    }
 }
 
 bool TweenCore::IsAbout(const Object* o) const {
@@ -78,12 +97,12 @@ void TweenCore::Kill(bool complete) {
         return;
     }
     if (complete) {
-        if (!started) Start();
-        if (!active) return;
         if (!TargetsAlive()) {
             EndSilently();
             return;
         }
+        if (!started) Start();
+        if (!active) return;
         RunStep(1.0, true);
         return;
     }
@@ -122,6 +141,7 @@ void TweenCore::Start() {
         }
     }
     if (!(runDuration > 0)) runDuration = 0;  // negative or NaN
+    if (killRequest == KillRequest::Complete) RunStep(1.0, true);  // completed from its own getter
 }
 
 void TweenCore::RunStep(double t, bool done) {
@@ -130,8 +150,8 @@ void TweenCore::RunStep(double t, bool done) {
     const bool ok = Guarded("OnUpdate", [this, t] {
         Apply(EaseValue(ease, static_cast<float>(t)));
         if (onUpdate) {
-            auto cb = onUpdate;  // the callback may replace itself through the handle
-            cb();
+            auto keep = onUpdate;
+            (*keep)();
         }
     });
     busy = false;
@@ -183,21 +203,9 @@ Async<void> TweenCore::AsAsync() {
     return completion->Task();
 }
 
-bool TweenCore::Guarded(const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in tween ") + what + " on " + Who() + ": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("Unknown exception in tween ") + what + " on " + Who());
-    }
-    return false;
-}
-
 std::string TweenCore::Who() const {
     if (!owner) return "a virtual tween";
-    if (owner->IsAlive()) return "'" + owner->name() + "'";
+    if (ownerLife && ownerLife->alive) return "'" + owner->name() + "'";
     return "a destroyed object";
 }
 

@@ -28,7 +28,8 @@ public:
     Ease ease = Ease::Unset;
     bool speedBased = false;
     bool unscaled = false;
-    std::function<void()> onUpdate;
+    // Shared so a callback that replaces itself through the handle keeps running safely.
+    std::shared_ptr<const std::function<void()>> onUpdate;
     std::function<void()> onComplete;
 
     // The object the tween is about (Tweens::Kill finds it by this) and the objects whose death
@@ -66,7 +67,8 @@ protected:
 
 private:
     enum class KillRequest { None, Plain, Complete };
-    bool Guarded(const char* what, const std::function<void()>& fn);
+    template <class Fn>
+    bool Guarded(const char* what, Fn&& fn);
     void Start();
     void RunStep(double t, bool done);
     void Finish(bool resumeAwaiters);
@@ -79,7 +81,8 @@ private:
     KillRequest killRequest = KillRequest::None;
 
     const Object* target = nullptr;
-    const GameObject* owner = nullptr;
+    const GameObject* owner = nullptr;  // for log lines; read only while ownerLife says alive
+    std::shared_ptr<LifeToken> ownerLife;
     std::vector<const Object*> links;
     std::vector<std::shared_ptr<LifeToken>> lives;
     double elapsed = 0;  // since creation, paused time excluded

@@ -16,10 +16,16 @@ void TweenService::Add(std::shared_ptr<TweenCore> tween) {
 
 int TweenService::Kill(const Object* target, bool complete) {
     // Collect first: completing one may create or kill others.
+    // A tween whose target died is ended first: its target's address may be in use again.
     std::vector<std::shared_ptr<TweenCore>> hit;
     for (auto* list : {&running, &incoming})
-        for (auto& t : *list)
-            if (t->IsActive() && t->IsAbout(target)) hit.push_back(t);
+        for (auto& t : *list) {
+            if (!t->IsActive()) continue;
+            if (!t->TargetsAlive())
+                t->EndSilently();
+            else if (t->IsAbout(target))
+                hit.push_back(t);
+        }
     for (auto& t : hit) t->Kill(complete);
     return static_cast<int>(hit.size());
 }
@@ -35,13 +41,10 @@ std::size_t TweenService::ActiveCount() const {
 void TweenService::OnTweens() {
     const TimeState& time = Runtime::Current().time;
     stepping = true;
-    // Indexing, not iterators: the list is not touched during the step (new tweens go to
-    // `incoming`), and each tween is held by its own reference while it runs.
+    // The list is not touched during the step: new tweens go to `incoming` and ended ones stay
+    // until the sweep, so each entry lives while it runs.
     const std::size_t n = running.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        std::shared_ptr<TweenCore> t = running[i];
-        t->Advance(time.time, time.unscaledTime);
-    }
+    for (std::size_t i = 0; i < n; ++i) running[i]->Advance(time.time, time.unscaledTime);
     stepping = false;
     Sweep();
 }

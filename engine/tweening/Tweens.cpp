@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/tweening/TweenService.h"
 
 namespace engine {
@@ -260,6 +261,16 @@ Tween Tweens::Jump(Transform& t, Vector3 to, float power, int jumps, float d) {
 }
 Tween Tweens::LocalJump(Transform& t, Vector3 to, float power, int jumps, float d) {
     return JumpTo(t, to, power, jumps, d, true);
+}
+
+Tween Tweens::FieldOfView(Camera& camera, float to, float d) {
+    Camera* c = &camera;
+    return To(camera, [c] { return c->fieldOfView; }, [c](float v) { c->fieldOfView = v; }, to, d);
+}
+
+Tween Tweens::OrthoSize(Camera& camera, float to, float d) {
+    Camera* c = &camera;
+    return To(camera, [c] { return c->orthographicSize; }, [c](float v) { c->orthographicSize = v; }, to, d);
 }
 
 Tween Tweens::To(const Object& target, std::function<float()> getter, std::function<void(float)> setter, float to,

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class Transform;
 
 // The platform tween library. Every factory starts a tween at once and returns its handle; the
@@ -48,6 +49,10 @@ public:
     // Arcs to `to` in `numJumps` hops of height `jumpPower`; the ease sets the pace along the path.
     static Tween Jump(Transform& target, Vector3 to, float jumpPower, int numJumps, float duration);
     static Tween LocalJump(Transform& target, Vector3 to, float jumpPower, int numJumps, float duration);
+
+    // Camera field of view (degrees) and orthographic size.
+    static Tween FieldOfView(Camera& camera, float to, float duration);
+    static Tween OrthoSize(Camera& camera, float to, float duration);
 
     // Any float property of a live object, through a getter and a setter.
     static Tween To(const Object& target, std::function<float()> getter, std::function<void(float)> setter,

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Async.h"
 #include "engine/testing/World.h"
 #include "engine/tweening/TweenService.h"
@@ -156,8 +157,14 @@ TEST(Tweens, EachKindReachesItsEndWithUpdatesThenOneCompletion) {
     }
 }
 
-TEST(Tweens, PropertyAndVirtualTweensFeedTheirValues) {
+TEST(Tweens, CameraPropertyAndVirtualTweensFeedTheirValues) {
     engine::testing::World world;
+    GameObject* rig = GameObject::Create("rig");
+    Camera* camera = rig->AddComponent<Camera>();
+    camera->fieldOfView = 80;
+    int zoomed = 0;
+    Tweens::FieldOfView(*camera, 45, 0.5f).OnComplete([&] { ++zoomed; });
+    Tweens::OrthoSize(*camera, 12, 0.5f);
     GameObject* holder = GameObject::Create("holder");
     float property = 2;
     Tween p = Tweens::To(holder->transform(), [&] { return property; }, [&](float v) { property = v; }, 8, 0.5f);
@@ -166,7 +173,13 @@ TEST(Tweens, PropertyAndVirtualTweensFeedTheirValues) {
     std::vector<int> ints;
     Tweens::Int(0, 7, 0.5f, [&](int v) { ints.push_back(v); });
     Tweens::Int(2147483000, -2147483000, 0.1f, [](int) {});  // no overflow on wide ranges
-    world.Seconds(0.6f);
+    world.Seconds(0.25f);
+    EXPECT_GT(camera->fieldOfView, 45);
+    EXPECT_LT(camera->fieldOfView, 80);
+    world.Seconds(0.35f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 45);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 12);
+    EXPECT_EQ(zoomed, 1);
     EXPECT_FLOAT_EQ(property, 8);
     ASSERT_FALSE(floats.empty());
     EXPECT_LT(floats.front(), 10);  // made before the frame: its first step is one frame in
@@ -278,6 +291,8 @@ TEST(Tweens, TargetDestroyedMidTweenEndsSilently) {
     world.Frames(10);
     rec.events.clear();
     DestroyImmediate(&t.gameObject());
+    EXPECT_FALSE(tw.IsActive());
+    tw.Kill(true);  // completing a tween of a dead target calls nothing either
     Destroy(display);
     world.Frame();  // the display dies at the end of this frame
     const int writtenBefore = written;
@@ -494,4 +509,36 @@ TEST(Tweens, PauseHoldsAndPlayResumes) {
     EXPECT_TRUE(tw.IsPlaying());
     world.Seconds(0.4f);
     EXPECT_FLOAT_EQ(t.position().x, 1);
+}
+
+TEST(Tweens, CallbacksMayReplaceThemselvesAndCompleteFromTheirOwnGetter) {
+    engine::testing::World world;
+    int firstCalls = 0, secondCalls = 0;
+    Tween tw = Tweens::Float(0, 1, 0.5f, [](float) {});
+    tw.OnUpdate([&, tw]() mutable {
+        ++firstCalls;
+        tw.OnUpdate([&] { ++secondCalls; });
+    });
+    world.Seconds(0.6f);
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_GT(secondCalls, 10);
+
+    GameObject* holder = GameObject::Create("holder");
+    Tween fromGetter;
+    int done = 0;
+    float value = 0;
+    fromGetter = Tweens::To(
+        *holder,
+        [&] {
+            fromGetter.Complete();
+            return 0.0f;
+        },
+        [&](float v) { value = v; }, 5, 1);
+    fromGetter.OnComplete([&] { ++done; });
+    world.Frame();
+    EXPECT_FALSE(fromGetter.IsActive());
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(value, 5);
+    world.Frames(3);
+    EXPECT_EQ(done, 1);
 }
