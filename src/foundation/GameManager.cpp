@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/device/Application.h"
 #include "engine/store/StoredSettings.h"
 #include "src/foundation/CultureDate.h"
 #include "src/foundation/SaveManager.h"
@@ -18,9 +19,8 @@ void GameManager::Awake() {
     PersistentSingleton::Awake();
     if (wasDestroyed) return;
     SaveManager::Add(this);
-    auto& app = engine::Runtime::Current().app;
-    app.targetFrameRate = 60;
-    app.sleepTimeout = -1;  // never sleep
+    engine::Application::SetTargetFrameRate(60);
+    engine::Application::SetSleepTimeout(-1);  // never sleep
 }
 
 void GameManager::Start() {
