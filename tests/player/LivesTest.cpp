@@ -219,9 +219,9 @@ TEST_F(LivesTest, LandingCheckReachesTwoUnitsBelowTheTarget) {
 }
 
 TEST_F(LivesTest, TemplatesComeFromTheConfigAtWake) {
-    engine::Template coin("Coin", [] { return engine::GameObject::Create("Coin"); });
-    LivesConfig withCoin = config;
-    withCoin.coinCollectibleTemplate = &coin;
+    engine::Templates::Register("TestCoin", [] { return engine::GameObject::Create("Coin"); });
+    LivesConfig withCoin;
+    withCoin.coinCollectibleTemplate = engine::TemplateRef("TestCoin");
     engine::GameObject* go = engine::GameObject::Create("OtherLives");
     go->SetActive(false);
     auto* other = go->AddComponent<LivesManager>();
@@ -229,7 +229,8 @@ TEST_F(LivesTest, TemplatesComeFromTheConfigAtWake) {
     engine::Destroy(lives);
     world.Frame();
     go->SetActive(true);
-    EXPECT_EQ(other->CoinCollectableTemplate(), &coin);
+    EXPECT_EQ(other->CoinCollectableTemplate(), engine::Templates::Find("TestCoin"));
+    EXPECT_EQ(other->StarCollectableTemplate(), nullptr);
     other->SetSpawnChances(100, 0, 0);
-    EXPECT_EQ(other->GetHelperItemForSpawning(), &coin);
+    EXPECT_EQ(other->GetHelperItemForSpawning(), engine::Templates::Find("TestCoin"));
 }
