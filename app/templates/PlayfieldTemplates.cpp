@@ -20,11 +20,12 @@ using engine::Vector3;
 
 namespace {
 
-// Lanes reach past the edge cells to the decorative cells beyond them.
-constexpr float LaneLength = 40;
-// Where logs appear and where they leave, in lane space (logs wait while the newest is at or
-// behind z -13).
-constexpr float LogSpawnZ = -16;
+// Lanes reach past the edge cells to the decorative cells beyond them, and back to the log spawn.
+constexpr float LaneLength = 56;
+// Where logs appear and where they leave, in lane space. A log is made once the newest one is past
+// z -13, so the spawn point lies behind that by more than the longest log and the widest gap:
+// a new log must meet the back gap trigger of the newest one, not pass it.
+constexpr float LogSpawnZ = -24;
 constexpr float DespawnZ = 17;
 constexpr int VisualVariants = 8;
 constexpr int DecorationSlots = 14;
