@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -63,8 +64,14 @@ GameObject* MakeDespawnVolume(GameObject* parent, float z) {
     return go;
 }
 
+// A missing preset costs the object its haptic, not its existence.
 const Brio::Haptics::HapticsSettings* Preset(const char* name) {
-    return &Brio::Haptics::HapticsSettings::Load(name);
+    try {
+        return &Brio::Haptics::HapticsSettings::Load(name);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Playfield templates: haptic preset '") + name + "': " + e.what());
+        return nullptr;
+    }
 }
 
 // A log of `cells` tiles, its front tile at local z 0 and the rest behind it.
