@@ -1,8 +1,28 @@
 #include "engine/physics/BroadPhase.h"
 
-#include <algorithm>
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
+
+namespace {
+void Drop(std::vector<GridEntry>& v, const Collider* c) {
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (v[i].collider == c) {
+            v[i] = v.back();
+            v.pop_back();
+            return;
+        }
+}
+
+void Rewrite(std::vector<GridEntry>& v, const GridEntry& e) {
+    for (auto& x : v)
+        if (x.collider == e.collider) {
+            x = e;
+            return;
+        }
+}
+}  // namespace
 
 void BroadPhase::Update(Collider& c) {
     auto& p = c.proxy;
@@ -10,65 +30,86 @@ void BroadPhase::Update(Collider& c) {
         Erase(c);
         return;
     }
+    GridEntry e{p.shape, &c, &c.gameObject(), c.gameObject().layer(), c.isTrigger()};
     int x0 = CellOf(p.shape.min.x), x1 = CellOf(p.shape.max.x);
     int z0 = CellOf(p.shape.min.z), z1 = CellOf(p.shape.max.z);
     bool far = x0 <= -CellLimit || x1 >= CellLimit || z0 <= -CellLimit || z1 >= CellLimit;
     bool oversize = far || static_cast<long long>(x1 - x0 + 1) * (z1 - z0 + 1) > MaxCellsPerCollider;
-    if (p.inGrid && p.oversize == oversize && (oversize || (p.cx0 == x0 && p.cx1 == x1 && p.cz0 == z0 && p.cz1 == z1)))
+    if (p.inGrid && !p.oversize && !oversize && p.cx0 == x0 && p.cx1 == x1 && p.cz0 == z0 && p.cz1 == z1) {
+        for (int x = x0; x <= x1; ++x)
+            for (int z = z0; z <= z1; ++z) Rewrite(At(x, z), e);
         return;
+    }
+    if (p.inGrid && p.oversize && oversize) {
+        Rewrite(big, e);
+        return;
+    }
     Erase(c);
+    if (!oversize && !Cover(x0, z0, x1, z1)) oversize = true;
     p.oversize = oversize;
     p.cx0 = x0;
     p.cx1 = x1;
     p.cz0 = z0;
     p.cz1 = z1;
-    Insert(c);
+    Insert(c, e);
 }
 
 void BroadPhase::Remove(Collider& c) { Erase(c); }
 
-void BroadPhase::Insert(Collider& c) {
+bool BroadPhase::Cover(int x0, int z0, int x1, int z1) {
+    if (!cells.empty() && x0 >= minX && x1 < minX + width && z0 >= minZ && z1 < minZ + depth) return true;
+    int nx0 = x0, nz0 = z0, nx1 = x1, nz1 = z1;
+    if (!cells.empty()) {
+        nx0 = std::min(nx0, minX);
+        nz0 = std::min(nz0, minZ);
+        nx1 = std::max(nx1, minX + width - 1);
+        nz1 = std::max(nz1, minZ + depth - 1);
+    }
+    // Room to grow, so a level built lane by lane re-lays the grid only a few times.
+    int padX = std::max(4, (nx1 - nx0) / 2), padZ = std::max(4, (nz1 - nz0) / 2);
+    long long w = static_cast<long long>(nx1 - nx0 + 1) + 2LL * padX;
+    long long d = static_cast<long long>(nz1 - nz0 + 1) + 2LL * padZ;
+    if (w * d > MaxCells) {
+        padX = padZ = 0;
+        w = nx1 - nx0 + 1;
+        d = nz1 - nz0 + 1;
+        if (w * d > MaxCells) return false;
+    }
+    std::vector<std::vector<GridEntry>> next(static_cast<std::size_t>(w * d));
+    int ox = nx0 - padX, oz = nz0 - padZ;
+    for (int x = 0; x < width; ++x)
+        for (int z = 0; z < depth; ++z)
+            next[static_cast<std::size_t>(x + minX - ox) * static_cast<std::size_t>(d) +
+                 static_cast<std::size_t>(z + minZ - oz)] = std::move(At(x + minX, z + minZ));
+    cells = std::move(next);
+    minX = ox;
+    minZ = oz;
+    width = static_cast<int>(w);
+    depth = static_cast<int>(d);
+    return true;
+}
+
+void BroadPhase::Insert(Collider& c, const GridEntry& e) {
     auto& p = c.proxy;
     p.inGrid = true;
     if (p.oversize) {
-        big.push_back(&c);
+        big.push_back(e);
         return;
     }
-    if (cells.empty()) {
-        minX = p.cx0;
-        maxX = p.cx1;
-        minZ = p.cz0;
-        maxZ = p.cz1;
-    } else {
-        minX = std::min(minX, p.cx0);
-        maxX = std::max(maxX, p.cx1);
-        minZ = std::min(minZ, p.cz0);
-        maxZ = std::max(maxZ, p.cz1);
-    }
     for (int x = p.cx0; x <= p.cx1; ++x)
-        for (int z = p.cz0; z <= p.cz1; ++z) cells[Key(x, z)].push_back(&c);
+        for (int z = p.cz0; z <= p.cz1; ++z) At(x, z).push_back(e);
 }
 
 void BroadPhase::Erase(Collider& c) {
     auto& p = c.proxy;
     if (!p.inGrid) return;
     p.inGrid = false;
-    auto drop = [&c](std::vector<Collider*>& v) {
-        auto it = std::find(v.begin(), v.end(), &c);
-        if (it != v.end()) {
-            *it = v.back();
-            v.pop_back();
-        }
-    };
     if (p.oversize) {
-        drop(big);
+        Drop(big, &c);
         return;
     }
     for (int x = p.cx0; x <= p.cx1; ++x)
-        for (int z = p.cz0; z <= p.cz1; ++z) {
-            auto it = cells.find(Key(x, z));
-            if (it != cells.end()) drop(it->second);
-        }
+        for (int z = p.cz0; z <= p.cz1; ++z) Drop(At(x, z), &c);
 }
 
 }  // namespace engine

@@ -12,7 +12,9 @@ class BroadPhase;
 // A physics volume on its object. Centre and size are in the object's space and follow its
 // transform (scale, and rotation about y in steps of 90 degrees; other turns use the enclosing
 // box). A collider takes part in queries and trigger contacts while it is enabled on an active
-// object. A trigger collider reports contacts to the components of its own object.
+// object. A contact needs a trigger on at least one side and two different objects whose layers
+// meet; it is reported to every live component of each collider's own object (disabled ones too,
+// so they can wake up in answer), never to parents or children.
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -47,7 +49,7 @@ private:
         int cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;
         std::vector<Collider*> contacts;
         std::size_t allIndex = 0;
-        unsigned queryStamp = 0;
+        std::size_t stepIndex = 0;
         unsigned flushStamp = 0;
         unsigned generation = 0;
         bool stepDirty = false;

@@ -12,13 +12,18 @@ namespace engine {
 namespace {
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-bool InMask(const Collider& c, int layerMask) {
-    return ((static_cast<unsigned>(layerMask) >> (c.gameObject().layer() & 31)) & 1u) != 0;
-}
+bool InMask(int layer, int layerMask) { return ((static_cast<unsigned>(layerMask) >> (layer & 31)) & 1u) != 0; }
 
 bool Nearer(const RaycastHit& a, const RaycastHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider->Engine().seq < b.collider->Engine().seq;
+}
+
+void SortUnique(std::vector<RaycastHit>& hits) {
+    std::sort(hits.begin(), hits.end(), Nearer);
+    hits.erase(std::unique(hits.begin(), hits.end(),
+                           [](const RaycastHit& a, const RaycastHit& b) { return a.collider == b.collider; }),
+               hits.end());
 }
 
 PhysicsWorld* World() {
@@ -36,17 +41,15 @@ std::vector<RaycastHit> Physics::Cast(Vector3 origin, Vector3 direction, float m
     if (!Finite(origin) || !Finite(d) || d == Vector3::Zero() || !(maxDistance >= 0)) return hits;
     PhysicsWorld* w = World();
     if (!w) return hits;
-    const unsigned stamp = w->NextQueryStamp();
     RaycastHit best;
     bool found = false;
-    auto test = [&](Collider* c) {
-        auto& p = c->proxy;
-        if (p.queryStamp == stamp) return;
-        p.queryStamp = stamp;
-        if (!InMask(*c, layerMask) || p.shape.Contains(origin)) return;
+    // A collider met in several cells gives the same hit each time: harmless for the nearest,
+    // removed below for all.
+    auto test = [&](const GridEntry& e) {
+        if (!InMask(e.layer, layerMask) || e.shape.Contains(origin)) return;
         RaycastHit h;
-        if (!p.shape.Raycast(origin, d, h.distance, h.normal) || h.distance > maxDistance) return;
-        h.collider = c;
+        if (!e.shape.Raycast(origin, d, h.distance, h.normal) || h.distance > maxDistance) return;
+        h.collider = e.collider;
         h.point = origin + d * h.distance;
         if (!nearestOnly) {
             hits.push_back(h);
@@ -55,16 +58,16 @@ std::vector<RaycastHit> Physics::Cast(Vector3 origin, Vector3 direction, float m
             found = true;
         }
     };
-    for (Collider* c : w->Grid().Big()) test(c);
-    w->Grid().ForEachCellAlongRay(origin, d, maxDistance, [&](const std::vector<Collider*>& cell, float exit) {
-        for (Collider* c : cell) test(c);
+    for (const GridEntry& e : w->Grid().Big()) test(e);
+    w->Grid().ForEachCellAlongRay(origin, d, maxDistance, [&](const std::vector<GridEntry>& cell, float exit) {
+        for (const GridEntry& e : cell) test(e);
         // Anything not yet seen starts in a later cell, so it cannot be nearer.
         return !(nearestOnly && found && best.distance < exit);
     });
     if (nearestOnly) {
         if (found) hits.push_back(best);
     } else {
-        std::sort(hits.begin(), hits.end(), Nearer);
+        SortUnique(hits);
     }
     return hits;
 }
@@ -110,29 +113,26 @@ std::vector<RaycastHit> Physics::BoxCastAll(Vector3 center, Vector3 halfExtents,
     float reach = maxDistance;
     if (!std::isfinite(reach)) {
         // Far enough to leave everything the grid holds behind.
-        Vector3 lo = grid.OccupiedMin(), hi = grid.OccupiedMax();
-        float span = std::fabs(hi.x - lo.x) + std::fabs(hi.z - lo.z);
-        reach = std::fabs(center.x - lo.x) + std::fabs(center.z - lo.z) + span + h.x + h.z;
+        float span = grid.HasCells() ? (grid.MaxX() - grid.MinX()) + (grid.MaxZ() - grid.MinZ()) : 0;
+        float from = grid.HasCells() ? std::fabs(center.x - grid.MinX()) + std::fabs(center.z - grid.MinZ()) : 0;
+        reach = from + span + h.x + h.z;
     }
     Vector3 end = center + d * reach;
     Vector3 mn{std::min(center.x, end.x) - h.x, 0, std::min(center.z, end.z) - h.z};
     Vector3 mx{std::max(center.x, end.x) + h.x, 0, std::max(center.z, end.z) + h.z};
-    const unsigned stamp = w->NextQueryStamp();
-    grid.ForEachInBox(mn, mx, [&](Collider* c) {
-        auto& p = c->proxy;
-        if (p.queryStamp == stamp) return;
-        p.queryStamp = stamp;
-        if (!p.shape.valid || !InMask(*c, layerMask)) return;
-        Vector3 emn = p.shape.min - h, emx = p.shape.max + h;
+    grid.ForEachInBox(mn, mx, [&](const GridEntry& e) {
+        const ColliderShape& s = e.shape;
+        if (!s.valid || !InMask(e.layer, layerMask)) return;
+        Vector3 emn = s.min - h, emx = s.max + h;
         if (ColliderShape::Box(emn, emx).Contains(center)) return;
         RaycastHit hit;
         if (!ColliderShape::RayBox(center, d, emn, emx, hit.distance, hit.normal) || hit.distance > maxDistance)
             return;
-        hit.collider = c;
-        hit.point = ColliderShape::Box(p.shape.min, p.shape.max).ClosestPoint(center + d * hit.distance);
+        hit.collider = e.collider;
+        hit.point = ColliderShape::Box(s.min, s.max).ClosestPoint(center + d * hit.distance);
         hits.push_back(hit);
     });
-    std::sort(hits.begin(), hits.end(), Nearer);
+    SortUnique(hits);
     return hits;
 }
 

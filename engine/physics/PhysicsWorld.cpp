@@ -47,10 +47,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     // Pairs end silently: no exit for a collider switched off or destroyed.
     for (Collider* o : p.contacts) std::erase(o->proxy.contacts, &c);
     p.contacts.clear();
-    if (p.stepDirty) {
-        std::erase(stepList, &c);
-        p.stepDirty = false;
-    }
+    UnmarkForStep(c);
     Collider* last = all.back();
     all[p.allIndex] = last;
     last->proxy.allIndex = p.allIndex;
@@ -72,7 +69,17 @@ void PhysicsWorld::Update(Collider& c) {
 void PhysicsWorld::MarkForStep(Collider& c) {
     if (c.proxy.stepDirty) return;
     c.proxy.stepDirty = true;
+    c.proxy.stepIndex = stepList.size();
     stepList.push_back(&c);
+}
+
+void PhysicsWorld::UnmarkForStep(Collider& c) {
+    if (!c.proxy.stepDirty) return;
+    c.proxy.stepDirty = false;
+    Collider* last = stepList.back();
+    stepList[c.proxy.stepIndex] = last;
+    last->proxy.stepIndex = c.proxy.stepIndex;
+    stepList.pop_back();
 }
 
 void PhysicsWorld::Flush() {
@@ -133,10 +140,10 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return !LayersMeet(a, b);
 }
 
-bool PhysicsWorld::MayMeet(const Collider& a, const Collider& b) const {
-    if (&a.gameObject() == &b.gameObject()) return false;  // one body: its colliders never touch each other
-    if (!a.isTrigger() && !b.isTrigger()) return false;    // no dynamics, so only triggers report
-    return LayersMeet(a.gameObject().layer(), b.gameObject().layer());
+bool PhysicsWorld::MayMeet(const GridEntry& a, const GridEntry& b) const {
+    if (a.object == b.object) return false;      // one body: its colliders never touch each other
+    if (!a.trigger && !b.trigger) return false;  // no dynamics, so only triggers report
+    return LayersMeet(a.layer, b.layer);
 }
 
 void PhysicsWorld::OnPhysicsStep() {
@@ -155,16 +162,15 @@ void PhysicsWorld::OnPhysicsStep() {
         if (!p.stepDirty) continue;
         p.stepDirty = false;
         want.clear();
-        unsigned stamp = ++queryStamp;
-        p.queryStamp = stamp;
-        grid.ForEachInBox(p.shape.min, p.shape.max, [&](Collider* d) {
-            if (d->proxy.queryStamp == stamp) return;
-            d->proxy.queryStamp = stamp;
-            if (MayMeet(*c, *d) && p.shape.Overlaps(d->proxy.shape)) want.push_back(d);
+        const GridEntry self{p.shape, c, &c->gameObject(), c->gameObject().layer(), c->isTrigger()};
+        grid.ForEachInBox(p.shape.min, p.shape.max, [&](const GridEntry& d) {
+            if (d.collider != c && MayMeet(self, d) && p.shape.Overlaps(d.shape)) want.push_back(d.collider);
         });
+        std::sort(want.begin(), want.end());
+        want.erase(std::unique(want.begin(), want.end()), want.end());
         for (std::size_t i = 0; i < p.contacts.size();) {
             Collider* e = p.contacts[i];
-            if (std::find(want.begin(), want.end(), e) != want.end()) {
+            if (std::binary_search(want.begin(), want.end(), e)) {
                 ++i;
                 continue;
             }
@@ -195,7 +201,8 @@ void PhysicsWorld::OnPhysicsStep() {
         if (!a->proxy.registered || !b->proxy.registered || a->proxy.generation != e.genA ||
             b->proxy.generation != e.genB)
             continue;
-        if (e.enter && (a->Engine().pendingDestroy || b->Engine().pendingDestroy)) continue;
+        // What is being destroyed at the end of this frame takes part silently, like what is already gone.
+        if (a->Engine().pendingDestroy || b->Engine().pendingDestroy) continue;
         Deliver(*a, *b, e.enter);
         Deliver(*b, *a, e.enter);
     }

@@ -28,7 +28,6 @@ public:
     // Brings every moved collider up to date.
     void Flush();
     const BroadPhase& Grid() const { return grid; }
-    unsigned NextQueryStamp() { return ++queryStamp; }
     std::size_t ColliderCount() const { return all.size(); }
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
@@ -50,7 +49,8 @@ private:
     void RefreshSubtree(Transform& root);
     void Update(Collider& c);
     void MarkForStep(Collider& c);
-    bool MayMeet(const Collider& a, const Collider& b) const;
+    void UnmarkForStep(Collider& c);
+    bool MayMeet(const GridEntry& a, const GridEntry& b) const;
     void Deliver(Collider& self, Collider& other, bool enter);
 
     BroadPhase grid;
@@ -58,7 +58,6 @@ private:
     std::vector<Collider*> stepList;
     std::vector<Ref<Transform>> moved;
     std::array<std::uint32_t, 32> meets;
-    unsigned queryStamp = 0;
     unsigned flushStamp = 0;
     std::vector<Collider*> want;
 };

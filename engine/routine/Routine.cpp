@@ -238,6 +238,11 @@ void RoutineScheduler::Clear() {
     all.insert(all.end(), fixedList.begin(), fixedList.end());
     frameList.clear();
     fixedList.clear();
+    // Routines waiting on another routine sit only in its waiters; gather them all before releasing
+    // any, so a routine that holds its own handle (a cycle) is released too.
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (auto& w : all[i]->waiters)
+            if (auto s = w.lock(); s && !s->done && std::find(all.begin(), all.end(), s) == all.end()) all.push_back(s);
     for (auto& s : all) {
         s->done = true;
         s->routine.Release();

@@ -10,9 +10,9 @@ namespace engine {
 
 class TweenCore;
 
-// A handle to a platform tween, made by the Tweens factory. Settings chain and apply until the
-// tween starts (at the frame's tween point, after any delay). A handle stays safe to keep and to
-// call after its tween has ended; an empty handle does nothing and is never active.
+// A handle to a platform tween, made by the Tweens factory. Settings chain; the delay and the
+// speed-based flag count only until the tween starts (at the frame's tween point). A handle stays
+// safe to keep and to call after its tween has ended; an empty handle does nothing.
 class Tween {
 public:
     Tween() = default;

@@ -13,7 +13,9 @@ class Transform;
 // The platform tween library. Every factory starts a tween at once and returns its handle; the
 // tween reads its start value when it starts (at the frame's tween point, after any delay),
 // follows scaled time unless SetUpdate(true), eases with OutQuad unless told otherwise, and
-// ends silently when its target dies. Durations of zero or less end at the first step.
+// ends silently when its target dies. Durations of zero or less end at the first step. A tween
+// of length d made at game time T ends in the first frame whose time reaches T + d, after that
+// frame's delayed calls, like a delayed call of the same length.
 class Tweens {
 public:
     // Moves: world and local position, or one axis of it (the other axes stay free, so two

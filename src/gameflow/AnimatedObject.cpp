@@ -2,15 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Async.h"
+#include "src/foundation/AnimatorExtensions.h"
 
 namespace Brio::GameState {
 
 namespace {
-void ResetTriggers(engine::Animator& anim) {
-    for (const auto& p : anim.parameters())
-        if (p.type == engine::AnimatorControllerParameterType::Trigger) anim.ResetTrigger(p.name);
-}
-
 engine::Async<void> SwitchOffLater(engine::Ref<AnimatedObject> self, float delay, std::function<bool()> stillWanted) {
     co_await engine::Delay(delay);
     // The object may have been reopened or destroyed with its scene meanwhile.
@@ -22,14 +18,14 @@ void AnimatedObject::Open() {
     ++closeGeneration;
     closing = false;
     if (anim) {
-        ResetTriggers(*anim);
+        AnimatorExtensions::ResetTriggers(*anim);
         anim->SetTrigger(openStringTrigger);
     }
 }
 
 void AnimatedObject::Close() {
     if (anim) {
-        ResetTriggers(*anim);
+        AnimatorExtensions::ResetTriggers(*anim);
         anim->SetTrigger(closeStringTrigger);
     }
     const unsigned generation = ++closeGeneration;

@@ -32,6 +32,11 @@ std::string LevelsSystem::SavePath(const std::string& dataName) const {
 
 void LevelsSystem::Init(const GameModeLevelsContainer* targetLevelsContainer) {
     levelsContainer = targetLevelsContainer;
+    if (!levelsContainer) {
+        engine::Log::Error("The game mode has no levels container; its progress is not saved");
+        _currentLevelData = CurrentLevelData{};
+        return;
+    }
     const std::string path = SavePath(ContainerName());
     auto result = path.empty() ? engine::JsonFile::Result{} : engine::JsonFile::Load(path);
     std::string error;
@@ -52,6 +57,7 @@ void LevelsSystem::Init(const GameModeLevelsContainer* targetLevelsContainer) {
 }
 
 void LevelsSystem::SaveCurrentLevelData() {
+    if (!levelsContainer) return;
     const std::string path = SavePath(ContainerName());
     if (path.empty()) return;
     if (!engine::JsonFile::Write(path, _currentLevelData.ToJson(), -1)) return;
@@ -79,7 +85,8 @@ void LevelsSystem::IncreaseGameLevelIndex() {
     long long next = static_cast<long long>(d._levelIndex) + 1;
     if (next >= count) next = levelsContainer ? levelsContainer->restartOnLevel : 0;
     d._levelIndex = static_cast<std::int32_t>(next);
-    d._shownLevelIndex += 1;
+    // Counts on past the top like the original's unchecked int, without undefined behaviour.
+    d._shownLevelIndex = static_cast<std::int32_t>(static_cast<std::uint32_t>(d._shownLevelIndex) + 1u);
 }
 
 void LevelsSystem::StartEvent() {

@@ -51,6 +51,8 @@ std::unique_ptr<WindowSettings> WindowSettings::FromJson(const engine::Json& doc
             throw engine::ContentError(file, "windows[" + std::to_string(i) + "]", "template \"" + names[i] + "\" holds no window");
         settings->windows.push_back(t);
     }
+    // The editor's sort button: a designer may ask for the list in name order.
+    if (settings->sortList) settings->Sort();
     try {
         settings->Validate();
     } catch (const std::invalid_argument& e) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/device/RecordingAnalytics.h"
 #include "engine/store/Files.h"
 #include "engine/testing/World.h"
@@ -191,4 +192,25 @@ TEST_F(LevelsFixture, CurrentLevelOutsideTheListIsAnErrorNotACrash) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Level index 3 is outside the level list of 'AlphaLevels'"));
     levels.SetCurrentLevelIndex(-1);
     EXPECT_EQ(levels.CurrentLevel(), nullptr);
+}
+
+TEST_F(LevelsFixture, WithoutAContainerNothingIsReadOrWritten) {
+    LevelsSystem levels;
+    levels.Init(nullptr);
+    ExpectIndices(levels, 0, 0, 1);
+    levels.IncreaseGameLevelIndex();
+    levels.SaveCurrentLevelData();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no levels container"));
+    EXPECT_TRUE(std::filesystem::is_empty(world.DataPath() / "Levels"));
+}
+
+TEST_F(LevelsFixture, ReloadLoadsTheActiveSceneAgain) {
+    int builds = 0;
+    engine::SceneManager::RegisterScene("Game", 3, [&] { ++builds; });
+    engine::SceneManager::LoadSceneNow("Game");
+    LevelsSystem levels;
+    levels.Init(&container);
+    levels.Reload();
+    world.Frame();
+    EXPECT_EQ(builds, 2);
 }

@@ -10,11 +10,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/ui/HapticButton.h"
 #include "src/ui/HapticsProvider.h"
 #include "src/ui/IconSelectionButton.h"
+#include "src/ui/LayoutGroupAutoUpdate.h"
 #include "src/ui/MultipleImageButton.h"
 #include "src/ui/SelectionButton.h"
 #include "src/ui/SelectionButtonFeedbacks.h"
@@ -214,4 +218,37 @@ TEST_F(ButtonsFixture, IconSetupFillsEveryImage) {
     icons->Setup(&sprite);
     EXPECT_EQ(a->sprite, &sprite);
     EXPECT_EQ(b->sprite, &sprite);
+}
+
+TEST_F(ButtonsFixture, LayoutIsRebuiltBeforeTheFirstFrameIsDrawn) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    GameObject* list = GameObject::Create("List");
+    list->transform().SetParent(&canvas->transform(), false);
+    auto* rect = list->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = {100, 300};
+    auto* group = list->AddComponent<engine::LayoutGroup>();
+    group->spacing = 10;
+    std::vector<engine::RectTransform*> rows;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* row = GameObject::Create("Row");
+        row->transform().SetParent(&list->transform(), false);
+        rows.push_back(row->AddComponent<engine::RectTransform>());
+        rows.back()->sizeDelta = {100, 50};
+    }
+    list->AddComponent<LayoutGroupAutoUpdate>()->layoutGroupTransform = rect;
+    const engine::Vector2 before = rows[1]->anchoredPosition();
+    world.runtime().RunStarts();
+    EXPECT_NE(rows[1]->anchoredPosition(), before);
+    EXPECT_NE(rows[0]->anchoredPosition(), rows[1]->anchoredPosition());
+}
+
+TEST_F(ButtonsFixture, EntriesAddedAfterStartDoNotBreakEarlierClicks) {
+    auto* b = MakeButton(GameObject::Create("Grow"), {ButtonState::Active});
+    int clicks = 0;
+    b->GetStateButton(ButtonState::Active)->OnClick.Subscribe([&] { ++clicks; });
+    world.Frame();
+    for (int i = 0; i < 16; ++i) b->ButtonsData.emplace_back();  // moves the first entry
+    b->ButtonsData[0].button->Click();
+    EXPECT_EQ(clicks, 1);
 }

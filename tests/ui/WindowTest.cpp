@@ -204,9 +204,12 @@ TEST_F(WindowsFixture, AWindowDestroyedByASceneLoadNeverHidesALiveOne) {
     EXPECT_FALSE(creator->CheckIfAlreadyExists<CheatsWindow>());
     EXPECT_TRUE(creator->IsAnyWindowsOpened()) << "the stale entry stays listed until closed";
 
-    CheatsWindow* live = creator->CreateWindow<CheatsWindow>();
-    ASSERT_NE(live, nullptr);
+    // The cheat button's call pattern: open only when none is open; pressed twice.
+    for (int press = 0; press < 2; ++press)
+        if (!creator->CheckIfAlreadyExists<CheatsWindow>()) creator->CreateWindow<CheatsWindow>();
     EXPECT_TRUE(creator->CheckIfAlreadyExists<CheatsWindow>());
+    CheatsWindow* live = engine::FindObjectOfType<CheatsWindow>();
+    ASSERT_NE(live, nullptr);
     int liveWindows = 0;
     for (auto& entry : creator->CurrentWindows())
         if (entry) ++liveWindows;
@@ -240,4 +243,24 @@ TEST(WindowSettingsTest, TwoTemplatesOfOneWindowClassAreRejected) {
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Windows at 0 and 2 indexes have same type(Brio.Cheats.CheatsWindow) in WindowSettings");
     }
+}
+
+TEST(WindowSettingsTest, ContentListsTemplatesByNameAndMaySortThem) {
+    engine::testing::World world;
+    engine::Templates::Register("Menu", [] {
+        GameObject* go = GameObject::Create("Menu");
+        go->AddComponent<OtherWindow>();
+        return go;
+    });
+    engine::Templates::Register("Alpha", [] {
+        GameObject* go = GameObject::Create("Alpha");
+        go->AddComponent<CheatsWindow>();
+        return go;
+    });
+    auto plainOrder = WindowSettings::FromJson(engine::Json::parse(R"({"windows":["Menu","Alpha"]})"), "w.json");
+    ASSERT_EQ(plainOrder->windows.size(), 2u);
+    EXPECT_EQ(plainOrder->windows[0]->name(), "Menu");
+    auto sorted = WindowSettings::FromJson(engine::Json::parse(R"({"windows":["Menu","Alpha"],"sortList":true})"), "w.json");
+    EXPECT_EQ(sorted->windows[0]->name(), "Alpha");
+    engine::Templates::Clear();
 }

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+#include "src/tween/TaskManager.h"
+
+namespace Brio::Tween {
+
+// The handle of one tween task. Copies share the task. The task starts by itself (after an
+// optional delay counted in fixed steps) and then takes one step per wait its routine yields.
+class Task {
+public:
+    using FinishedHandler = std::function<void(bool manual)>;
+
+    // One notification list: anyone may subscribe, only the task raises it.
+    template <class... Args>
+    class Notification {
+    public:
+        engine::Subscription Subscribe(std::function<void(Args...)> fn) { return event.Subscribe(std::move(fn)); }
+        // Dropped once `owner` is destroyed.
+        engine::Subscription Subscribe(const engine::Object* owner, std::function<void(Args...)> fn) {
+            return event.Subscribe(owner, std::move(fn));
+        }
+        void Unsubscribe(engine::Subscription& s) { event.Unsubscribe(s); }
+        std::size_t Count() const { return event.Count(); }
+
+    private:
+        friend class Task;
+        engine::Event<Args...> event;
+    };
+
+    // An empty task: no routine; started, it ends at once.
+    Task();
+    explicit Task(engine::Routine routine, bool autoStart = true, float delay = 0);
+
+    Notification<bool>& Finished() const;  // after OnComplete; true after Stop
+    Notification<>& OnComplete() const;    // at every end but an abort
+    Notification<float>& OnTick() const;   // after every step, with the elapsed seconds
+
+    // The host's handle of the running wrapper; set by Start, cleared by Stop and Abort.
+    engine::RoutineHandle Routine() const;
+    bool Running() const;
+    bool Paused() const;
+
+    void Start();
+    void Stop();
+    void Abort();
+    void Pause();
+    void Unpause();
+    void Initialize(engine::Routine routine, bool stopPreviousTask = true, bool autoStart = true);
+
+    bool operator==(const Task& other) const { return core == other.core; }
+
+private:
+    struct Core;
+    using State = TaskManager::TaskState;
+    explicit Task(std::shared_ptr<Core> c) : core(std::move(c)) {}
+    void Attach(std::shared_ptr<State> state);
+    void AttachTick() const;
+    static engine::Routine StartAfterDelay(std::shared_ptr<Core> core, std::shared_ptr<State> state, float delay);
+
+    std::shared_ptr<Core> core;
+};
+
+}  // namespace Brio::Tween

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/testing/World.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int Heart = 11, Tile = 14, Despawn = 15, Frog = 20, Coin = 28;
+
+std::vector<std::string> journal;
+
+struct Recorder : Component {
+    void OnTriggerEnter(Collider& other) override { journal.push_back(name() + " enter " + other.gameObject().name()); }
+    void OnTriggerExit(Collider& other) override { journal.push_back(name() + " exit " + other.gameObject().name()); }
+};
+
+// A damage volume that switches itself off on a hit and back on after 2 s.
+struct LoseLifeVolume : Component {
+    int hits = 0;
+    void Awake() override {
+        BindMethod("TurnOnCollider", [this] { GetComponent<Collider>()->SetEnabled(true); });
+    }
+    void OnTriggerEnter(Collider& other) override {
+        if (other.gameObject().layer() != Frog) return;
+        ++hits;
+        GetComponent<Collider>()->SetEnabled(false);
+        Invoke("TurnOnCollider", 2);
+    }
+};
+
+// Destroys the collectibles it touches, as the train does.
+struct Sweeper : Component {
+    void OnTriggerEnter(Collider& other) override {
+        int l = other.gameObject().layer();
+        if (l == Coin || l == Heart) Destroy(&other.gameObject());
+    }
+};
+
+// A tile that takes its whole platform away when it reaches a despawn volume.
+struct DespawningTile : Component {
+    void OnTriggerEnter(Collider& other) override {
+        if (other.gameObject().layer() == Despawn) Destroy(&transform().parent()->gameObject());
+    }
+};
+
+struct Drift : Component {
+    float speed = 10;
+    void Update() override { transform().Translate({0, 0, speed * Time::DeltaTime()}); }
+};
+
+struct Thrower : Component {
+    void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
+};
+
+GameObject* Body(const std::string& name, int layer, Vector3 pos, bool trigger = true, Vector3 size = {0.5f, 0.5f, 0.5f},
+                 Transform* parent = nullptr) {
+    GameObject* go = GameObject::Create(name);
+    go->SetLayer(layer);
+    if (parent) go->transform().SetParent(parent, false);
+    go->transform().SetPosition(pos);
+    auto* c = go->AddComponent<BoxCollider>();
+    c->SetSize(size);
+    c->SetIsTrigger(trigger);
+    go->AddComponent<Recorder>();
+    return go;
+}
+
+class Triggers : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    // One frame of exactly one physics step.
+    void Step(int n = 1) { world.Frames(n, 0.02f); }
+    std::vector<std::string> Take() {
+        auto out = journal;
+        journal.clear();
+        return out;
+    }
+    using Lines = std::vector<std::string>;
+    engine::testing::World world;
+};
+
+TEST_F(Triggers, EnterWhenAPairStartsToOverlapAndExitWhenItParts) {
+    GameObject* frog = Body("frog", Frog, {0, 0, 0});
+    Body("coin", Coin, {0, 0, 3});
+    Step();
+    EXPECT_TRUE(Take().empty());
+    frog->transform().SetPosition({0, 0, 2.7f});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog enter coin", "coin enter frog"}));
+    frog->transform().SetPosition({0, 0, 2.9f});
+    Step(3);
+    EXPECT_TRUE(Take().empty());
+    frog->transform().SetPosition({0, 0, 2.5f});  // faces touch: parted
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog exit coin", "coin exit frog"}));
+}
+
+TEST_F(Triggers, ContactsNeedATriggerAndTwoBodies) {
+    Body("rock", 13, {0, 0, 0}, false);
+    Body("wall", 13, {0, 0, 0.2f}, false);
+    GameObject* pair = Body("pair", 0, {0, 0, 5});
+    pair->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{}));
+    Body("frog", Frog, {0, 0, 0.1f});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"rock enter frog", "frog enter rock", "wall enter frog", "frog enter wall"}));
+}
+
+TEST_F(Triggers, SwitchingOnInsideAnotherEntersAgain) {
+    Body("frog", Frog, {0, 0, 0});
+    GameObject* volume = GameObject::Create("volume");
+    auto* box = volume->AddComponent<BoxCollider>();
+    box->SetIsTrigger(true);
+    auto* lose = volume->AddComponent<LoseLifeVolume>();
+    Step();
+    EXPECT_EQ(lose->hits, 1);
+    world.Seconds(1.9f, 0.02f);
+    EXPECT_EQ(lose->hits, 1);  // off for 2 s
+    world.Seconds(0.2f, 0.02f);
+    EXPECT_EQ(lose->hits, 2);  // back on with the frog still inside: it hits again
+}
+
+TEST_F(Triggers, AnObjectCreatedInsideAnotherEnters) {
+    Body("frog", Frog, {5, 0, 5});
+    Step();
+    Take();
+    Body("heart", Heart, {5, 0.2f, 5});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog enter heart", "heart enter frog"}));
+}
+
+TEST_F(Triggers, SwitchingOffOrDestroyingSendsNothing) {
+    GameObject* frog = Body("frog", Frog, {0, 0, 0}, true, {2, 1, 2});
+    GameObject* a = Body("a", Coin, {0, 0, 0.8f});
+    GameObject* b = Body("b", Coin, {0, 0, -0.8f});
+    GameObject* c = Body("c", Coin, {0.8f, 0, 0});
+    GameObject* d = Body("d", Coin, {-0.8f, 0, 0});
+    Step();
+    EXPECT_EQ(Take().size(), 8u);
+    a->GetComponent<BoxCollider>()->SetEnabled(false);
+    b->SetActive(false);
+    Destroy(c);
+    DestroyImmediate(d);
+    Step(2);
+    frog->transform().SetPosition({9, 0, 9});
+    Step();
+    EXPECT_EQ(Take(), (Lines{}));
+    // Switched back on where it meets nothing: no enter either; moved back: a fresh enter.
+    a->GetComponent<BoxCollider>()->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{}));
+    frog->transform().SetPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog enter a", "a enter frog"}));
+}
+
+TEST_F(Triggers, OnlyTheCollidersOwnObjectHearsIt) {
+    GameObject* shark = GameObject::Create("shark");
+    shark->transform().SetPosition({0, 0, 10});
+    shark->AddComponent<Recorder>();
+    GameObject* sight = GameObject::Create("sight");
+    sight->transform().SetParent(&shark->transform(), false);
+    auto* sphere = sight->AddComponent<SphereCollider>();
+    sphere->SetRadius(2.5f);
+    sphere->SetIsTrigger(true);
+    sight->AddComponent<Recorder>();
+    Step();
+    EXPECT_EQ(Take(), (Lines{}));
+    GameObject* frog = Body("frog", Frog, {0, 0, 7.8f});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"sight enter frog", "frog enter sight"}));
+    sight->GetComponent<Recorder>()->SetEnabled(false);  // a disabled component still hears its object's contacts
+    frog->transform().SetPosition({0, 0, 7.2f});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"sight exit frog", "frog exit sight"}));
+}
+
+TEST_F(Triggers, TheLayerMatrixFiltersPairs) {
+    Physics::IgnoreLayerCollision(Frog, Coin);
+    GameObject* frog = Body("frog", Frog, {0, 0, 0});
+    Body("coin", Coin, {0, 0, -0.4f});
+    Body("heart", Heart, {0, 0, 0.4f});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog enter heart", "heart enter frog"}));
+    Physics::IgnoreLayerCollision(Frog, Coin, false);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog enter coin", "coin enter frog"}));
+    // Ignoring a pair in contact ends the contact.
+    Physics::IgnoreLayerCollision(Coin, Frog, true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog exit coin", "coin exit frog"}));
+    frog->transform().SetPosition({5, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog exit heart", "heart exit frog"}));
+}
+
+TEST_F(Triggers, ChildrenMoveWithTheirParentAndMayDestroyIt) {
+    GameObject* despawn = Body("despawn", Despawn, {2, 0, 16}, true, {1, 1, 1});
+    GameObject* log = GameObject::Create("log");
+    log->transform().SetPosition({2, 0, 0});
+    log->AddComponent<Drift>();
+    GameObject* tile = Body("tile", Tile, {2, 0, 0}, true, {0.9f, 0.6f, 0.9f}, &log->transform());
+    tile->AddComponent<DespawningTile>();
+    Ref<GameObject> logRef(log);
+    world.Seconds(2, 0.02f);
+    EXPECT_FALSE(logRef);
+    EXPECT_EQ(Take(), (Lines{"despawn enter tile", "tile enter despawn"}));
+    EXPECT_FALSE(Physics::Raycast({2, 0, 10}, {0, 0, 1}, 10, 1 << Tile));
+    (void)despawn;
+    Step(5);
+    EXPECT_EQ(Take(), (Lines{}));
+}
+
+TEST_F(Triggers, WhatOneContactDestroysIsNotPickedUpByAnother) {
+    Body("coin", Coin, {0, 0, 0});
+    GameObject* train = Body("train", 0, {0, 0, 0.4f});
+    train->AddComponent<Sweeper>();
+    Body("frog", Frog, {0, 0, -0.4f});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"coin enter train", "train enter coin"}));
+    Step();
+    EXPECT_EQ(GameObject::Find("coin"), nullptr);
+    EXPECT_EQ(Take(), (Lines{}));
+}
+
+TEST_F(Triggers, OneStepReportsInCreationOrderAndSurvivesThrowingHandlers) {
+    Body("coinA", Coin, {0, 0, 0.3f});
+    Body("coinB", Coin, {0, 0, -0.3f});
+    GameObject* frog = Body("frog", Frog, {9, 0, 0});
+    frog->AddComponent<Thrower>();
+    frog->AddComponent<Recorder>();
+    Step();
+    LogCapture log;
+    frog->transform().SetPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"coinA enter frog", "frog enter coinA", "frog enter coinA", "coinB enter frog",
+                             "frog enter coinB", "frog enter coinB"}));
+    EXPECT_EQ(log.CountType(LogType::Error), 2);
+}
+
+TEST_F(Triggers, NoStepsWhileTimeIsStopped) {
+    GameObject* frog = Body("frog", Frog, {9, 0, 0});
+    Body("coin", Coin, {0, 0, 0});
+    Step();
+    Time::SetTimeScale(0);
+    frog->transform().SetPosition({0, 0, 0});
+    Step(5);
+    EXPECT_EQ(Take(), (Lines{}));
+    Time::SetTimeScale(1);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog enter coin", "coin enter frog"}));
+}
+
+// Contacts reported so far must always equal the overlapping pairs, whatever moves and switches.
+TEST_F(Triggers, ReportedContactsMatchBruteForce) {
+    std::mt19937 rng(11);
+    auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    struct Tracker : Component {
+        std::set<Collider*>* open = nullptr;
+        void OnTriggerEnter(Collider& o) override { EXPECT_TRUE(open->insert(&o).second) << "double enter"; }
+        void OnTriggerExit(Collider& o) override { EXPECT_EQ(open->erase(&o), 1u) << "exit without enter"; }
+    };
+    std::vector<GameObject*> objs;
+    std::vector<Collider*> cols;
+    std::map<Collider*, std::set<Collider*>> open;
+    for (int i = 0; i < 60; ++i) {
+        GameObject* go = GameObject::Create("o" + std::to_string(i));
+        go->SetLayer(i % 3);
+        if (i % 4 == 3) go->transform().SetParent(&objs[rng() % objs.size()]->transform(), false);
+        go->transform().SetPosition({uni(0, 12), 0, uni(-6, 6)});
+        Collider* c;
+        if (i % 3 == 0) {
+            auto* s = go->AddComponent<SphereCollider>();
+            s->SetRadius(uni(0.3f, 1));
+            c = s;
+        } else {
+            auto* b = go->AddComponent<BoxCollider>();
+            b->SetSize({uni(0.3f, 2), 1, uni(0.3f, 2)});
+            c = b;
+        }
+        c->SetIsTrigger(i % 2 == 0);
+        go->AddComponent<Tracker>()->open = &open[c];
+        objs.push_back(go);
+        cols.push_back(c);
+    }
+    Physics::IgnoreLayerCollision(1, 2);
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int k = 0; k < 8; ++k) {
+            Transform& t = objs[rng() % objs.size()]->transform();
+            t.SetPosition(t.position() + Vector3(uni(-1, 1), 0, uni(-1, 1)));
+        }
+        Collider* flip = cols[rng() % cols.size()];
+        if (frame % 5 == 0) {
+            // Switched off: its pairs go silently, so forget them on both sides.
+            for (Collider* o : open[flip]) open[o].erase(flip);
+            open[flip].clear();
+            flip->SetEnabled(false);
+        } else {
+            flip->SetEnabled(true);
+        }
+        Step();
+        for (Collider* a : cols)
+            for (Collider* b : cols) {
+                if (a == b) continue;
+                bool live = a->isActiveAndEnabled() && b->isActiveAndEnabled();
+                bool meets = live && (a->isTrigger() || b->isTrigger()) &&
+                             !Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer()) &&
+                             a->worldShape().Overlaps(b->worldShape());
+                ASSERT_EQ(open[a].count(b) == 1, meets) << "frame " << frame << " " << a->name() << "/" << b->name();
+            }
+    }
+}
+
+}  // namespace
