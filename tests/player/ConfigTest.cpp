@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/templates/PlayerTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/store/Assets.h"
 #include "engine/store/ContentError.h"
 #include "engine/testing/World.h"
 #include "src/player/LivesConfig.h"
+#include "src/player/LivesManager.h"
+#include "src/playfield/CameraManager.h"
 #include "src/playfield/CameraConfig.h"
 
 TEST(PlayerConfigTest, ShippedAssetsLoadOnce) {
@@ -45,4 +50,17 @@ TEST(PlayerConfigTest, MalformedFieldsNameFileAndField) {
             EXPECT_NE(e.file().find("Bad.json"), std::string::npos);
         }
     }
+}
+
+TEST(PlayerConfigTest, TemplatesTakeTheShippedAssets) {
+    engine::testing::World world;
+    engine::Assets::Clear();
+    RegisterPlayerTemplates();
+    auto* lives = engine::Instantiate(engine::Templates::Get("LivesManager"))->GetComponent<LivesManager>();
+    auto* rig = engine::Instantiate(engine::Templates::Get("LevelCamera"))->GetComponent<CameraManager>();
+    world.Frame();
+    EXPECT_EQ(lives->livesConfig, &LivesConfig::Load("LivesConfig"));
+    EXPECT_EQ(lives->CurrentLives(), 3);
+    EXPECT_EQ(rig->config, &CameraConfig::Load("CameraConfig"));
+    engine::Assets::Clear();
 }
