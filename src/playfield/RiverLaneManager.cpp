@@ -39,7 +39,10 @@ int RiverLaneManager::GetRandomizedMovingPlatform(const RiverMovingLaneConfig& c
     if (c.spawnLarge) return LargeLog;
     if (c.spawnMedium) return MediumLog;
     if (c.spawnSmall) return SmallLog;
-    const float r = engine::Random::Range(0.0f, 100.0f);
+    return LogSizeForDraw(c, engine::Random::Range(0.0f, 100.0f));
+}
+
+int RiverLaneManager::LogSizeForDraw(const RiverMovingLaneConfig& c, float r) {
     if (r < c.smallLogSpawnRate) return SmallLog;
     if (r < c.smallLogSpawnRate + c.mediumLogSpawnRate) return MediumLog;
     return LargeLog;

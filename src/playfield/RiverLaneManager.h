@@ -39,6 +39,8 @@ public:
     void StopSpawning() { StopAllCoroutines(); }
 
     static int GetRandomizedMovingPlatform(const RiverMovingLaneConfig& config);
+    // The size of an unforced log for a draw r in [0, 100]: large is what small and medium leave.
+    static int LogSizeForDraw(const RiverMovingLaneConfig& config, float r);
 
 private:
     engine::Routine IE_Spawner(const RiverLanesSpawnConfig* config);
