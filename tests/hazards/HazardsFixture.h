@@ -10,6 +10,8 @@
 
 #include "app/templates/HazardTemplates.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
+#include "src/foundation/AudioManager.h"
 #include "src/hazards/DroppedCollectible.h"
 #include "src/hazards/HazardFrog.h"
 #include "src/hazards/HazardLives.h"
@@ -159,6 +162,25 @@ protected:
     }
     FakeLives* MakeLives() { return GameObject::Create("Lives")->AddComponent<FakeLives>(); }
 
+    // An audio manager whose effect i is the clip "fx<i>"; it starts with the next frame.
+    void MakeAudio() {
+        clips.clear();
+        auto* audio = GameObject::Create("Audio")->AddComponent<AudioManager>();
+        for (int i = 0; i < 16; ++i) {
+            clips.push_back(std::make_unique<engine::AudioClip>("fx" + std::to_string(i), 10.0f));
+            audio->fxClips.push_back(clips.back().get());
+        }
+    }
+    // The effects played so far, by clip name.
+    static std::vector<std::string> PlayedFx() {
+        std::vector<std::string> names;
+        AudioManager* audio = AudioManager::Instance.Get();
+        if (!audio) return names;
+        for (engine::AudioSource* source : audio->gameObject().GetComponents<engine::AudioSource>())
+            for (const auto& shot : source->oneShots()) names.push_back(shot.clip->name());
+        return names;
+    }
+
     template <class T>
     T* Spawn(const std::string& templateName, Vector3 at, engine::Transform* parent = nullptr) {
         GameObject* go = engine::Instantiate(engine::Templates::Get(templateName), parent);
@@ -186,6 +208,7 @@ protected:
     engine::testing::World& W() { return *worldHolder; }
 
     std::unique_ptr<engine::testing::World> worldHolder;
+    std::vector<std::unique_ptr<engine::AudioClip>> clips;
     engine::LogCapture log;
 };
 

@@ -109,6 +109,7 @@ TEST_F(SharkTest, WatchingTheFrogPutsTheDiveOff) {
 }
 
 TEST_F(SharkTest, BitesWhileTheFrogStaysInReachAndHurtsOnlyInReach) {
+    MakeAudio();
     Place({0});
     ASSERT_TRUE(Surface());
     log.Clear();
@@ -123,12 +124,14 @@ TEST_F(SharkTest, BitesWhileTheFrogStaysInReachAndHurtsOnlyInReach) {
     // The bite animation's hit lands through the relay on the model.
     shark->animator->GetComponent<SharkBiteAnimationEvent>()->BiteEvent();
     EXPECT_EQ(lives->damage, std::vector<int>{7});
+    EXPECT_EQ(PlayedFx(), std::vector<std::string>{"fx3"});
 
     // The frog hops out between the bite and its hit: nothing.
     FrogAt(40);
     EXPECT_TRUE(log.Contains("LEFT DANGER"));
     shark->BiteEvent();
     EXPECT_EQ(lives->damage, std::vector<int>{7});
+    EXPECT_EQ(PlayedFx().size(), 1u);
     EXPECT_GE(StepUntil([&] { return !shark->IsBiting(); }, shark->biteDelay + Slack), 0);
 }
 

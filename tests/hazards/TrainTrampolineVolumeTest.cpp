@@ -61,6 +61,7 @@ class TrampolineTest : public HazardTest {
 protected:
     void SetUp() override {
         HazardTest::SetUp();
+        MakeAudio();
         frog = MakeFrog({3, FrogY, 8});
         lives = MakeLives();
         trampoline = Spawn<Trampoline>("Trampoline", {3, 0.25f, 2});
@@ -84,6 +85,7 @@ TEST_F(TrampolineTest, ThrowsTheFrogToItsTargetLaneShieldedAndWithoutControl) {
     HopOn();
     EXPECT_EQ(frog->trampolineRaises, 1);
     EXPECT_FALSE(frog->blockMove);  // the hop onto it is still finishing
+    EXPECT_TRUE(PlayedFx().empty());
 
     W().Seconds(0.1f + 1.0f / 60);
     EXPECT_TRUE(lives->stared);
@@ -92,6 +94,7 @@ TEST_F(TrampolineTest, ThrowsTheFrogToItsTargetLaneShieldedAndWithoutControl) {
     EXPECT_TRUE(frog->trail->activeSelf());
     EXPECT_TRUE(frog->model->GetBool("Fly"));
     EXPECT_TRUE(trampoline->animator->GetBool("Jump"));
+    EXPECT_EQ(PlayedFx(), std::vector<std::string>{"fx13"});
 
     W().Seconds(0.5f);
     const Vector3 mid = frog->transform().position();
