@@ -105,7 +105,9 @@ TEST_F(LaneGeneratorTest, OneLanePerFrameAfterTheGoalThenTheOutOfBoundsLanes) {
     for (int frame = 1; frame < 4; ++frame) {
         world.Frame();
         EXPECT_NE(LaneAt<RiverBorderLaneManager>(frame), nullptr) << frame;
-        if (frame + 1 < 4) EXPECT_EQ(LaneAt<RiverBorderLaneManager>(frame + 1), nullptr) << frame;
+        if (frame + 1 < 4) {
+            EXPECT_EQ(LaneAt<RiverBorderLaneManager>(frame + 1), nullptr) << frame;
+        }
     }
     EXPECT_EQ(spawner->laneIndex, 3);
     world.Frames(2);
