@@ -1,5 +1,6 @@
 #include "src/playfield/RiverLanesSpawnConfig.h"
 
+#include "engine/core/Log.h"
 #include "engine/store/ContentError.h"
 #include "src/playfield/GroundLaneConfig.h"
 #include "src/playfield/RiverMovingLaneConfig.h"
@@ -24,6 +25,25 @@ void Template(const Json& r, std::string_view field, engine::TemplateRef& out, c
 }
 
 }  // namespace
+
+const engine::Template* RiverLanesSpawnConfig::TemplateAt(const std::vector<engine::TemplateRef>& list,
+                                                          std::size_t index, const std::string& laneName,
+                                                          const char* listName) {
+    if (index >= list.size()) {
+        engine::Log::Error("Lane '" + laneName + "' has no entry " + std::to_string(index) + " in " + listName);
+        return nullptr;
+    }
+    return TemplateOf(list[index], laneName, listName);
+}
+
+const engine::Template* RiverLanesSpawnConfig::TemplateOf(const engine::TemplateRef& ref, const std::string& laneName,
+                                                          const char* fieldName) {
+    const engine::Template* t = ref.Find();
+    if (!t)
+        engine::Log::Error("Lane '" + laneName + "': " + fieldName + " names no registered template ('" + ref.name() +
+                           "')");
+    return t;
+}
 
 std::unique_ptr<RiverLanesSpawnConfig> RiverLanesSpawnConfig::FromJson(const Json& record,
                                                                        const JsonRead::Context& context) {

@@ -30,6 +30,13 @@ public:
     static std::unique_ptr<RiverLanesSpawnConfig> FromJson(const engine::Json& record,
                                                            const engine::JsonRead::Context& context);
 
+    // Entry `index` of a template list, or nullptr with an error naming the lane and the list when
+    // the entry is missing or names no registered template.
+    static const engine::Template* TemplateAt(const std::vector<engine::TemplateRef>& list, std::size_t index,
+                                              const std::string& laneName, const char* listName);
+    static const engine::Template* TemplateOf(const engine::TemplateRef& ref, const std::string& laneName,
+                                              const char* fieldName);
+
 protected:
     virtual void ReadOwnFields(const engine::Json& record, const engine::JsonRead::Context& context) = 0;
     void ReadCommonFields(const engine::Json& record, const engine::JsonRead::Context& context);

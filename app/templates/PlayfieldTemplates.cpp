@@ -1,0 +1,196 @@
+#include "app/templates/PlayfieldTemplates.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "src/playfield/GapCollider.h"
+#include "src/playfield/PhysicsLayers.h"
+#include "src/playfield/PlatformTile.h"
+#include "src/playfield/RiverBorderLaneManager.h"
+#include "src/playfield/RiverLaneManager.h"
+#include "src/playfield/RiverPlatform.h"
+#include "src/ui/HapticsSettings.h"
+
+using engine::BoxCollider;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+// Lanes reach past the edge cells to the decorative cells beyond them.
+constexpr float LaneLength = 40;
+// Where logs appear and where they leave, in lane space (logs wait while the newest is at or
+// behind z -13).
+constexpr float LogSpawnZ = -16;
+constexpr float DespawnZ = 17;
+constexpr int VisualVariants = 8;
+constexpr int DecorationSlots = 14;
+
+GameObject* Child(GameObject* parent, const std::string& name, Vector3 localPosition = {}) {
+    GameObject* go = GameObject::Create(name);
+    if (parent) go->transform().SetParent(&parent->transform(), false);
+    go->transform().SetLocalPosition(localPosition);
+    return go;
+}
+
+BoxCollider* Box(GameObject* go, Vector3 size, Vector3 center, bool trigger) {
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter(center);
+    box->SetIsTrigger(trigger);
+    return box;
+}
+
+// A landing tile: a trigger on PlatformTileLayer that hop rays find at the frog's resting height
+// and that meets the despawn volumes.
+PlatformTile* MakeTile(GameObject* platform, float z) {
+    GameObject* go = Child(platform, "Tile", {0, 0, z});
+    go->SetLayer(PhysicsLayers::PlatformTileLayer);
+    Box(go, {0.9f, 0.6f, 0.9f}, {0, -0.2f, 0}, true);
+    auto* tile = go->AddComponent<PlatformTile>();
+    if (platform) tile->riverPlatform = platform->GetComponent<RiverPlatform>();
+    return tile;
+}
+
+GameObject* MakeDespawnVolume(GameObject* parent, float z) {
+    GameObject* go = Child(parent, "Despawn", {0, 0, z});
+    go->SetLayer(PhysicsLayers::PlatformDespawnLayer);
+    Box(go, {0.9f, 2, 2}, {0, 0, 0}, true);
+    return go;
+}
+
+const Brio::Haptics::HapticsSettings* Preset(const char* name) {
+    return &Brio::Haptics::HapticsSettings::Load(name);
+}
+
+// A log of `cells` tiles, its front tile at local z 0 and the rest behind it.
+GameObject* MakeLog(const char* name, int cells) {
+    GameObject* root = Child(nullptr, name);
+    auto* log = root->AddComponent<RiverPlatform>();
+    log->platformTypeOption = RiverPlatform::PlatformType::Moving;
+    log->animator = root->AddComponent<engine::Animator>();
+    for (int i = 0; i < cells; ++i) MakeTile(root, static_cast<float>(-i));
+
+    GameObject* front = Child(root, "GapFront", {0, 0, 0});
+    front->SetLayer(PhysicsLayers::GapLayer);
+    auto* gap = front->AddComponent<GapCollider>();
+    gap->riverPlatform = log;
+    gap->collider = Box(front, {0.5f, 0.5f, 0.4f}, {0, 0, 0}, true);
+    log->gapColliderFront = gap;
+
+    // The lane moves it back by its gap, so the next log stops that many cells behind this one.
+    GameObject* back = Child(root, "GapBack", {0, 0, static_cast<float>(1 - cells)});
+    back->SetLayer(PhysicsLayers::GapLayer);
+    Box(back, {0.5f, 0.5f, 0.6f}, {0, 0, 0}, true);
+    log->gapColliderBackTrans = &back->transform();
+
+    GameObject* particles = Child(root, "Particles");
+    Child(particles, "Light")->SetActive(false);
+    Child(particles, "Dark")->SetActive(false);
+    log->particlesParent = &particles->transform();
+    return root;
+}
+
+GameObject* MakeStone() {
+    GameObject* root = Child(nullptr, "Stone");
+    auto* stone = root->AddComponent<RiverPlatform>();
+    stone->platformTypeOption = RiverPlatform::PlatformType::Static;
+    MakeTile(root, 0);
+    return root;
+}
+
+GameObject* MakeTurtle() {
+    GameObject* root = Child(nullptr, "Turtle");
+    auto* turtle = root->AddComponent<RiverPlatform>();
+    turtle->platformTypeOption = RiverPlatform::PlatformType::Sinking;
+    turtle->animator = root->AddComponent<engine::Animator>();
+    turtle->hapticsSettings = Preset("Rumble");
+    // The first child's collider goes off while the turtle is under water.
+    turtle->turtlePlatform = MakeTile(root, 0);
+    return root;
+}
+
+GameObject* MakeObstacle(const char* name) {
+    GameObject* root = Child(nullptr, name);
+    root->SetLayer(PhysicsLayers::BlockerLayer);
+    Box(root, {1, 1.5f, 0.9f}, {0, 0.25f, 0}, false);
+    return root;
+}
+
+// Water under a landing: what the landing damage ray finds.
+void MakeWater(GameObject* lane) {
+    GameObject* water = Child(lane, "Water");
+    water->SetLayer(PhysicsLayers::WaterDamageLayer);
+    Box(water, {0.9f, 0.5f, LaneLength}, {0, -0.55f, 0}, false);
+}
+
+GameObject* MakeWaterLane(const char* name, bool moving) {
+    GameObject* root = Child(nullptr, name);
+    auto* lane = root->AddComponent<RiverLaneManager>();
+    MakeWater(root);
+    lane->platformsParent = &Child(root, "Platforms")->transform();
+    if (moving) {
+        lane->platformsSpawner = &Child(root, "Spawner", {0, 0, LogSpawnZ})->transform();
+        MakeDespawnVolume(root, DespawnZ);
+    }
+    GameObject* visuals = Child(root, "Visuals");
+    Child(visuals, "Light")->SetActive(false);
+    Child(visuals, "Dark")->SetActive(false);
+    lane->visualOptions = &visuals->transform();
+    return root;
+}
+
+// Each variant has fourteen slots; a slot's first child holds the decoration as its second child
+// (with two looks) and, on the two end slots, the train signal.
+GameObject* MakeGroundLane() {
+    GameObject* root = Child(nullptr, "GroundLane");
+    root->SetLayer(PhysicsLayers::GroundLaneLayer);
+    Box(root, {0.9f, 0.5f, LaneLength}, {0, -0.25f, 0}, false);
+    auto* lane = root->AddComponent<RiverBorderLaneManager>();
+    lane->obstaclesParent = &Child(root, "Obstacles")->transform();
+    lane->hapticsSettings = Preset("Rumble");
+    GameObject* visuals = Child(root, "Visuals");
+    lane->visualParent = &visuals->transform();
+    for (int v = 0; v < VisualVariants; ++v) {
+        GameObject* variant = Child(visuals, "Variant_" + std::to_string(v));
+        for (int s = 0; s < DecorationSlots; ++s) {
+            GameObject* slot = Child(variant, "Slot_" + std::to_string(s));
+            GameObject* holder = Child(slot, "Holder");
+            if (s == 0 || s == DecorationSlots - 1) holder->AddComponent<engine::Animator>();
+            Child(holder, "Base");
+            const float side = static_cast<float>(s / 2 + 8);  // beyond the playable cells
+            GameObject* decoration = Child(holder, "Decoration", {0.3f, 0, s % 2 == 0 ? side : -side});
+            Child(decoration, "LookA")->SetActive(false);
+            Child(decoration, "LookB")->SetActive(false);
+            decoration->SetActive(false);
+        }
+        variant->SetActive(false);
+    }
+    return root;
+}
+
+}  // namespace
+
+void RegisterPlayfieldTemplates() {
+    using engine::Templates;
+    Templates::Register("GroundLane", [] { return MakeGroundLane(); });
+    Templates::Register("RiverLaneMoving", [] { return MakeWaterLane("RiverLaneMoving", true); });
+    Templates::Register("RiverLaneStatic", [] { return MakeWaterLane("RiverLaneStatic", false); });
+    Templates::Register("Log_Small", [] { return MakeLog("Log_Small", 2); });
+    Templates::Register("Log_Medium", [] { return MakeLog("Log_Medium", 3); });
+    Templates::Register("Log_Large", [] { return MakeLog("Log_Large", 4); });
+    Templates::Register("Stone", [] { return MakeStone(); });
+    Templates::Register("Turtle", [] { return MakeTurtle(); });
+    Templates::Register("Rock", [] { return MakeObstacle("Rock"); });
+    Templates::Register("Bush", [] { return MakeObstacle("Bush"); });
+    Templates::Register("PlatformTile", [] { return &MakeTile(nullptr, 0)->gameObject(); });
+    Templates::Register("DespawnVolume", [] { return MakeDespawnVolume(nullptr, 0); });
+}
+
+void ApplyPlayfieldLayerMatrix() {
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != PhysicsLayers::GapLayer) engine::Physics::IgnoreLayerCollision(PhysicsLayers::GapLayer, layer);
+}
