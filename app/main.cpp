@@ -1,31 +1,46 @@
 // The program: parses its options, builds the engine, loads the first scene and runs frames.
-// Without a display (or with --headless) it runs a fixed number of frames and exits.
+// With a display it opens a window and runs until it is closed; without one (or with --headless)
+// it runs a fixed number of frames and exits.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "app/frontend/DisplayChoice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/store/DataFolder.h"
 #include "app/scenes/Scenes.h"
+#ifdef FROG_HAS_WINDOW
+#include "app/frontend/sdl/SdlFrontEnd.h"
+#endif
 
 namespace {
 
 struct Options {
     int frames = 600;
     double seconds = -1;
+    bool limited = false;  // --frames or --seconds given: the window stops there too
     std::string dataDir;
+    bool headless = false;
+    bool window = false;
     bool help = false;
 };
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: frog [--frames N | --seconds S] [--data-dir PATH] [--help]\n"
-                 "  --frames N       frames to run headless (default 600, 10 s at 60 frames per second)\n"
-                 "  --seconds S      seconds of game time to run headless, at 60 frames per second\n"
-                 "  --data-dir PATH  folder for saves and settings (else FROG_DATA_DIR, else the XDG data folder)\n");
+                 "usage: frog [--headless | --window] [--frames N | --seconds S] [--data-dir PATH] [--help]\n"
+                 "  --headless       run without a window even where there is a display\n"
+                 "  --window         open a window even where no display is set (for example with\n"
+                 "                   SDL_VIDEODRIVER=offscreen); fail with exit code 1 if none opens\n"
+                 "  --frames N       frames to run headless (default 600, 10 s at 60 frames per second);\n"
+                 "                   in a window, stop after N frames\n"
+                 "  --seconds S      seconds of game time to run headless, at 60 frames per second;\n"
+                 "                   in a window, stop after S real seconds\n"
+                 "  --data-dir PATH  folder for saves and settings (else FROG_DATA_DIR, else the XDG data folder)\n"
+                 "Without --headless or --window, a window opens when DISPLAY or WAYLAND_DISPLAY is set and\n"
+                 "the video system starts; otherwise frog runs headless.\n");
 }
 
 bool ParseInt(const std::string& s, int& out) {
@@ -47,11 +62,17 @@ bool Parse(int argc, char** argv, Options& o) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--window") {
+            o.window = true;
         } else if (a == "--frames") {
             if (!value(v) || !ParseInt(v, o.frames)) {
                 std::fprintf(stderr, "frog: --frames needs a whole number of frames\n");
                 return false;
             }
+            o.seconds = -1;
+            o.limited = true;
         } else if (a == "--seconds") {
             char* end = nullptr;
             if (!value(v) || (o.seconds = std::strtod(v.c_str(), &end), *end != '\0') || !(o.seconds >= 0) ||
@@ -60,6 +81,7 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.frames = static_cast<int>(o.seconds * 60.0 + 0.5);
+            o.limited = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) {
                 std::fprintf(stderr, "frog: --data-dir needs a path\n");
@@ -69,6 +91,10 @@ bool Parse(int argc, char** argv, Options& o) {
             std::fprintf(stderr, "frog: unknown option '%s'\n", a.c_str());
             return false;
         }
+    }
+    if (o.headless && o.window) {
+        std::fprintf(stderr, "frog: --headless and --window exclude each other\n");
+        return false;
     }
     return true;
 }
@@ -87,9 +113,45 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
 
+    using Mode = frontend::DisplayChoice::Mode;
+    const bool display = frontend::DisplayChoice::HasDisplay([](const char* name) { return std::getenv(name); });
+    const Mode mode = frontend::DisplayChoice::Choose(options.headless, options.window, display);
+#ifndef FROG_HAS_WINDOW
+    if (mode == Mode::RequireWindow) {
+        std::fprintf(stderr, "frog: this build has no window (SDL2 and SDL2_ttf were not found when it was built)\n");
+        return 1;
+    }
+#endif
+
     engine::Runtime runtime;
     RegisterScenes();
     engine::SceneManager::LoadSceneNow("Boot");
+
+#ifdef FROG_HAS_WINDOW
+    if (mode != Mode::Headless) {
+        frontend::SdlFrontEnd::Limits limits;
+        if (options.limited) {
+            if (options.seconds >= 0)
+                limits.seconds = options.seconds;
+            else
+                limits.frames = options.frames;
+        }
+        std::string error;
+        using Result = frontend::SdlFrontEnd::Result;
+        if (frontend::SdlFrontEnd::Run(limits, mode == Mode::RequireWindow, error) == Result::Ran) {
+            runtime.RaiseApplicationQuit();
+            std::printf("frog: ran %lld frames (%.2f s of game time) in a window; active scene '%s'\n",
+                        runtime.time.frameCount, runtime.time.time,
+                        engine::SceneManager::GetActiveScene().name().c_str());
+            return 0;
+        }
+        if (mode == Mode::RequireWindow) {
+            std::fprintf(stderr, "frog: cannot open a window (%s)\n", error.c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "frog: no window (%s); running headless\n", error.c_str());
+    }
+#endif
     const float dt = 1.0f / 60.0f;
     for (int i = 0; i < options.frames && !runtime.app.quitRequested; ++i) engine::Loop::Frame(dt);
     runtime.RaiseApplicationQuit();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -20,11 +21,12 @@ using engine::Vector3;
 
 namespace {
 
-// Lanes reach past the edge cells to the decorative cells beyond them.
-constexpr float LaneLength = 40;
-// Where logs appear and where they leave, in lane space (logs wait while the newest is at or
-// behind z -13).
-constexpr float LogSpawnZ = -16;
+// Lanes reach past the edge cells to the decorative cells beyond them, and back to the log spawn.
+constexpr float LaneLength = 56;
+// Where logs appear and where they leave, in lane space. A log is made once the newest one is past
+// z -13, so the spawn point lies behind that by more than the longest log and the widest gap:
+// a new log must meet the back gap trigger of the newest one, not pass it.
+constexpr float LogSpawnZ = -24;
 constexpr float DespawnZ = 17;
 constexpr int VisualVariants = 8;
 constexpr int DecorationSlots = 14;
@@ -62,8 +64,14 @@ GameObject* MakeDespawnVolume(GameObject* parent, float z) {
     return go;
 }
 
+// A missing preset costs the object its haptic, not its existence.
 const Brio::Haptics::HapticsSettings* Preset(const char* name) {
-    return &Brio::Haptics::HapticsSettings::Load(name);
+    try {
+        return &Brio::Haptics::HapticsSettings::Load(name);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Playfield templates: haptic preset '") + name + "': " + e.what());
+        return nullptr;
+    }
 }
 
 // A log of `cells` tiles, its front tile at local z 0 and the rest behind it.

@@ -18,7 +18,8 @@ struct ImageButtonData {
     std::string clickedString;
     engine::Event<> OnClick;
 
-    // Connects the child button's click to OnButtonClicked; the link ends with `owner`.
+    // Connects the child button's click to OnButtonClicked; the link ends with `owner`. The record
+    // must then stay where it is (MultipleImageButton links its entries by index instead).
     void Init(const engine::Object* owner = nullptr);
     void OnButtonClicked();
 };

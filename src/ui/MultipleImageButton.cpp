@@ -4,7 +4,14 @@
 #include "src/foundation/DebugsController.h"
 
 void MultipleImageButton::Start() {
-    for (auto& entry : ButtonsData) entry.Init(this);
+    // By index rather than by entry address, so a list that grows later cannot leave a click
+    // pointing at a moved entry.
+    for (std::size_t i = 0; i < ButtonsData.size(); ++i) {
+        if (!ButtonsData[i].button) continue;
+        ButtonsData[i].button->onClick.AddListener(this, [this, i] {
+            if (i < ButtonsData.size()) ButtonsData[i].OnButtonClicked();
+        });
+    }
 }
 
 void MultipleImageButton::SetState(ButtonState newState, const std::string& newDisplay) {

@@ -6,7 +6,6 @@
 #include "src/ui/ImageButtonData.h"
 
 // A button with one child per state, showing the child of the state last set.
-// ButtonsData is fixed once the button has started (the children's clicks point into it).
 class MultipleImageButton : public engine::Component {
 public:
     std::vector<ImageButtonData> ButtonsData;

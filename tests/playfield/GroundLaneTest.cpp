@@ -253,3 +253,26 @@ TEST_F(GroundLaneTest, BirdItemCountsExcludeTheMaximum) {
     for (auto* b : Actors<FakeBird>(*LaneAt<RiverBorderLaneManager>(0))) seen.insert(static_cast<int>(b->items));
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4}));
 }
+
+TEST_F(GroundLaneTest, ALaneAfterAnObstacleLaneKeepsTheCarriedFreeCellsClear) {
+    AddGround(0);                 // stores its (empty) obstacle cells in its first frame
+    auto& next = AddGround(100);  // would fill every cell
+    next.ignorePrev = false;
+    Generate(4);
+    world.Frames(12);
+    // Lane 0's free cells are all nine; the thinning generator is seeded the same every time.
+    auto freeCells = std::make_shared<std::set<int>>();
+    const std::set<int> carried =
+        *LanesSpawner::ClearProportionOfUsedPositions(LanesSpawner::InvertPositionsInRange(freeCells, -4, 4), 0.5f);
+    ASSERT_FALSE(carried.empty());
+    std::set<int> expected = {-7, -6, -5, -4, 4, 5, 6, 7};
+    for (int z = -3; z <= 3; ++z)
+        if (!carried.contains(z)) expected.insert(z);
+    EXPECT_EQ(ObstacleCells(*LaneAt<RiverBorderLaneManager>(1)->obstaclesParent), expected);
+    EXPECT_EQ(*spawner->lastLaneUsedPositions, [&] {
+        std::set<int> inner;
+        for (int z : expected)
+            if (z > -4 && z < 4) inner.insert(z);
+        return inner;
+    }());
+}

@@ -242,3 +242,13 @@ TEST_F(ButtonsFixture, LayoutIsRebuiltBeforeTheFirstFrameIsDrawn) {
     EXPECT_NE(rows[1]->anchoredPosition(), before);
     EXPECT_NE(rows[0]->anchoredPosition(), rows[1]->anchoredPosition());
 }
+
+TEST_F(ButtonsFixture, EntriesAddedAfterStartDoNotBreakEarlierClicks) {
+    auto* b = MakeButton(GameObject::Create("Grow"), {ButtonState::Active});
+    int clicks = 0;
+    b->GetStateButton(ButtonState::Active)->OnClick.Subscribe([&] { ++clicks; });
+    world.Frame();
+    for (int i = 0; i < 16; ++i) b->ButtonsData.emplace_back();  // moves the first entry
+    b->ButtonsData[0].button->Click();
+    EXPECT_EQ(clicks, 1);
+}

@@ -204,9 +204,12 @@ TEST_F(WindowsFixture, AWindowDestroyedByASceneLoadNeverHidesALiveOne) {
     EXPECT_FALSE(creator->CheckIfAlreadyExists<CheatsWindow>());
     EXPECT_TRUE(creator->IsAnyWindowsOpened()) << "the stale entry stays listed until closed";
 
-    CheatsWindow* live = creator->CreateWindow<CheatsWindow>();
-    ASSERT_NE(live, nullptr);
+    // The cheat button's call pattern: open only when none is open; pressed twice.
+    for (int press = 0; press < 2; ++press)
+        if (!creator->CheckIfAlreadyExists<CheatsWindow>()) creator->CreateWindow<CheatsWindow>();
     EXPECT_TRUE(creator->CheckIfAlreadyExists<CheatsWindow>());
+    CheatsWindow* live = engine::FindObjectOfType<CheatsWindow>();
+    ASSERT_NE(live, nullptr);
     int liveWindows = 0;
     for (auto& entry : creator->CurrentWindows())
         if (entry) ++liveWindows;

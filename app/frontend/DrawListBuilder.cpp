@@ -1,0 +1,170 @@
+#include "app/frontend/DrawListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace frontend {
+
+using engine::Color;
+using engine::Vector3;
+
+namespace {
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The screen box around points; false when one lies behind the camera or is not a number.
+bool BoxAround(const Vector3* points, int count, float nearPlane, DrawList::Box& box, float& depth) {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY, z = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vector3& p = points[i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z) || p.z < nearPlane) return false;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        z += p.z;
+    }
+    box = {x0, y0, x1 - x0, y1 - y0};
+    depth = z / static_cast<float>(count);
+    return true;
+}
+
+struct UiEntry {
+    int order;
+    std::size_t index;
+    engine::Graphic* graphic;
+};
+
+// The same walk as the UI's click routing, so drawing order and click order agree.
+void Collect(engine::Transform& t, int order, std::vector<UiEntry>& out) {
+    engine::GameObject& go = t.gameObject();
+    if (!go.activeSelf()) return;
+    if (auto* c = go.GetComponent<engine::Canvas>(); c && c->enabled()) order = c->EffectiveSortingOrder();
+    for (engine::Graphic* g : go.GetComponents<engine::Graphic>()) out.push_back({order, out.size(), g});
+    for (engine::Transform* child : t.Children()) Collect(*child, order, out);
+}
+
+DrawList::Quad::Fill FillOf(const engine::Image& image) {
+    using Fill = DrawList::Quad::Fill;
+    if (image.type != engine::Image::Type::Filled) return Fill::Whole;
+    switch (image.fillMethod) {
+        case engine::Image::FillMethod::Horizontal: return Fill::Horizontal;
+        case engine::Image::FillMethod::Vertical: return Fill::Vertical;
+        case engine::Image::FillMethod::Radial360: return Fill::Radial;
+    }
+    return Fill::Whole;
+}
+
+DrawList::Label::Align AlignOf(engine::Text::Alignment a) {
+    switch (a) {
+        case engine::Text::Alignment::Left: return DrawList::Label::Align::Left;
+        case engine::Text::Alignment::Right: return DrawList::Label::Align::Right;
+        case engine::Text::Alignment::Center: break;
+    }
+    return DrawList::Label::Align::Center;
+}
+
+}  // namespace
+
+std::optional<Color> DrawListBuilder::RendererColor(const engine::Renderer& r) {
+    const engine::Material* m = r.sharedMaterial();
+    const bool hasColor = m && m->HasProperty(engine::Material::MainColor);
+    if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&r))
+        return hasColor ? Multiply(sprite->color, m->color()) : sprite->color;
+    if (dynamic_cast<const engine::ParticleSystemRenderer*>(&r)) {
+        auto* ps = r.gameObject().GetComponent<engine::ParticleSystem>();
+        if (!ps || !ps->isPlaying) return std::nullopt;
+        return ps->startColor;
+    }
+    return hasColor ? m->color() : Color::Gray();
+}
+
+DrawList DrawListBuilder::Build() {
+    DrawList list;
+    list.screenWidth = engine::Screen::width();
+    list.screenHeight = engine::Screen::height();
+    if (engine::Camera* camera = engine::Camera::main()) {
+        list.background = camera->backgroundColor;
+        list.background.a = 1;
+        AddWorld(list, *camera);
+    }
+    AddUi(list);
+    return list;
+}
+
+void DrawListBuilder::AddWorld(DrawList& list, const engine::Camera& camera) {
+    struct Placed {
+        float depth;
+        DrawList::Quad quad;
+    };
+    std::vector<Placed> placed;
+    for (engine::Renderer* r : engine::FindObjectsOfType<engine::Renderer>()) {
+        if (!r->enabled()) continue;
+        std::optional<Color> color = RendererColor(*r);
+        if (!color) continue;
+        // Every object is shown as the screen box around a unit cube under its transform, so a flat
+        // sprite still shows from any side.
+        Vector3 corners[8];
+        int n = 0;
+        for (float x : {-0.5f, 0.5f})
+            for (float y : {-0.5f, 0.5f})
+                for (float z : {-0.5f, 0.5f})
+                    corners[n++] = camera.WorldToScreenPoint(r->transform().TransformPoint({x, y, z}));
+        DrawList::Quad quad;
+        quad.color = *color;
+        float depth = 0;
+        if (!BoxAround(corners, n, camera.nearClipPlane, quad.box, depth)) continue;
+        placed.push_back({depth, quad});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+    for (const Placed& p : placed) list.items.emplace_back(p.quad);
+}
+
+void DrawListBuilder::AddUi(DrawList& list) {
+    std::vector<UiEntry> entries;
+    for (engine::Canvas* c : engine::FindObjectsOfType<engine::Canvas>()) {
+        if (!c->enabled() || !c->isRootCanvas()) continue;
+        c->FitRootToScreen();
+        Collect(c->transform(), c->sortingOrder, entries);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const UiEntry& a, const UiEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
+    for (const UiEntry& e : entries) AddGraphic(list, *e.graphic);
+}
+
+void DrawListBuilder::AddGraphic(DrawList& list, engine::Graphic& g) {
+    if (!g.isActiveAndEnabled()) return;
+    engine::RectTransform* rt = g.rectTransform();
+    if (!rt) return;
+    Color color = g.color;
+    color.a = g.DrawnAlpha();
+    if (!(color.a > 0)) return;
+    Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    DrawList::Box box;
+    float depth = 0;
+    if (!BoxAround(corners, 4, -INFINITY, box, depth)) return;
+
+    if (auto* image = dynamic_cast<engine::Image*>(&g)) {
+        DrawList::Quad quad{box, color, FillOf(*image), image->fillAmount()};
+        if (quad.fill == DrawList::Quad::Fill::Whole) quad.fillAmount = 1;
+        list.items.emplace_back(quad);
+    } else if (auto* text = dynamic_cast<engine::Text*>(&g)) {
+        DrawList::Label label{box, color, text->PlainText(), text->fontSize, AlignOf(text->alignment)};
+        label.fontSize *= std::fabs(g.transform().lossyScale().y);
+        if (label.text.empty() || !(label.fontSize >= 1)) return;
+        list.items.emplace_back(std::move(label));
+    }
+}
+
+}  // namespace frontend

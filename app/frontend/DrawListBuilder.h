@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+
+#include "app/frontend/DrawList.h"
+
+namespace engine {
+class Camera;
+class Graphic;
+class Renderer;
+}  // namespace engine
+
+namespace frontend {
+
+// Reads the current runtime's scene graph into a DrawList: the world from the main camera, each
+// active object with an enabled renderer as a quad of its colour around its projected unit cube
+// (farthest first), then the UI of every root canvas in the order it takes clicks (higher sorting order on
+// top, later in the hierarchy on top), so what is drawn on top is what a click reaches.
+class DrawListBuilder {
+public:
+    static DrawList Build();
+
+    // The colour a renderer is drawn with: a sprite's colour (times its material's main colour,
+    // when it has one), a playing particle system's start colour, else the material's main colour
+    // (grey without one). Nothing for a particle system that is not playing.
+    static std::optional<engine::Color> RendererColor(const engine::Renderer& r);
+
+private:
+    static void AddWorld(DrawList& list, const engine::Camera& camera);
+    static void AddUi(DrawList& list);
+    static void AddGraphic(DrawList& list, engine::Graphic& g);
+};
+
+}  // namespace frontend

@@ -1,0 +1,33 @@
+#include "src/foundation/ChangeSceneButton.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "src/foundation/AudioManager.h"
+#include "src/foundation/SceneAppManager.h"
+#include "src/ui/HapticsSettings.h"
+
+namespace Brio::SceneManagement {
+
+void ChangeSceneButton::Awake() {
+    if (!button) button = GetComponent<engine::Button>();
+}
+
+void ChangeSceneButton::Start() {
+    if (engine::Button* b = button.Get())
+        b->onClick.AddListener(this, [this] { TryLoadScene(); });
+    else
+        engine::Log::Error("ChangeSceneButton on '" + gameObject().name() + "' has no button");
+}
+
+void ChangeSceneButton::TryLoadScene() {
+    if (haptic) haptic->PlayHaptic();
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(1);
+    SceneAppManager* scenes = SceneAppManager::Instance.Get();
+    if (!scenes) {
+        engine::Log::Error("ChangeSceneButton on '" + gameObject().name() + "' found no SceneAppManager");
+        return;
+    }
+    scenes->LoadSingle(TargetSceneData);
+}
+
+}  // namespace Brio::SceneManagement
