@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "app/templates/HazardTemplates.h"
 #include "app/templates/PlayerTemplates.h"
 #include "app/templates/PlayfieldTemplates.h"
+#include "app/templates/RackTemplates.h"
 #include "app/templates/ScreenTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -35,16 +37,15 @@
 #include "src/gameflow/LevelDataAssets.h"
 #include "src/gameflow/LevelManagerInstatiator.h"
 #include "src/gameflow/OnboardingSetup.h"
-#include "src/player/LivesConfig.h"
 #include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
 #include "src/player/StarPower.h"
 #include "src/playfield/AllLevelsConfig.h"
-#include "src/playfield/CameraConfig.h"
 #include "src/playfield/CameraManager.h"
 #include "src/playfield/LanesSpawner.h"
-#include "src/playfield/PhysicsLayers.h"
 #include "src/playfield/PlayfieldContent.h"
+#include "src/rack/Match3Manager.h"
+#include "src/rack/ObjectivesManager.h"
 #include "src/screens/HeartCounter.h"
 #include "src/screens/LoseScreenController.h"
 #include "src/screens/SettingsManager.h"
@@ -110,36 +111,6 @@ void BuildStart() {
     AddAudio(Manager("AudioManager"));
 }
 
-const LivesConfig& GameLivesConfig() {
-    static LivesConfig config = [] {
-        LivesConfig c;
-        c.name = "AlphaLives";
-        c.maxLives = 3;
-        return c;
-    }();
-    return config;
-}
-
-const CameraConfig& GameCameraConfig() {
-    static CameraConfig config = [] {
-        CameraConfig c;
-        c.name = "AlphaCamera";
-        c.forwardSpeed = 1;
-        c.sideFollowSpeed = 3;
-        c.offset = {-4, 9, 0};
-        c.minPosX = -4;
-        c.maxPosX = 4;
-        c.minPosY = 9;
-        c.maxPosY = 9;
-        c.minPosZ = 0;
-        c.maxPosZ = 0;
-        c.minRotX = 55;
-        c.maxRotX = 55;
-        return c;
-    }();
-    return config;
-}
-
 // The level's level list and the playfield's must agree: the same index picks both.
 void CheckLevelLists(const AllLevelsConfig& lanes) {
     auto* provider = Brio::GameModes::GameModeProvider::Instance.Get();
@@ -190,14 +161,15 @@ void BuildGame() {
     frog->transform().SetPosition({0, PlayerHop::RestHeight, 0});
 
     GameObject* cameraRig = Instantiate(Templates::Get("LevelCamera"));
-    auto* camera = cameraRig->GetComponent<CameraManager>();
-    camera->config = &GameCameraConfig();
-    camera->player = frog;
+    cameraRig->GetComponent<CameraManager>()->player = frog;
 
-    auto* lives = GameObject::Create("LivesManager")->AddComponent<LivesManager>();
-    lives->livesConfig = &GameLivesConfig();
-    lives->damageLayer = 1 << PhysicsLayers::WaterDamageLayer;
+    auto* lives = Instantiate(Templates::Get("LivesManager"))->GetComponent<LivesManager>();
     lives->starPower = frog->GetComponent<StarPower>();
+
+    GameObject* rack = Instantiate(Templates::Get("MatchRack"));
+    if (auto* match = rack->GetComponent<Match3Manager>()) lives->rackWarning = match->rackWarning;
+    auto* goal = Instantiate(Templates::Get("LevelGoal"))->GetComponent<ObjectivesManager>();
+    Instantiate(Templates::Get("Countdown"));
 
     GameObject* hud = Instantiate(Templates::Get("Hud"));
     if (auto* hearts = hud->GetComponentInChildren<HeartCounter>(true)) {
@@ -213,6 +185,7 @@ void BuildGame() {
     WireLoseScreen(loseRoot->GetComponent<LoseScreenController>(), lives);
     GameObject* winRoot = Instantiate(Templates::Get("WinScreen"));
     winRoot->GetComponent<WinScreenController>()->sceneData = SceneDataNamed(SceneNames::Game);
+    if (goal) goal->winScreen = winRoot;
     WireGiveUp(Instantiate(Templates::Get("SettingsScreen")));
 
     GameObject* uiRoot = GameObject::Create("UiRoot");
@@ -259,6 +232,8 @@ void RegisterScenes() {
     Brio::GameLevels::LevelDataAssets::InstallResolver();
     RegisterPlayfieldTemplates();
     RegisterPlayerTemplates();
+    RegisterHazardTemplates();
+    RegisterRackTemplates();
     RegisterScreenTemplates();
     engine::SceneManager::RegisterScene(SceneNames::Start, 0, [] { BuildStart(); });
     engine::SceneManager::RegisterScene(SceneNames::Game, 1, [] { BuildGame(); });

@@ -110,8 +110,6 @@ GameObject* MakeHud() {
 
     engine::Text* level = Label(root, "LevelLabel", "Level", {0.5f, 1}, {0, -90}, 56);
     level->gameObject().AddComponent<Brio::GameLevels::LevelDisplay>()->text = level;
-
-    ButtonNode(root, "StartButton", "Start", {0.5f, 0}, {0, 260});
     return root;
 }
 
