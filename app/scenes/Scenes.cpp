@@ -1,5 +1,7 @@
 #include "app/scenes/Scenes.h"
 
+#include "app/scenes/RackPeerLinks.h"
+
 #include <memory>
 #include <string>
 
@@ -32,6 +34,7 @@
 #include "src/foundation/SceneData.h"
 #include "src/foundation/SavesDirectories.h"
 #include "src/gameflow/GameModeAssets.h"
+#include "src/hazards/GameOverCollider.h"
 #include "src/gameflow/GameModeProvider.h"
 #include "src/gameflow/GameStateProvider.h"
 #include "src/gameflow/LevelDataAssets.h"
@@ -42,6 +45,7 @@
 #include "src/player/StarPower.h"
 #include "src/playfield/AllLevelsConfig.h"
 #include "src/playfield/CameraManager.h"
+#include "src/playfield/LevelConfig.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/PlayfieldContent.h"
 #include "src/rack/Match3Manager.h"
@@ -64,6 +68,9 @@ namespace {
 constexpr const char* GameModeName = "Alpha";
 constexpr int FxClipCount = 15;
 constexpr int MusicTrackCount = 5;
+// Long enough to flank every lane of a level, its decorative lanes included.
+constexpr float KillVolumeCentreX = 50;
+constexpr float KillVolumeLength = 130;
 
 SceneData* SceneDataNamed(const std::string& name) {
     if (auto* found = engine::Assets::Find<SceneData>(name)) return found;
@@ -123,6 +130,23 @@ void CheckLevelLists(const AllLevelsConfig& lanes) {
                            std::to_string(lanes.levels.size()) + "; the levels beyond have no lanes.");
 }
 
+// Kill volumes along both sides of the level, a cell beyond its outermost cells: a frog carried off
+// the playfield on a log loses a life there.
+void AddSideKillVolumes(const AllLevelsConfig& lanes) {
+    auto* provider = Brio::GameModes::GameModeProvider::Instance.Get();
+    const int level = provider && provider->CurrentLevelsSystem ? provider->CurrentLevelsSystem->LevelIndex() : 0;
+    if (level < 0 || level >= static_cast<int>(lanes.levels.size()) || !lanes.levels[level]) return;
+    const float side = static_cast<float>(lanes.levels[level]->horizontalSize) + 1.5f;
+    for (float z : {-side, side}) {
+        GameObject* volume = Instantiate(Templates::Get("KillVolume"));
+        volume->transform().SetPosition({KillVolumeCentreX, 0, z});
+        volume->transform().SetLocalScale({KillVolumeLength, 1, 1});
+        auto* killer = volume->GetComponent<GameOverCollider>();
+        killer->damageOptions = GameOverCollider::DamageOptions::LoseLife;
+        killer->isEnemy = true;
+    }
+}
+
 void WireLoseScreen(LoseScreenController* lose, LivesManager* lives) {
     lose->sceneData = SceneDataNamed(SceneNames::Game);
     lose->sceneDataHome = SceneDataNamed(SceneNames::Home);
@@ -156,6 +180,7 @@ void BuildGame() {
     lanes->allLevels = &PlayfieldContent::LoadAllLevels("AllLevelsConfig");
     lanes->outOffBoundsLanesSetConfig = &PlayfieldContent::LoadLaneSet("OutOfBounds");
     CheckLevelLists(*lanes->allLevels);
+    AddSideKillVolumes(*lanes->allLevels);
 
     GameObject* frog = Instantiate(Templates::Get("Frog"));
     frog->transform().SetPosition({0, PlayerHop::RestHeight, 0});
@@ -170,6 +195,7 @@ void BuildGame() {
     if (auto* match = rack->GetComponent<Match3Manager>()) lives->rackWarning = match->rackWarning;
     auto* goal = Instantiate(Templates::Get("LevelGoal"))->GetComponent<ObjectivesManager>();
     Instantiate(Templates::Get("Countdown"));
+    AddRackPeerLinks(*GameObject::Create("RackPeerLinks"));
 
     GameObject* hud = Instantiate(Templates::Get("Hud"));
     if (auto* hearts = hud->GetComponentInChildren<HeartCounter>(true)) {
