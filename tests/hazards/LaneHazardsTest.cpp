@@ -16,9 +16,10 @@ protected:
         engine::Log::SetQuiet(true);
         PlayfieldTest::SetUp();
         RegisterHazardTemplates();
+        RegisterPlayerTemplates();
         engine::Templates::Register("DropItem", [] {
             GameObject* go = MakeCollectible(PhysicsLayers::MatchItemLayer, {}, "DropItem");
-            go->AddComponent<FakeItem>()->animator = go->AddComponent<engine::Animator>();
+            go->AddComponent<CollectibleObj>()->animator = go->AddComponent<engine::Animator>();
             return go;
         });
     }
@@ -31,14 +32,11 @@ protected:
         g.spawnableCrabTemplates = {engine::TemplateRef("Crab")};
         return g;
     }
-    // A stand-in of the hop controller, as far as the hazards see it.
-    FakeFrog* HazardFrogAt(Vector3 at) {
-        GameObject* go = GameObject::Create("HopFrog");
-        go->SetLayer(PhysicsLayers::FrogLayer);
+    // The frog as the level has it.
+    static PlayerHop* FrogAt(Vector3 at) {
+        GameObject* go = engine::Instantiate(engine::Templates::Get("Frog"));
         go->transform().SetPosition(at);
-        auto* frog = go->AddComponent<FakeFrog>();
-        frog->collider = Box(go, {0.5f, 1.5f, 0.5f}, {0, 0.45f, 0}, true);
-        return frog;
+        return go->GetComponent<PlayerHop>();
     }
     void Build(int zMax, int lanes) {
         Spawner();
@@ -60,7 +58,7 @@ TEST_F(LaneHazardsTest, TrampolinesThrowToTheLastLaneAndFromTheLastLaneBackToLan
     GroundLaneConfig& last = Ground();
     last.trampolinePosistion = -1;
     last.isLastLane = true;
-    FakeFrog* frog = HazardFrogAt({1, -0.12f, 0});
+    PlayerHop* frog = FrogAt({1, -0.12f, 0});
     Build(3, 4);
 
     ASSERT_NE(TrampolineOnLane(0), nullptr);
@@ -69,6 +67,7 @@ TEST_F(LaneHazardsTest, TrampolinesThrowToTheLastLaneAndFromTheLastLaneBackToLan
     EXPECT_EQ(TrampolineOnLane(3)->targetLaneIndex, 0);
 
     // From the last lane the frog lands on lane 0 at the same z.
+    frog->blockMove = false;
     frog->transform().SetPosition({3, -0.12f, -1});
     world.Seconds(0.3f);
     ASSERT_TRUE(frog->blockMove);
@@ -102,7 +101,7 @@ TEST_F(LaneHazardsTest, BirdsCarryMinToMaxLessOneItemsAndDropOnlyOnFreeCells) {
     EXPECT_EQ(std::set<float>(counts.begin(), counts.end()), (std::set<float>{1, 2}));
 
     std::multiset<int> cells;
-    for (FakeItem* item : engine::FindObjectsOfType<FakeItem>()) {
+    for (CollectibleObj* item : engine::FindObjectsOfType<CollectibleObj>()) {
         cells.insert(engine::Mathf::RoundToInt(item->transform().position().z));
         EXPECT_NEAR(item->transform().position().x, 0, 1e-4f);
     }
@@ -117,7 +116,7 @@ TEST_F(LaneHazardsTest, ACrabLaneCrabTakesTheLaneSpeedAndWakesForTheFrog) {
     crabs.isCrabLane = true;
     crabs.firstCrabPosition = -2;
     crabs.crabsSpeed = 3;
-    FakeFrog* frog = HazardFrogAt({0, -0.12f, 0});
+    PlayerHop* frog = FrogAt({0, -0.12f, 0});
     Build(4, 2);
 
     std::vector<Crab*> all = engine::FindObjectsOfType<Crab>();
@@ -125,7 +124,8 @@ TEST_F(LaneHazardsTest, ACrabLaneCrabTakesTheLaneSpeedAndWakesForTheFrog) {
     Crab* crab = all[0];
     EXPECT_FLOAT_EQ(crab->moveSpeed, 3);
     EXPECT_EQ(crab->crabState(), Crab::CrabStates::Sleep);
-    frog->Hop({1, -0.12f, 2});
+    frog->transform().SetPosition({1, -0.12f, 2});
+    frog->OnJump.Raise({1, -0.12f, 2});
     EXPECT_EQ(crab->crabState(), Crab::CrabStates::Wake);
 }
 
