@@ -4,7 +4,11 @@
 #include "HazardsFixture.h"
 #include "src/hazards/Bird.h"
 #include "src/hazards/Crab.h"
+#include "src/hazards/Shark.h"
+#include "src/hazards/Train.h"
 #include "src/hazards/Trampoline.h"
+#include "engine/core/Scene.h"
+#include "src/playfield/PlayfieldContent.h"
 #include "tests/playfield/PlayfieldFixture.h"
 
 namespace hazards_test {
@@ -127,6 +131,37 @@ TEST_F(LaneHazardsTest, ACrabLaneCrabTakesTheLaneSpeedAndWakesForTheFrog) {
     frog->transform().SetPosition({1, -0.12f, 2});
     frog->OnJump.Raise({1, -0.12f, 2});
     EXPECT_EQ(crab->crabState(), Crab::CrabStates::Wake);
+}
+
+// The shipped levels with the real lane actors: crabs, trains, trampolines, birds and sharks all
+// come up and act for a while without an error.
+TEST_F(LaneHazardsTest, ShippedLevelsRunWithTheRealActors) {
+    AllLevelsConfig& shipped = PlayfieldContent::LoadAllLevels("AllLevelsConfig");
+    std::set<std::string> kinds;
+    for (int level = 0; level < static_cast<int>(shipped.levels.size()); ++level) {
+        SCOPED_TRACE(level);
+        engine::LogCapture lines;
+        spawner = nullptr;
+        FrogAt({0, -0.12f, 0});
+        engine::Instantiate(engine::Templates::Get("LivesManager"));
+        LanesSpawner& s = Spawner();
+        objectives->item = &engine::Templates::Get("DropItem");
+        s.allLevels = &shipped;
+        s.outOffBoundsLanesSetConfig = &PlayfieldContent::LoadLaneSet("OutOfBounds");
+        s.StartGeneration(level, level + 1);
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            if (!engine::FindObjectsOfType<Crab>().empty()) kinds.insert("crab");
+            if (!engine::FindObjectsOfType<Train>().empty()) kinds.insert("train");
+            if (!engine::FindObjectsOfType<Bird>().empty()) kinds.insert("bird");
+            if (!engine::FindObjectsOfType<Shark>().empty()) kinds.insert("shark");
+            world.Frame();
+        }
+        EXPECT_EQ(lines.CountType(engine::LogType::Error), 0);
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            engine::Destroy(root);
+        world.Frame();
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"bird", "crab", "shark", "train"}));
 }
 
 }  // namespace
