@@ -26,6 +26,9 @@ using engine::Vector3;
 
 namespace {
 
+// Ours to choose: the trampolines' layer, so birds can leave their cells alone.
+constexpr int TrampolineLayer = 18;
+
 int Bit(int layer) { return 1 << layer; }
 
 GameObject* Child(GameObject* parent, const std::string& name) {
@@ -97,6 +100,7 @@ GameObject* MakeTrain() {
 
 GameObject* MakeTrampoline() {
     GameObject* root = Child(nullptr, "Trampoline");
+    root->SetLayer(TrampolineLayer);
     auto* trampoline = root->AddComponent<Trampoline>();
     Trigger(root, {0.6f, 0.6f, 0.6f}, {0, 0, 0});
     trampoline->height = 3;
@@ -107,14 +111,14 @@ GameObject* MakeTrampoline() {
     return root;
 }
 
-// No drop onto obstacles, collectibles or anything standing in a cell (crabs, trampolines).
+// No drop onto obstacles, collectibles or trampolines.
 GameObject* MakeBird() {
     GameObject* root = Child(nullptr, "Bird");
     auto* bird = root->AddComponent<Bird>();
     bird->birdSpeed = 5;
-    bird->layerMask = Bit(0) | Bit(PhysicsLayers::BlockerLayer) | Bit(PhysicsLayers::HeartLayer) |
+    bird->layerMask = Bit(PhysicsLayers::BlockerLayer) | Bit(PhysicsLayers::HeartLayer) |
                       Bit(PhysicsLayers::MatchItemLayer) | Bit(PhysicsLayers::CoinLayer) |
-                      Bit(PhysicsLayers::StarLayer);
+                      Bit(PhysicsLayers::StarLayer) | Bit(TrampolineLayer);
     bird->fallDuration = 0.5f;
     bird->itemFallEase = engine::Ease::InQuad;
     Child(root, "Model")->AddComponent<engine::Animator>();

@@ -86,6 +86,7 @@ TEST_F(LaneHazardsTest, BirdsCarryMinToMaxLessOneItemsAndDropOnlyOnFreeCells) {
     GroundLaneConfig& lane = Ground();
     lane.hasRandomObstaclesSpawnChance = false;
     lane.obstaclesSpawnPositions = {0, 0, 1, 0, 0, 1, 0, 0, 0};  // obstacles at -2 and 1
+    lane.trampolinePosistion = 3;
     lane.hasBird = true;
     lane.alwaysDropItem = true;
     lane.minItemsDropped = 1;
@@ -110,8 +111,8 @@ TEST_F(LaneHazardsTest, BirdsCarryMinToMaxLessOneItemsAndDropOnlyOnFreeCells) {
         EXPECT_NEAR(item->transform().position().x, 0, 1e-4f);
     }
     // Items land on every free cell (a second bird may drop onto an item still falling there),
-    // never on an obstacle's cell or beyond the edges.
-    EXPECT_EQ(std::set<int>(cells.begin(), cells.end()), (std::set<int>{-4, -3, -1, 0, 2, 3, 4}));
+    // never on an obstacle's or the trampoline's cell, nor beyond the edges.
+    EXPECT_EQ(std::set<int>(cells.begin(), cells.end()), (std::set<int>{-4, -3, -1, 0, 2, 4}));
 }
 
 TEST_F(LaneHazardsTest, ACrabLaneCrabTakesTheLaneSpeedAndWakesForTheFrog) {
