@@ -26,6 +26,9 @@ using engine::Vector3;
 
 namespace {
 
+// Ours to choose: the trampolines' layer, so birds can leave their cells alone.
+constexpr int TrampolineLayer = 18;
+
 int Bit(int layer) { return 1 << layer; }
 
 GameObject* Child(GameObject* parent, const std::string& name) {
@@ -42,12 +45,12 @@ BoxCollider* Trigger(GameObject* go, Vector3 size, Vector3 center) {
     return box;
 }
 
-// The reach trigger covers about a cell either side along the lane; the sight ray sees the frog
-// and the lane's obstacles, which hide it.
+// The reach trigger covers about a cell either side along the lane at the frog's height; the
+// sight ray sees the frog and the lane's obstacles, which hide it.
 GameObject* MakeCrab() {
     GameObject* root = Child(nullptr, "Crab");
     auto* crab = root->AddComponent<Crab>();
-    Trigger(root, {0.8f, 1, 2.4f}, {0, 0.5f, 0});
+    Trigger(root, {0.8f, 1, 2.4f}, {0, 0, 0});
     crab->moveSpeed = 1.5f;
     crab->attackSpeed = 0.8f;
     crab->wakeSpeed = 0.5f;
@@ -64,7 +67,7 @@ GameObject* MakeCrab() {
 GameObject* MakeShark() {
     GameObject* root = Child(nullptr, "Shark");
     auto* shark = root->AddComponent<Shark>();
-    BoxCollider* bite = Trigger(root, {0.8f, 1, 2.8f}, {0, 0.5f, 0});
+    BoxCollider* bite = Trigger(root, {0.8f, 1, 2.8f}, {0, 0, 0});
     bite->SetEnabled(false);
     shark->collider = bite;
     shark->biteDelay = 1;
@@ -86,15 +89,18 @@ GameObject* MakeShark() {
     return root;
 }
 
+// The lane runs it 0.42 above the lane; its trigger reaches down to the resting frog and the
+// collectibles of its lane.
 GameObject* MakeTrain() {
     GameObject* root = Child(nullptr, "Train");
     auto* train = root->AddComponent<Train>();
-    train->trainCollider = Trigger(root, {0.9f, 1.2f, 4}, {0, 0.6f, 0});
+    train->trainCollider = Trigger(root, {0.9f, 1.6f, 4}, {0, -0.2f, 0});
     return root;
 }
 
 GameObject* MakeTrampoline() {
     GameObject* root = Child(nullptr, "Trampoline");
+    root->SetLayer(TrampolineLayer);
     auto* trampoline = root->AddComponent<Trampoline>();
     Trigger(root, {0.6f, 0.6f, 0.6f}, {0, 0, 0});
     trampoline->height = 3;
@@ -105,14 +111,14 @@ GameObject* MakeTrampoline() {
     return root;
 }
 
-// No drop onto obstacles, collectibles or anything standing in a cell (crabs, trampolines).
+// No drop onto obstacles, collectibles or trampolines.
 GameObject* MakeBird() {
     GameObject* root = Child(nullptr, "Bird");
     auto* bird = root->AddComponent<Bird>();
     bird->birdSpeed = 5;
-    bird->layerMask = Bit(0) | Bit(PhysicsLayers::BlockerLayer) | Bit(PhysicsLayers::HeartLayer) |
+    bird->layerMask = Bit(PhysicsLayers::BlockerLayer) | Bit(PhysicsLayers::HeartLayer) |
                       Bit(PhysicsLayers::MatchItemLayer) | Bit(PhysicsLayers::CoinLayer) |
-                      Bit(PhysicsLayers::StarLayer);
+                      Bit(PhysicsLayers::StarLayer) | Bit(TrampolineLayer);
     bird->fallDuration = 0.5f;
     bird->itemFallEase = engine::Ease::InQuad;
     Child(root, "Model")->AddComponent<engine::Animator>();

@@ -11,8 +11,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/tweening/Tweens.h"
-#include "src/hazards/DroppedCollectible.h"
 #include "src/playfield/LanesSpawner.h"
+#include "src/rack/CollectibleObj.h"
 #include "src/playfield/PlayfieldObjectives.h"
 
 using engine::Vector3;
@@ -75,8 +75,8 @@ void Bird::DropItem() {
     item->transform().SetParent(nullptr, true);
     item->transform().SetRotation(engine::Quaternion::Identity());
 
-    if (auto* collectible = item->GetComponent<DroppedCollectible>())
-        if (engine::Animator* a = collectible->CollectibleAnimator()) a->SetTrigger("FromBird");
+    if (auto* collectible = item->GetComponent<CollectibleObj>())
+        if (engine::Animator* a = collectible->animator.Get()) a->SetTrigger("FromBird");
 
     const Vector3 at = item->transform().position();
     engine::Tweens::Move(item->transform(), {at.x, 0, engine::Mathf::Round(at.z)}, fallDuration)

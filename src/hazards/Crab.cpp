@@ -10,8 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/tweening/Tweens.h"
-#include "src/hazards/HazardFrog.h"
-#include "src/hazards/HazardLives.h"
+#include "src/player/LivesManager.h"
+#include "src/player/PlayerHop.h"
 #include "src/playfield/PhysicsLayers.h"
 
 using engine::Vector3;
@@ -37,16 +37,16 @@ void Crab::Setup(float lane) {
     SetCrabState(CrabStates::Sleep);
     playerInLane = false;
     playerInRange = false;
-    HazardFrog* frog = HazardFrog::Find();
+    PlayerHop* frog = PlayerHop::Instance.Get();
     if (!frog) {
         engine::Log::Warning("Crab '" + name() + "': no frog in the scene, it stays asleep");
         return;
     }
-    player = &frog->FrogTransform();
+    player = &frog->transform();
     // Bound to the crab, so a destroyed crab is never called.
-    frog->JumpEvent().Subscribe(this, [this](Vector3 p) { CheckPlayerIsOnLane(p); });
-    frog->TrampolineEvent().Subscribe(this, [this] { RespawnCheck(); });
-    if (HazardLives* lives = HazardLives::Find()) lives->RespawnEvent().Subscribe(this, [this] { RespawnCheck(); });
+    frog->OnJump.Subscribe(this, [this](Vector3 p) { CheckPlayerIsOnLane(p); });
+    frog->OnTrampoline.Subscribe(this, [this] { RespawnCheck(); });
+    if (LivesManager* lives = LivesManager::Instance.Get()) lives->OnRespawn.Subscribe(this, [this] { RespawnCheck(); });
 }
 
 void Crab::SetCrabState(CrabStates value) {
@@ -93,7 +93,7 @@ bool Crab::CheckObstacles() {
 
 void Crab::OnCrabAttackDmg() {
     if (!playerInRange || isAttackingLeft != isLeft) return;
-    if (HazardLives* lives = HazardLives::Find()) StartCoroutine(lives->DoDamage(8));
+    if (LivesManager* lives = LivesManager::Instance.Get()) StartCoroutine(lives->DoDamage(8));
     playerInLane = false;
     playerInRange = false;
 }

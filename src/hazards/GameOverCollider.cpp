@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "src/hazards/CollectibleLayers.h"
-#include "src/hazards/HazardLives.h"
+#include "src/player/LivesManager.h"
 
 namespace {
 constexpr int VolumeDamage = 4;
@@ -17,7 +17,7 @@ void GameOverCollider::Awake() { BindMethod("TurnOnCollider", &GameOverCollider:
 void GameOverCollider::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& go = other.gameObject();
     if (go.layer() == PhysicsLayers::FrogLayer) {
-        HazardLives* lives = HazardLives::Find();
+        LivesManager* lives = LivesManager::Instance.Get();
         if (damageOptions == DamageOptions::LoseLife) {
             if (lives) StartCoroutine(lives->DoDamage(VolumeDamage));
             if (engine::Collider* c = collider.Get()) c->SetEnabled(false);

@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "src/foundation/AudioManager.h"
-#include "src/hazards/HazardFrog.h"
-#include "src/hazards/HazardLives.h"
+#include "src/player/LivesManager.h"
+#include "src/player/PlayerHop.h"
 #include "src/hazards/SharkLookAt.h"
 #include "src/playfield/PhysicsLayers.h"
 
@@ -21,9 +21,9 @@ void Shark::Awake() { BindMethod("BiteEvent", &Shark::BiteEvent); }
 
 void Shark::Setup(const std::set<int>& hashPositions) {
     positionsList.assign(hashPositions.begin(), hashPositions.end());
-    if (HazardLives* lives = HazardLives::Find()) lives->RespawnEvent().Subscribe(this, [this] { PlayerLeftDanger(); });
-    if (HazardFrog* frog = HazardFrog::Find())
-        frog->TrampolineEvent().Subscribe(this, [this] { PlayerLeftDanger(); });
+    if (LivesManager* lives = LivesManager::Instance.Get())
+        lives->OnRespawn.Subscribe(this, [this] { PlayerLeftDanger(); });
+    if (PlayerHop* frog = PlayerHop::Instance.Get()) frog->OnTrampoline.Subscribe(this, [this] { PlayerLeftDanger(); });
     // A lane without a free cell has nowhere to surface: the shark stays down.
     if (positionsList.empty()) {
         engine::Log::Warning("Shark '" + name() + "': its lane has no free cell, it stays hidden");
@@ -96,7 +96,7 @@ engine::Routine Shark::IE_Bite() {
 void Shark::BiteEvent() {
     if (!playerInRange) return;
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(SharkBiteFx);
-    if (HazardLives* lives = HazardLives::Find()) StartCoroutine(lives->DoDamage(SharkDamage));
+    if (LivesManager* lives = LivesManager::Instance.Get()) StartCoroutine(lives->DoDamage(SharkDamage));
 }
 
 void Shark::OnTriggerEnter(engine::Collider& other) {

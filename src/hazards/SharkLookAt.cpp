@@ -4,13 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "src/hazards/HazardFrog.h"
-#include "src/hazards/HazardLives.h"
+#include "src/player/LivesManager.h"
+#include "src/player/PlayerHop.h"
 #include "src/playfield/PhysicsLayers.h"
 
 void SharkLookAt::Start() {
-    if (HazardFrog* frog = HazardFrog::Find()) player = &frog->FrogTransform();
-    if (HazardLives* lives = HazardLives::Find()) lives->RespawnEvent().Subscribe(this, [this] { StopLooking(); });
+    if (PlayerHop* frog = PlayerHop::Instance.Get()) player = &frog->transform();
+    if (LivesManager* lives = LivesManager::Instance.Get()) lives->OnRespawn.Subscribe(this, [this] { StopLooking(); });
 }
 
 void SharkLookAt::SetSeePlayer(bool value) {

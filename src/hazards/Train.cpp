@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "src/hazards/CollectibleLayers.h"
-#include "src/hazards/HazardLives.h"
+#include "src/player/LivesManager.h"
 
 namespace {
 constexpr int TrainDamage = 5;
@@ -27,7 +27,7 @@ void Train::OnTriggerEnter(engine::Collider& other) {
     if (go.layer() == PhysicsLayers::FrogLayer) {
         // One hit per run: the trigger stays off afterwards.
         if (engine::Collider* c = trainCollider.Get()) c->SetEnabled(false);
-        if (HazardLives* lives = HazardLives::Find()) StartCoroutine(lives->DoDamage(TrainDamage));
+        if (LivesManager* lives = LivesManager::Instance.Get()) StartCoroutine(lives->DoDamage(TrainDamage));
         engine::Log::Info("ELEPHANT");
     }
     if (IsCollectibleLayer(go.layer())) engine::Destroy(&go);

@@ -35,10 +35,10 @@ protected:
         bird->StartMoving();
         return bird;
     }
-    static std::vector<FakeItem*> Drops() { return engine::FindObjectsOfType<FakeItem>(); }
+    static std::vector<CollectibleObj*> Drops() { return engine::FindObjectsOfType<CollectibleObj>(); }
     static std::multiset<int> DropCells(float laneX) {
         std::multiset<int> cells;
-        for (FakeItem* item : Drops())
+        for (CollectibleObj* item : Drops())
             if (item->transform().position().x == laneX)
                 cells.insert(engine::Mathf::RoundToInt(item->transform().position().z));
         return cells;
@@ -59,7 +59,7 @@ TEST_F(BirdTest, DropsOnTheFirstAllowedCellsAndLeavesAfterThirtyOneUnits) {
 
     // The first test comes just past -zMax: the item falls onto the edge cell.
     ASSERT_GE(StepUntil([&] { return !Drops().empty(); }, 3), 0);
-    FakeItem* first = Drops()[0];
+    CollectibleObj* first = Drops()[0];
     EXPECT_EQ(first->transform().parent(), nullptr);
     EXPECT_FALSE(first->GetComponent<engine::Collider>()->enabled());
     EXPECT_TRUE(first->animator->GetBool("FromBird"));

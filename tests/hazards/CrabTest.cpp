@@ -13,22 +13,21 @@ protected:
     // A crab of the lane at x 3, asleep in cell 0, with the frog and the lives manager in place.
     void Place(Vector3 frogAt, float laneX = 3) {
         frog = MakeFrog(frogAt);
-        lives = MakeLives();
+        MakeLives();
         crab = Spawn<Crab>("Crab", {laneX, 0.1f, 0});
         crab->Setup(laneX);
         W().Frame();
     }
     engine::Animator* Anim() { return crab->animator.Get(); }
 
-    FakeFrog* frog = nullptr;
-    FakeLives* lives = nullptr;
+    PlayerHop* frog = nullptr;
     Crab* crab = nullptr;
 };
 
 TEST_F(CrabTest, WakesOnAHopIntoItsLaneInSightChasesAndStrikes) {
     Place({5, -0.12f, 3});
     EXPECT_EQ(crab->crabState(), State::Sleep);
-    frog->Hop({3, -0.12f, 3});
+    Hop(frog, {3, -0.12f, 3});
     EXPECT_EQ(crab->crabState(), State::Wake);
     EXPECT_TRUE(crab->PlayerInLane());
     EXPECT_TRUE(log.Contains("IS False"));
@@ -48,15 +47,17 @@ TEST_F(CrabTest, WakesOnAHopIntoItsLaneInSightChasesAndStrikes) {
 
     // The attack animation's hit lands through the relay on the model.
     crab->animator->GetComponent<CrabAttackEvent>()->CrabHit();
-    EXPECT_EQ(lives->damage, std::vector<int>{8});
     EXPECT_FALSE(crab->playerInRange);
     EXPECT_FALSE(crab->PlayerInLane());
+    W().Seconds(0.02f);
+    EXPECT_EQ(LivesLost(), 1);
+    EXPECT_EQ(LastDamage(), "8");
 
     // With both flags cleared it walks back onto a whole cell and falls asleep.
     EXPECT_GE(StepUntil([&] { return crab->crabState() == State::Sleep; }, 5), 0);
     const float z = crab->transform().localPosition().z;
     EXPECT_FLOAT_EQ(z, engine::Mathf::Round(z));
-    EXPECT_EQ(lives->damage.size(), 1u);
+    EXPECT_EQ(LivesLost(), 1);
 }
 
 TEST_F(CrabTest, AHopOutsideTheLaneOrOutOfSightKeepsItAsleep) {
@@ -74,7 +75,7 @@ TEST_F(CrabTest, AHopOutsideTheLaneOrOutOfSightKeepsItAsleep) {
         Fresh();
         Place({5, -0.12f, 0});
         if (c.obstacle) MakeObstacle({3, 0, 1.5f});
-        frog->Hop(c.hop);
+        Hop(frog, c.hop);
         W().Frames(2);
         EXPECT_EQ(crab->crabState(), State::Sleep);
         EXPECT_FALSE(crab->PlayerInLane());
@@ -85,27 +86,27 @@ TEST_F(CrabTest, AHopOutsideTheLaneOrOutOfSightKeepsItAsleep) {
 TEST_F(CrabTest, AFailedSightTestKeepsTheLastLaneVerdict) {
     Place({5, -0.12f, 3});
     crab->wakeSpeed = 10;  // stays waking while the frog moves about
-    frog->Hop({3, -0.12f, 3});
+    Hop(frog, {3, -0.12f, 3});
     ASSERT_TRUE(crab->PlayerInLane());
     MakeObstacle({3, 0, 1.5f});
-    frog->Hop({3, -0.12f, 4});
+    Hop(frog, {3, -0.12f, 4});
     EXPECT_TRUE(crab->PlayerInLane());
 
-    frog->Hop({4, -0.12f, 4});
+    Hop(frog, {4, -0.12f, 4});
     EXPECT_FALSE(crab->PlayerInLane());
-    frog->Hop({3, -0.12f, 4});
+    Hop(frog, {3, -0.12f, 4});
     EXPECT_FALSE(crab->PlayerInLane());
 }
 
 TEST_F(CrabTest, AFrogBackInSightWhileItFallsAsleepWakesItWhenTheSleepEnds) {
     Place({5, -0.12f, 3});
     crab->sleepSpeed = 2;
-    frog->Hop({3, -0.12f, 3});
+    Hop(frog, {3, -0.12f, 3});
     ASSERT_GE(StepUntil([&] { return crab->crabState() == State::Moving; }, 1), 0);
-    frog->Hop({4, -0.12f, 3});
+    Hop(frog, {4, -0.12f, 3});
     ASSERT_GE(StepUntil([&] { return crab->crabState() == State::FallAsleep; }, 2), 0);
 
-    frog->Hop({3, -0.12f, 3});
+    Hop(frog, {3, -0.12f, 3});
     EXPECT_TRUE(crab->PlayerInLane());
     EXPECT_EQ(crab->crabState(), State::FallAsleep);
     const float woke = StepUntil([&] { return crab->crabState() == State::Wake; }, 3);
@@ -115,22 +116,22 @@ TEST_F(CrabTest, AFrogBackInSightWhileItFallsAsleepWakesItWhenTheSleepEnds) {
 
 TEST_F(CrabTest, ARespawnOrATrampolineLosesTheFrog) {
     Place({5, -0.12f, 1});
-    frog->Hop({3, -0.12f, 1});
+    Hop(frog, {3, -0.12f, 1});
     ASSERT_GE(StepUntil([&] { return crab->crabState() == State::Attack; }, 2), 0);
     ASSERT_TRUE(crab->playerInRange);
     log.Clear();
 
-    lives->onRespawn.Raise();
+    lives->OnRespawn.Raise();
     EXPECT_FALSE(crab->playerInRange);
     EXPECT_FALSE(crab->PlayerInLane());
     EXPECT_TRUE(log.Contains("LEFT LANE"));
     EXPECT_GE(StepUntil([&] { return crab->crabState() == State::Sleep; }, 5), 0);
 
     // The same through a trampoline take-off.
-    frog->Hop({3, -0.12f, 1});
+    Hop(frog, {3, -0.12f, 1});
     ASSERT_TRUE(crab->PlayerInLane());
     log.Clear();
-    frog->onTrampoline.Raise();
+    frog->OnTrampoline.Raise();
     EXPECT_FALSE(crab->PlayerInLane());
     EXPECT_TRUE(log.Contains("LEFT LANE"));
 }
@@ -138,7 +139,7 @@ TEST_F(CrabTest, ARespawnOrATrampolineLosesTheFrog) {
 TEST_F(CrabTest, OnTheLaneAtZeroARespawnRunsTheSightTest) {
     Place({0, -0.12f, 3}, 0);
     log.Clear();
-    lives->onRespawn.Raise();
+    lives->OnRespawn.Raise();
     EXPECT_FALSE(log.Contains("LEFT LANE"));
     EXPECT_TRUE(log.Contains("IS False"));
     EXPECT_TRUE(crab->PlayerInLane());
@@ -174,7 +175,7 @@ TEST_F(CrabTest, WalkingBackGoesToTheNearestCellHalvesToEven) {
 TEST_F(CrabTest, AHitAimedAtTheSideTheFrogLeftDoesNothing) {
     Place({5, -0.12f, 1});
     crab->attackSpeed = 5;  // one swing, held
-    frog->Hop({3, -0.12f, 1});
+    Hop(frog, {3, -0.12f, 1});
     ASSERT_GE(StepUntil([&] { return crab->crabState() == State::Attack; }, 2), 0);
     ASSERT_TRUE(Took(crab->animator.Get(), "AttackLeft"));
 
@@ -183,23 +184,26 @@ TEST_F(CrabTest, AHitAimedAtTheSideTheFrogLeftDoesNothing) {
     W().Frames(2);
     ASSERT_TRUE(crab->playerInRange);
     crab->OnCrabAttackDmg();
-    EXPECT_TRUE(lives->damage.empty());
     EXPECT_TRUE(crab->playerInRange);
+    W().Seconds(0.02f);
+    EXPECT_EQ(LivesLost(), 0);
 
     // The next swing aims at the new side and lands.
     W().Seconds(5.1f);
     EXPECT_TRUE(Took(crab->animator.Get(), "AttackRight"));
     crab->OnCrabAttackDmg();
-    EXPECT_EQ(lives->damage, std::vector<int>{8});
+    W().Seconds(0.02f);
+    EXPECT_EQ(LivesLost(), 1);
+    EXPECT_EQ(LastDamage(), "8");
 }
 
 TEST_F(CrabTest, ACrabOutlivedByTheFrogIsNeverCalled) {
     Place({5, -0.12f, 3});
     engine::Destroy(&crab->gameObject());
     W().Frame();
-    frog->Hop({3, -0.12f, 3});
-    lives->onRespawn.Raise();
-    frog->onTrampoline.Raise();
+    Hop(frog, {3, -0.12f, 3});
+    lives->OnRespawn.Raise();
+    frog->OnTrampoline.Raise();
     W().Frame();
     EXPECT_FALSE(log.Contains("Crab state changed: Wake"));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the hazard tests: a fresh world with the hazard templates, a stand-in frog
-// and lives manager recording what the hazards do to them, and a few small objects.
+// Shared set-up of the hazard tests: a fresh world with the hazard and frog templates, the real
+// frog and lives manager (quick to respawn), and a few small objects.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,9 +21,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
 #include "src/foundation/AudioManager.h"
-#include "src/hazards/DroppedCollectible.h"
-#include "src/hazards/HazardFrog.h"
-#include "src/hazards/HazardLives.h"
+#include "app/templates/PlayerTemplates.h"
+#include "engine/ui/Text.h"
+#include "src/player/LivesManager.h"
+#include "src/player/PlayerHop.h"
+#include "src/rack/CollectibleObj.h"
 #include "src/playfield/PhysicsLayers.h"
 #include "src/playfield/PlayfieldObjectives.h"
 
@@ -31,51 +33,6 @@ namespace hazards_test {
 
 using engine::GameObject;
 using engine::Vector3;
-
-struct FakeFrog : engine::Component, HazardFrog {
-    engine::Event<Vector3> onJump;
-    engine::Event<> onTrampoline;
-    bool blockMove = false;
-    engine::Ref<engine::Collider> collider;
-    engine::Ref<GameObject> trail;
-    engine::Ref<engine::Animator> model;
-    int trampolineRaises = 0;
-
-    void Awake() override {
-        onTrampoline.Subscribe(this, [this] { ++trampolineRaises; });
-    }
-    engine::Transform& FrogTransform() override { return transform(); }
-    engine::Event<Vector3>& JumpEvent() override { return onJump; }
-    engine::Event<>& TrampolineEvent() override { return onTrampoline; }
-    void SetBlockMove(bool value) override { blockMove = value; }
-    engine::Collider* FrogCollider() override { return collider.Get(); }
-    GameObject* TrampolineTrail() override { return trail.Get(); }
-    engine::Animator* FrogAnimator() override { return model.Get(); }
-
-    // A completed hop: the frog stands at `to` and tells its listeners.
-    void Hop(Vector3 to) {
-        transform().SetPosition(to);
-        onJump.Raise(to);
-    }
-};
-
-struct FakeLives : engine::Component, HazardLives {
-    std::vector<int> damage;
-    std::vector<int> gameOver;
-    bool stared = false;
-    engine::Event<> onRespawn;
-
-    engine::Routine DoDamage(int code) override {
-        damage.push_back(code);
-        co_return;
-    }
-    engine::Routine GameOver(int code) override {
-        gameOver.push_back(code);
-        co_return;
-    }
-    void SetStared(bool value) override { stared = value; }
-    engine::Event<>& RespawnEvent() override { return onRespawn; }
-};
 
 struct FakeObjectives : engine::Component, PlayfieldObjectives {
     const engine::Template* item = nullptr;
@@ -88,11 +45,6 @@ struct FakeObjectives : engine::Component, PlayfieldObjectives {
     }
     const engine::Template* GetSpecificItemForSpawning(int) override { return nullptr; }
     const engine::Template* GetStar() override { return nullptr; }
-};
-
-struct FakeItem : engine::Component, DroppedCollectible {
-    engine::Ref<engine::Animator> animator;
-    engine::Animator* CollectibleAnimator() override { return animator.Get(); }
 };
 
 inline engine::BoxCollider* Box(GameObject* go, Vector3 size, Vector3 center, bool trigger) {
@@ -135,32 +87,38 @@ protected:
         worldHolder = std::make_unique<engine::testing::World>();
         log.Clear();
         RegisterHazardTemplates();
+        RegisterPlayerTemplates();
         engine::Templates::Register("TestItem", [] {
             GameObject* go = MakeCollectible(PhysicsLayers::MatchItemLayer, {}, "TestItem");
-            auto* item = go->AddComponent<FakeItem>();
-            item->animator = go->AddComponent<engine::Animator>();
+            go->AddComponent<CollectibleObj>()->animator = go->AddComponent<engine::Animator>();
             return go;
         });
     }
 
-    // The frog on FrogLayer with its trigger (y -0.3 to 1.2 about its origin), a model and a trail.
-    FakeFrog* MakeFrog(Vector3 at) {
-        GameObject* go = GameObject::Create("Frog");
-        go->SetLayer(PhysicsLayers::FrogLayer);
+    // The frog as the level has it, resting at `at`; its input stays blocked.
+    PlayerHop* MakeFrog(Vector3 at) {
+        GameObject* go = engine::Instantiate(engine::Templates::Get("Frog"));
         go->transform().SetPosition(at);
-        auto* box = Box(go, {0.5f, 1.5f, 0.5f}, {0, 0.45f, 0}, true);
-        GameObject* model = GameObject::Create("Model");
-        model->transform().SetParent(&go->transform(), false);
-        GameObject* trail = GameObject::Create("Trail");
-        trail->transform().SetParent(&go->transform(), false);
-        trail->SetActive(false);
-        auto* frog = go->AddComponent<FakeFrog>();
-        frog->collider = box;
-        frog->model = model->AddComponent<engine::Animator>();
-        frog->trail = trail;
-        return frog;
+        return go->GetComponent<PlayerHop>();
     }
-    FakeLives* MakeLives() { return GameObject::Create("Lives")->AddComponent<FakeLives>(); }
+    // A completed hop: the frog stands at `to` and tells its listeners.
+    static void Hop(PlayerHop* frog, Vector3 to) {
+        frog->transform().SetPosition(to);
+        frog->OnJump.Raise(to);
+    }
+    // The level's lives manager with a quick death and respawn; it starts with the next frame,
+    // taking the frog's position as the respawn point.
+    LivesManager* MakeLives() {
+        GameObject* go = engine::Instantiate(engine::Templates::Get("LivesManager"));
+        lives = go->GetComponent<LivesManager>();
+        lives->animationTime = 0.1f;
+        lives->respawnDelay = 0.1f;
+        lives->debugLifeLose = go->AddComponent<engine::Text>();
+        return lives;
+    }
+    int LivesLost() const { return lives->livesConfig->maxLives - lives->CurrentLives(); }
+    // The damage code of the last life lost.
+    std::string LastDamage() const { return lives->debugLifeLose->text; }
 
     // An audio manager whose effect i is the clip "fx<i>"; it starts with the next frame.
     void MakeAudio() {
@@ -170,6 +128,11 @@ protected:
             clips.push_back(std::make_unique<engine::AudioClip>("fx" + std::to_string(i), 10.0f));
             audio->fxClips.push_back(clips.back().get());
         }
+    }
+    static int Played(const std::string& clip) {
+        int n = 0;
+        for (const std::string& name : PlayedFx()) n += name == clip;
+        return n;
     }
     // The effects played so far, by clip name.
     static std::vector<std::string> PlayedFx() {
@@ -209,6 +172,7 @@ protected:
 
     std::unique_ptr<engine::testing::World> worldHolder;
     std::vector<std::unique_ptr<engine::AudioClip>> clips;
+    LivesManager* lives = nullptr;
     engine::LogCapture log;
 };
 

@@ -4,7 +4,11 @@
 #include "HazardsFixture.h"
 #include "src/hazards/Bird.h"
 #include "src/hazards/Crab.h"
+#include "src/hazards/Shark.h"
+#include "src/hazards/Train.h"
 #include "src/hazards/Trampoline.h"
+#include "engine/core/Scene.h"
+#include "src/playfield/PlayfieldContent.h"
 #include "tests/playfield/PlayfieldFixture.h"
 
 namespace hazards_test {
@@ -16,9 +20,10 @@ protected:
         engine::Log::SetQuiet(true);
         PlayfieldTest::SetUp();
         RegisterHazardTemplates();
+        RegisterPlayerTemplates();
         engine::Templates::Register("DropItem", [] {
             GameObject* go = MakeCollectible(PhysicsLayers::MatchItemLayer, {}, "DropItem");
-            go->AddComponent<FakeItem>()->animator = go->AddComponent<engine::Animator>();
+            go->AddComponent<CollectibleObj>()->animator = go->AddComponent<engine::Animator>();
             return go;
         });
     }
@@ -31,14 +36,11 @@ protected:
         g.spawnableCrabTemplates = {engine::TemplateRef("Crab")};
         return g;
     }
-    // A stand-in of the hop controller, as far as the hazards see it.
-    FakeFrog* HazardFrogAt(Vector3 at) {
-        GameObject* go = GameObject::Create("HopFrog");
-        go->SetLayer(PhysicsLayers::FrogLayer);
+    // The frog as the level has it.
+    static PlayerHop* FrogAt(Vector3 at) {
+        GameObject* go = engine::Instantiate(engine::Templates::Get("Frog"));
         go->transform().SetPosition(at);
-        auto* frog = go->AddComponent<FakeFrog>();
-        frog->collider = Box(go, {0.5f, 1.5f, 0.5f}, {0, 0.45f, 0}, true);
-        return frog;
+        return go->GetComponent<PlayerHop>();
     }
     void Build(int zMax, int lanes) {
         Spawner();
@@ -60,7 +62,7 @@ TEST_F(LaneHazardsTest, TrampolinesThrowToTheLastLaneAndFromTheLastLaneBackToLan
     GroundLaneConfig& last = Ground();
     last.trampolinePosistion = -1;
     last.isLastLane = true;
-    FakeFrog* frog = HazardFrogAt({1, -0.12f, 0});
+    PlayerHop* frog = FrogAt({1, -0.12f, 0});
     Build(3, 4);
 
     ASSERT_NE(TrampolineOnLane(0), nullptr);
@@ -69,6 +71,7 @@ TEST_F(LaneHazardsTest, TrampolinesThrowToTheLastLaneAndFromTheLastLaneBackToLan
     EXPECT_EQ(TrampolineOnLane(3)->targetLaneIndex, 0);
 
     // From the last lane the frog lands on lane 0 at the same z.
+    frog->blockMove = false;
     frog->transform().SetPosition({3, -0.12f, -1});
     world.Seconds(0.3f);
     ASSERT_TRUE(frog->blockMove);
@@ -83,6 +86,7 @@ TEST_F(LaneHazardsTest, BirdsCarryMinToMaxLessOneItemsAndDropOnlyOnFreeCells) {
     GroundLaneConfig& lane = Ground();
     lane.hasRandomObstaclesSpawnChance = false;
     lane.obstaclesSpawnPositions = {0, 0, 1, 0, 0, 1, 0, 0, 0};  // obstacles at -2 and 1
+    lane.trampolinePosistion = 3;
     lane.hasBird = true;
     lane.alwaysDropItem = true;
     lane.minItemsDropped = 1;
@@ -102,13 +106,13 @@ TEST_F(LaneHazardsTest, BirdsCarryMinToMaxLessOneItemsAndDropOnlyOnFreeCells) {
     EXPECT_EQ(std::set<float>(counts.begin(), counts.end()), (std::set<float>{1, 2}));
 
     std::multiset<int> cells;
-    for (FakeItem* item : engine::FindObjectsOfType<FakeItem>()) {
+    for (CollectibleObj* item : engine::FindObjectsOfType<CollectibleObj>()) {
         cells.insert(engine::Mathf::RoundToInt(item->transform().position().z));
         EXPECT_NEAR(item->transform().position().x, 0, 1e-4f);
     }
     // Items land on every free cell (a second bird may drop onto an item still falling there),
-    // never on an obstacle's cell or beyond the edges.
-    EXPECT_EQ(std::set<int>(cells.begin(), cells.end()), (std::set<int>{-4, -3, -1, 0, 2, 3, 4}));
+    // never on an obstacle's or the trampoline's cell, nor beyond the edges.
+    EXPECT_EQ(std::set<int>(cells.begin(), cells.end()), (std::set<int>{-4, -3, -1, 0, 2, 4}));
 }
 
 TEST_F(LaneHazardsTest, ACrabLaneCrabTakesTheLaneSpeedAndWakesForTheFrog) {
@@ -117,7 +121,7 @@ TEST_F(LaneHazardsTest, ACrabLaneCrabTakesTheLaneSpeedAndWakesForTheFrog) {
     crabs.isCrabLane = true;
     crabs.firstCrabPosition = -2;
     crabs.crabsSpeed = 3;
-    FakeFrog* frog = HazardFrogAt({0, -0.12f, 0});
+    PlayerHop* frog = FrogAt({0, -0.12f, 0});
     Build(4, 2);
 
     std::vector<Crab*> all = engine::FindObjectsOfType<Crab>();
@@ -125,8 +129,40 @@ TEST_F(LaneHazardsTest, ACrabLaneCrabTakesTheLaneSpeedAndWakesForTheFrog) {
     Crab* crab = all[0];
     EXPECT_FLOAT_EQ(crab->moveSpeed, 3);
     EXPECT_EQ(crab->crabState(), Crab::CrabStates::Sleep);
-    frog->Hop({1, -0.12f, 2});
+    frog->transform().SetPosition({1, -0.12f, 2});
+    frog->OnJump.Raise({1, -0.12f, 2});
     EXPECT_EQ(crab->crabState(), Crab::CrabStates::Wake);
+}
+
+// The shipped levels with the real lane actors: crabs, trains, trampolines, birds and sharks all
+// come up and act for a while without an error.
+TEST_F(LaneHazardsTest, ShippedLevelsRunWithTheRealActors) {
+    AllLevelsConfig& shipped = PlayfieldContent::LoadAllLevels("AllLevelsConfig");
+    std::set<std::string> kinds;
+    for (int level = 0; level < static_cast<int>(shipped.levels.size()); ++level) {
+        SCOPED_TRACE(level);
+        engine::LogCapture lines;
+        spawner = nullptr;
+        FrogAt({0, -0.12f, 0});
+        engine::Instantiate(engine::Templates::Get("LivesManager"));
+        LanesSpawner& s = Spawner();
+        objectives->item = &engine::Templates::Get("DropItem");
+        s.allLevels = &shipped;
+        s.outOffBoundsLanesSetConfig = &PlayfieldContent::LoadLaneSet("OutOfBounds");
+        s.StartGeneration(level, level + 1);
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            if (!engine::FindObjectsOfType<Crab>().empty()) kinds.insert("crab");
+            if (!engine::FindObjectsOfType<Train>().empty()) kinds.insert("train");
+            if (!engine::FindObjectsOfType<Bird>().empty()) kinds.insert("bird");
+            if (!engine::FindObjectsOfType<Shark>().empty()) kinds.insert("shark");
+            world.Frame();
+        }
+        EXPECT_EQ(lines.CountType(engine::LogType::Error), 0);
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            engine::Destroy(root);
+        world.Frame();
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"bird", "crab", "shark", "train"}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ protected:
     // A shark under the platforms of the static lane at x 5; the frog waits far off.
     void Place(const std::set<int>& cells) {
         frog = MakeFrog({LaneX, -0.12f, 40});
-        lives = MakeLives();
+        MakeLives();
         GameObject* platforms = GameObject::Create("Platforms");
         platforms->transform().SetPosition({LaneX, 0, 0});
         shark = Spawn<Shark>("Shark", {0, -0.3f, 0}, &platforms->transform());
@@ -33,8 +33,7 @@ protected:
         W().Frames(2);
     }
 
-    FakeFrog* frog = nullptr;
-    FakeLives* lives = nullptr;
+    PlayerHop* frog = nullptr;
     Shark* shark = nullptr;
     SharkLookAt* look = nullptr;
 };
@@ -121,17 +120,25 @@ TEST_F(SharkTest, BitesWhileTheFrogStaysInReachAndHurtsOnlyInReach) {
     W().Seconds(shark->biteDelay + Slack);
     EXPECT_TRUE(Took(Anim(), "bite"));  // the next bite, the frog still there
 
-    // The bite animation's hit lands through the relay on the model.
-    shark->animator->GetComponent<SharkBiteAnimationEvent>()->BiteEvent();
-    EXPECT_EQ(lives->damage, std::vector<int>{7});
-    EXPECT_EQ(PlayedFx(), std::vector<std::string>{"fx3"});
-
-    // The frog hops out between the bite and its hit: nothing.
+    // The frog hops out between a bite and its hit: no damage, no sound, and the biting stops.
     FrogAt(40);
     EXPECT_TRUE(log.Contains("LEFT DANGER"));
     shark->BiteEvent();
-    EXPECT_EQ(lives->damage, std::vector<int>{7});
-    EXPECT_EQ(PlayedFx().size(), 1u);
+    W().Seconds(0.02f);
+    EXPECT_EQ(LivesLost(), 0);
+    EXPECT_EQ(Played("fx3"), 0);
+    EXPECT_GE(StepUntil([&] { return !shark->IsBiting(); }, shark->biteDelay + Slack), 0);
+
+    // Back in reach, the bite animation's hit lands through the relay on the model.
+    FrogAt(1);
+    ASSERT_TRUE(shark->IsBiting());
+    shark->animator->GetComponent<SharkBiteAnimationEvent>()->BiteEvent();
+    EXPECT_EQ(Played("fx3"), 1);
+    W().Seconds(0.02f);
+    EXPECT_EQ(LivesLost(), 1);
+    EXPECT_EQ(LastDamage(), "7");
+    // The respawn takes the frog out of danger.
+    EXPECT_FALSE(shark->PlayerInRange());
     EXPECT_GE(StepUntil([&] { return !shark->IsBiting(); }, shark->biteDelay + Slack), 0);
 }
 
@@ -166,18 +173,19 @@ TEST_F(SharkTest, ARespawnEndsTheBiteAndTheLookingATrampolineTheBite) {
     ASSERT_TRUE(shark->IsBiting());
     ASSERT_TRUE(look->isLooking);
 
-    lives->onRespawn.Raise();
+    lives->OnRespawn.Raise();
     EXPECT_FALSE(shark->PlayerInRange());
     EXPECT_FALSE(look->isLooking);
     EXPECT_FALSE(look->animator->GetBool("SeePlayer"));
     shark->BiteEvent();
-    EXPECT_TRUE(lives->damage.empty());
+    W().Seconds(0.02f);
+    EXPECT_EQ(LivesLost(), 0);
     EXPECT_GE(StepUntil([&] { return !shark->IsBiting(); }, shark->biteDelay + Slack), 0);
 
     FrogAt(40);
     FrogAt(1);
     ASSERT_TRUE(shark->PlayerInRange());
-    frog->onTrampoline.Raise();
+    frog->OnTrampoline.Raise();
     EXPECT_FALSE(shark->PlayerInRange());
 }
 
