@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/scenes/Scenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/device/RecordingAnalytics.h"
+#include "engine/input/KeyCode.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "src/gameflow/GameModeProvider.h"
+#include "src/gameflow/GameStateProvider.h"
+#include "src/gameflow/LevelManager.h"
+#include "src/player/LivesManager.h"
+#include "src/player/PlayerHop.h"
+#include "src/playfield/LanesSpawner.h"
+#include "src/playfield/RiverBorderLaneManager.h"
+#include "src/playfield/RiverLaneManager.h"
+#include "src/screens/LoseScreenController.h"
+
+namespace {
+
+using engine::RecordingAnalytics;
+using Kind = RecordingAnalytics::Event::Kind;
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterScenes();
+        engine::SceneManager::LoadSceneNow(SceneNames::Start);
+        world.Frames(3);
+    }
+
+    static engine::Button* ButtonNamed(const std::string& name) {
+        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>(true))
+            if (b->gameObject().name() == name && b->gameObject().activeInHierarchy()) return b;
+        return nullptr;
+    }
+    static int Count(Kind kind, const std::string& name) {
+        int n = 0;
+        for (const auto& e : RecordingAnalytics::Current().Events())
+            if (e.kind == kind && e.name == name) ++n;
+        return n;
+    }
+    Brio::GameModes::LevelsSystem& Levels() {
+        return *Brio::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
+    }
+    // Presses start and waits out the camera's zoom, which frees the frog.
+    void PressStart() {
+        engine::Button* start = ButtonNamed("StartButton");
+        ASSERT_NE(start, nullptr);
+        start->Click();
+        world.Seconds(2);
+    }
+
+    engine::testing::World world;
+};
+
+}  // namespace
+
+TEST_F(GameSceneTest, TheStartSceneLoadsTheGameSceneWhichStartsTheFirstLevelAndBuildsItsLanes) {
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::Game);
+    ASSERT_TRUE(LevelManager::Instance);
+    ASSERT_TRUE(LanesSpawner::Instance);
+    EXPECT_EQ(LanesSpawner::Instance->currentLevel, 0);
+    EXPECT_EQ(Brio::GameState::GameStateProvider::Instance->CurrentState(), Brio::GameState::GameState::Play);
+    EXPECT_EQ(Count(Kind::LevelStarted, "1"), 1);
+
+    world.Seconds(1);
+    const int lanes = LanesSpawner::Instance->LaneCount();
+    ASSERT_GT(lanes, 0);
+    int built = 0;
+    for (int x = 0; x < lanes; ++x) {
+        bool found = false;
+        for (auto* g : engine::FindObjectsOfType<RiverBorderLaneManager>())
+            found = found || engine::Mathf::RoundToInt(g->transform().position().x) == x;
+        for (auto* w : engine::FindObjectsOfType<RiverLaneManager>())
+            found = found || engine::Mathf::RoundToInt(w->transform().position().x) == x;
+        built += found ? 1 : 0;
+    }
+    EXPECT_EQ(built, lanes) << "every lane of the level stands at its x";
+    engine::GameObject* label = engine::GameObject::Find("LevelLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text, "Level 1");
+
+    // The frog waits for the start button.
+    EXPECT_TRUE(PlayerHop::Instance->blockMove);
+    PressStart();
+    EXPECT_FALSE(PlayerHop::Instance->blockMove);
+    world.Key(engine::KeyCode::UpArrow);
+    world.Seconds(0.5f);
+    EXPECT_EQ(engine::Mathf::RoundToInt(PlayerHop::Instance->transform().position().x), 1) << "one hop forward";
+}
+
+TEST_F(GameSceneTest, Explore) {
+    PressStart();
+    world.Key(engine::KeyCode::UpArrow); world.Seconds(0.4f);
+    world.Key(engine::KeyCode::UpArrow); world.Seconds(0.4f);
+    for (int i = 0; i < 40 && !LivesManager::Instance->lost; ++i) {
+        world.Seconds(0.5f);
+        auto p = PlayerHop::Instance->transform().position();
+        printf("t %d pos %.2f %.2f lives %d lost %d\n", i, p.x, p.z, LivesManager::Instance->CurrentLives(), LivesManager::Instance->lost);
+    }
+}
