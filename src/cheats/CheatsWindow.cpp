@@ -4,13 +4,7 @@
 #include "src/cheats/GameSpeedController.h"
 #include "src/foundation/DebugsController.h"
 #include "src/gameflow/GameModeProvider.h"
-
-// The level manager comes with the level flow; until it is in the build, the complete and fail
-// cheats report that there is none.
-#if __has_include("src/gameflow/LevelManager.h")
 #include "src/gameflow/LevelManager.h"
-#define CHEATS_HAVE_LEVEL_MANAGER 1
-#endif
 
 namespace Brio::Cheats {
 
@@ -29,17 +23,10 @@ LevelsSystem* CurrentLevelsSystem() {
     return provider->CurrentLevelsSystem.get();
 }
 
-template <class Action>
-void OnLevelManager(Action action) {
-#ifdef CHEATS_HAVE_LEVEL_MANAGER
-    if (LevelManager* manager = LevelManager::Instance.Get()) {
-        action(*manager);
-        return;
-    }
-#else
-    (void)action;
-#endif
-    Brio::DebugsController::MissingReference("LevelManager");
+LevelManager* CurrentLevelManager() {
+    LevelManager* manager = LevelManager::Instance.Get();
+    if (!manager) Brio::DebugsController::MissingReference("LevelManager");
+    return manager;
 }
 
 }  // namespace
@@ -67,11 +54,11 @@ void CheatsWindow::TabWasPressed(CheatsTab* tabPressed) {
 }
 
 void CheatsWindow::CompleteLevel() {
-    OnLevelManager([](auto& manager) { manager.LevelCompleted(); });
+    if (LevelManager* manager = CurrentLevelManager()) manager->LevelCompleted();
 }
 
 void CheatsWindow::FailLevel() {
-    OnLevelManager([](auto& manager) { manager.LevelFailed(); });
+    if (LevelManager* manager = CurrentLevelManager()) manager->LevelFailed();
 }
 
 void CheatsWindow::RestarLevel() {

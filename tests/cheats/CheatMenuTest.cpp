@@ -5,6 +5,7 @@
 #include "src/cheats/CheatsCurrencyController.h"
 #include "src/cheats/GameSpeedController.h"
 #include "src/cheats/MoveToLevelCheat.h"
+#include "src/gameflow/LevelManager.h"
 #include "tests/cheats/CheatsFixture.h"
 
 using namespace cheats_test;
@@ -202,16 +203,30 @@ TEST_F(CheatsFixture, RestartAndResetReloadTheGameScene) {
     EXPECT_EQ(gameSceneBuilds, 3);
 }
 
-#if !__has_include("src/gameflow/LevelManager.h")
-TEST_F(CheatsFixture, CompleteAndFailWithoutALevelManagerReportIt) {
+namespace {
+// Records what the cheats ask of the level flow.
+struct RecordingLevelManager : LevelManager {
+    std::vector<std::string> calls;
+    bool CheckLevelCompletion() override { return false; }
+    void LevelCompleted() override { calls.push_back("Completed"); }
+    void LevelFailed() override { calls.push_back("Failed"); }
+    void Setup() override {}
+    void LevelPaused(bool) override {}
+};
+}  // namespace
+
+TEST_F(CheatsFixture, CompleteAndFailGoToTheLevelManager) {
     CheatsWindow* window = OpenWindow();
     world.Frame();
-    FindIn<engine::Button>(window->gameObject(), "CompleteLevel")->Click();
-    FindIn<engine::Button>(window->gameObject(), "FailLevel")->Click();
-    EXPECT_EQ(log.Count("Missing reference of: LevelManager."), 2);
-    EXPECT_EQ(provider->CurrentLevelsSystem->LevelIndex(), 0);
+    GameObject& root = window->gameObject();
+    FindIn<engine::Button>(root, "CompleteLevel")->Click();
+    EXPECT_EQ(log.Count("Missing reference of: LevelManager."), 1) << "without one it is reported";
+
+    auto* manager = GameObject::Create("LevelManager")->AddComponent<RecordingLevelManager>();
+    FindIn<engine::Button>(root, "CompleteLevel")->Click();
+    FindIn<engine::Button>(root, "FailLevel")->Click();
+    EXPECT_EQ(manager->calls, (std::vector<std::string>{"Completed", "Failed"}));
 }
-#endif
 
 TEST_F(CheatsFixture, MoveToLevelWrapsOntoTheListAndKeepsTheTypedNumber) {
     struct Case {
