@@ -5,7 +5,7 @@
 
 void JointCreator::DestroyChain() {
     for (auto it = chainsCreated.rbegin(); it != chainsCreated.rend(); ++it)
-        if (JointPiece* piece = it->Get()) engine::Destroy(&piece->gameObject());
+        if (JointPiece* link = it->Get()) engine::Destroy(&link->gameObject());
     chainsCreated.clear();
     OnChainDestroyed.Raise();
 }

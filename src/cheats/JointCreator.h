@@ -23,6 +23,6 @@ public:
     std::vector<engine::Ref<JointPiece>> chainsCreated;
     engine::Event<> OnChainDestroyed;
 
-    // Destroys the pieces that still exist, last first, and empties the list.
+    // Destroys the links that still exist, last first, and empties the list.
     void DestroyChain();
 };

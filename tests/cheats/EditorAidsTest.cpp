@@ -74,7 +74,7 @@ TEST_F(AidsFixture, TeleportLeavesTheCarrierAloneWhenItEntersItself) {
     EXPECT_EQ(carrier->transform().position(), Vector3(0.2f, 0, 0));
 }
 
-TEST_F(AidsFixture, DestroyChainDestroysLivePiecesLastFirstAndAnnouncesOnce) {
+TEST_F(AidsFixture, DestroyChainDestroysLiveLinksLastFirstAndAnnouncesOnce) {
     auto* creator = GameObject::Create("Chain")->AddComponent<JointCreator>();
     std::vector<std::string> destroyed;
     struct Watch : engine::Component {
@@ -101,13 +101,13 @@ TEST_F(AidsFixture, DestroyChainDestroysLivePiecesLastFirstAndAnnouncesOnce) {
 
 TEST_F(AidsFixture, AnAnchorIsHiddenUntouchableAndWeightless) {
     GameObject* go = Box("Anchor", {0, 0, 0}, false);
-    auto* piece = go->AddComponent<JointPiece>();
-    piece->jointSprite = go->AddComponent<engine::SpriteRenderer>();
-    piece->coll = go->GetComponent<engine::BoxCollider>();
-    piece->AnchorSetup();
-    EXPECT_FALSE(piece->jointSprite->enabled());
-    EXPECT_FALSE(piece->coll->enabled());
-    EXPECT_EQ(piece->rig.gravityScale, 0);
+    auto* link = go->AddComponent<JointPiece>();
+    link->jointSprite = go->AddComponent<engine::SpriteRenderer>();
+    link->coll = go->GetComponent<engine::BoxCollider>();
+    link->AnchorSetup();
+    EXPECT_FALSE(link->jointSprite->enabled());
+    EXPECT_FALSE(link->coll->enabled());
+    EXPECT_EQ(link->rig.gravityScale, 0);
 
     auto* bare = GameObject::Create("Bare")->AddComponent<JointPiece>();
     bare->AnchorSetup();
