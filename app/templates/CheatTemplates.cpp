@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -148,13 +149,9 @@ GameObject* MakeCheatsWindow() {
     return root;
 }
 
-// Stretched over its parent canvas so the corner buttons sit in the screen's corners.
+// As large as the screen, for a root canvas: the corner buttons sit in the screen's corners.
 GameObject* MakeCheatMenu() {
-    GameObject* root = GameObject::Create("CheatMenu");
-    auto* rect = root->AddComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
+    GameObject* root = Node(nullptr, "CheatMenu", {0, 0}, engine::Canvas::ScreenSize());
 
     auto corner = [root](const std::string& name, Vector2 anchor) {
         engine::Button* button = MakeButton(root, name, "", {0, 0}, {120, 120}, engine::Color::Clear());

@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInput.h"
 #include "src/cheats/CheatsCurrencyController.h"
 #include "src/cheats/GameSpeedController.h"
 #include "src/cheats/MoveToLevelCheat.h"
@@ -128,6 +131,32 @@ TEST_F(MenuFixture, AWrongTapOrAPauseForgetsTheTapsSoFar) {
     world.Seconds(0.6f);
     EXPECT_TRUE(manager->currentOrder.empty());
     EXPECT_EQ(manager->currentTime, 0);
+}
+
+TEST_F(CheatsFixture, ScreenTapsReachTheMenuWhereItsBuildShowsIt) {
+    for (bool development : {false, true}) {
+        SCOPED_TRACE(development ? "development build" : "other build");
+        creator->CloseAll();
+        SetDevelopmentBuild(development);
+        GameObject* canvas = GameObject::Create("HudCanvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        engine::Instantiate(engine::Templates::Get("CheatMenu"), &canvas->transform());
+        world.Frame();
+
+        const engine::Vector2 screen = engine::Canvas::ScreenSize();
+        // The template's sequence: top left, top right, bottom right, bottom left.
+        for (engine::Vector2 corner : {engine::Vector2{5, screen.y - 5}, engine::Vector2{screen.x - 5, screen.y - 5},
+                                       engine::Vector2{screen.x - 5, 5}, engine::Vector2{5, 5}}) {
+            engine::UiInput::Click(corner);
+            world.Frame();
+        }
+        EXPECT_EQ(OpenCheatWindows(), development ? 0 : 1);
+        creator->CloseAll();
+        engine::UiInput::Click({screen.x - 100, screen.y - 175});  // the visible button
+        EXPECT_EQ(OpenCheatWindows(), development ? 1 : 0);
+        engine::DestroyImmediate(canvas);
+    }
 }
 
 TEST_F(CheatsFixture, AManagerWithoutButtonsStartsQuietly) {
