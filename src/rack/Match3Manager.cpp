@@ -1,5 +1,7 @@
 #include "src/rack/Match3Manager.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/tweening/Tweens.h"

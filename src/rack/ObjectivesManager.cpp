@@ -1,5 +1,6 @@
 #include "src/rack/ObjectivesManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -312,7 +313,5 @@ void ObjectivesManager::CheckForWin() {
     WinGame();
 }
 
-void ObjectivesManager::FillUsefulTypesList() {
-    for ([[maybe_unused]] int amount : _amountPerType) {
-    }
-}
+// Reads the amounts and keeps nothing of them.
+void ObjectivesManager::FillUsefulTypesList() {}
