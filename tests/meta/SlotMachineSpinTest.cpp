@@ -246,3 +246,20 @@ TEST_F(SlotMachineTest, AMachineCannotSpinBeforeItIsLaidOut) {
     world.Frame();
     EXPECT_TRUE(machine->canSpin);
 }
+
+TEST_F(SlotMachineTest, ALandingOnASymbolWithAnEffectShowsItInFrontOfTheSlotForTwoSeconds) {
+    engine::Templates::Register("MetaTestSparkle", [] { return GameObject::Create("Sparkle"); });
+    symbols[2]->landingOnFeedback = engine::TemplateRef("MetaTestSparkle");
+    config.numberOfRows = 1;
+    config.numberOfSpins = 0;
+    SlotMachineController* machine = MakeMachine();
+    Rig({symbols[2].get()});
+    machine->StartSpin();
+    world.Seconds(1);
+    GameObject* sparkle = GameObject::Find("Sparkle");
+    ASSERT_NE(sparkle, nullptr);
+    const engine::Vector3 slot = Row(machine, 0).targetSlot->transform().position();
+    EXPECT_EQ(sparkle->transform().position(), slot + engine::Vector3(0, 0, 1));
+    world.Seconds(2);
+    EXPECT_EQ(GameObject::Find("Sparkle"), nullptr);
+}
