@@ -162,19 +162,19 @@ void RegisterRackTemplates() {
             return &item->gameObject();
         });
     }
-    engine::Templates::Register("HeartCollectible", [] {
-        CollectibleObj* item = MakeCollectible("HeartCollectible", PhysicsLayers::HeartLayer);
+    engine::Templates::Register("Heart", [] {
+        CollectibleObj* item = MakeCollectible("Heart", PhysicsLayers::HeartLayer);
         item->delayAfterCollect = 0.5f;
         item->gameObject().AddComponent<LifeItem>();
         return &item->gameObject();
     });
-    engine::Templates::Register("CoinCollectible", [] {
-        CollectibleObj* item = MakeCollectible("CoinCollectible", PhysicsLayers::CoinLayer);
+    engine::Templates::Register("Coin", [] {
+        CollectibleObj* item = MakeCollectible("Coin", PhysicsLayers::CoinLayer);
         item->delayAfterCollect = 0.5f;
         return &item->gameObject();
     });
-    engine::Templates::Register("StarCollectible", [] {
-        CollectibleObj* item = MakeCollectible("StarCollectible", PhysicsLayers::StarLayer);
+    engine::Templates::Register("Star", [] {
+        CollectibleObj* item = MakeCollectible("Star", PhysicsLayers::StarLayer);
         item->delayAfterCollect = 0.5f;
         return &item->gameObject();
     });

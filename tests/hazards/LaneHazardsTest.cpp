@@ -4,6 +4,7 @@
 #include "HazardsFixture.h"
 #include "src/hazards/Bird.h"
 #include "src/hazards/Crab.h"
+#include "src/hazards/CrabAttackEvent.h"
 #include "src/hazards/Shark.h"
 #include "src/hazards/Train.h"
 #include "src/hazards/Trampoline.h"
@@ -47,6 +48,14 @@ protected:
         objectives->item = &engine::Templates::Get("DropItem");
         Generate(zMax);
         world.Frames(lanes + 3);
+    }
+    float StepUntil(const std::function<bool()>& done, float maxSeconds) {
+        const float start = engine::Time::time();
+        while (!done()) {
+            if (engine::Time::time() - start > maxSeconds) return -1;
+            world.Frame();
+        }
+        return engine::Time::time() - start;
     }
     static Trampoline* TrampolineOnLane(int x) {
         for (Trampoline* t : engine::FindObjectsOfType<Trampoline>())
@@ -132,6 +141,41 @@ TEST_F(LaneHazardsTest, ACrabLaneCrabTakesTheLaneSpeedAndWakesForTheFrog) {
     frog->transform().SetPosition({1, -0.12f, 2});
     frog->OnJump.Raise({1, -0.12f, 2});
     EXPECT_EQ(crab->crabState(), Crab::CrabStates::Wake);
+}
+
+// The frog's own hops drive the crab: it wakes when the frog hops into its lane in sight, follows
+// the frog's sideways hops and strikes once in reach.
+TEST_F(LaneHazardsTest, TheFrogsHopsWakeTheCrabItChasesAndStrikes) {
+    Ground();
+    GroundLaneConfig& crabs = Ground();
+    crabs.isCrabLane = true;
+    crabs.firstCrabPosition = -3;
+    crabs.crabsSpeed = 2;
+    Ground();
+    PlayerHop* frog = FrogAt({0, PlayerHop::RestHeight, 0});
+    auto* lives = engine::Instantiate(engine::Templates::Get("LivesManager"))->GetComponent<LivesManager>();
+    Build(4, 3);
+    Crab* crab = engine::FindObjectsOfType<Crab>().at(0);
+
+    frog->MoveVertical(1);
+    world.Seconds(0.2f);
+    ASSERT_NEAR(frog->transform().position().x, 1, 1e-4f);
+    EXPECT_EQ(crab->crabState(), Crab::CrabStates::Wake);
+
+    // Two hops toward +z; the crab walks after the frog.
+    frog->MoveHorizontal(-1);
+    world.Seconds(0.2f);
+    frog->MoveHorizontal(-1);
+    world.Seconds(0.2f);
+    ASSERT_NEAR(frog->transform().position().z, 2, 1e-4f);
+    ASSERT_GE(StepUntil([&] { return crab->crabState() == Crab::CrabStates::Attack; }, 5), 0);
+    EXPECT_GT(crab->transform().position().z, 0);
+    EXPECT_TRUE(crab->animator->GetBool("AttackLeft"));
+
+    const int before = lives->CurrentLives();
+    crab->animator->GetComponent<CrabAttackEvent>()->CrabHit();
+    world.Seconds(0.05f);
+    EXPECT_EQ(lives->CurrentLives(), before - 1);
 }
 
 // The shipped levels with the real lane actors: crabs, trains, trampolines, birds and sharks all

@@ -1,8 +1,10 @@
 #include "HazardsFixture.h"
+#include "engine/device/RecordingHaptics.h"
 #include "engine/physics/Collider.h"
 #include "src/hazards/GameOverCollider.h"
 #include "src/hazards/Train.h"
 #include "src/hazards/Trampoline.h"
+#include "src/ui/HapticsProvider.h"
 
 namespace hazards_test {
 namespace {
@@ -72,6 +74,11 @@ protected:
         trampoline->jumpDuration = 1;
         frog->OnTrampoline.Subscribe([this] { ++trampolineRaises; });
         W().Frame();
+        Brio::Haptics::HapticsProvider::haptic = true;
+    }
+    void TearDown() override {
+        Brio::Haptics::HapticsProvider::haptic = false;
+        HazardTest::TearDown();
     }
     // The frog's hop onto the trampoline's cell, up to the physics step that meets it.
     void HopOn() {
@@ -91,6 +98,7 @@ TEST_F(TrampolineTest, ThrowsTheFrogToItsTargetLaneShieldedAndWithoutControl) {
     EXPECT_EQ(trampolineRaises, 1);
     EXPECT_FALSE(frog->blockMove);  // the hop onto it is still finishing
     EXPECT_EQ(Played("fx13"), 0);
+    EXPECT_TRUE(engine::RecordingHaptics::Current().Calls().empty());
 
     W().Seconds(PlayerHop::HopTime + 1.0f / 60);
     EXPECT_TRUE(lives->isStared);
@@ -100,6 +108,8 @@ TEST_F(TrampolineTest, ThrowsTheFrogToItsTargetLaneShieldedAndWithoutControl) {
     EXPECT_TRUE(frog->frogAnimator->GetBool("Fly"));
     EXPECT_TRUE(trampoline->animator->GetBool("Jump"));
     EXPECT_EQ(Played("fx13"), 1);
+    ASSERT_EQ(engine::RecordingHaptics::Current().Calls().size(), 1u);
+    EXPECT_EQ(engine::RecordingHaptics::Current().Calls()[0].preset, engine::HapticPreset::HeavyImpact);
 
     W().Seconds(0.5f);
     const Vector3 mid = frog->transform().position();

@@ -8,6 +8,7 @@
 #include "engine/store/ContentError.h"
 #include "engine/store/ContentFolder.h"
 #include "engine/testing/World.h"
+#include "src/player/LivesConfig.h"
 #include "src/playfield/AllLevelsConfig.h"
 #include "src/playfield/LevelConfig.h"
 #include "src/playfield/PlayfieldContent.h"
@@ -76,6 +77,11 @@ TEST_F(RackContentTest, ShippedLevelsResolveTheirGoalsAndTypesAndEveryTypeHasIts
             EXPECT_TRUE(PlayerCollider::ShadowObject(*item));
         }
     }
+    // The lives config names the rack's pick-ups.
+    const LivesConfig& livesConfig = LivesConfig::Load("LivesConfig");
+    for (const engine::TemplateRef* ref :
+         {&livesConfig.lifeColletableTemplate, &livesConfig.coinCollectibleTemplate, &livesConfig.starCollectibleTemplate})
+        EXPECT_TRUE(engine::Instantiate<CollectibleObj>(ref->Get())) << ref->name();
     // A type shared by levels is one asset.
     EXPECT_EQ(&RackContent::LoadType("Apple"), &RackContent::LoadType("Apple"));
 
@@ -85,7 +91,7 @@ TEST_F(RackContentTest, ShippedLevelsResolveTheirGoalsAndTypesAndEveryTypeHasIts
     EXPECT_EQ(rack->slotList.size(), 7u);
     EXPECT_EQ(rack->matchList.size(), 7u);
     EXPECT_FALSE(rack->slotsParent->GetChild(7)->gameObject().activeSelf());
-    for (const char* name : {"HeartCollectible", "CoinCollectible", "StarCollectible", "LevelGoal", "Countdown",
+    for (const char* name : {"Heart", "Coin", "Star", "LevelGoal", "Countdown",
                              "MergeParticle", "ObjectiveCard"})
         EXPECT_TRUE(engine::Instantiate(engine::Templates::Get(name))) << name;
 }
