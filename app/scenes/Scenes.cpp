@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/templates/HazardTemplates.h"
 #include "app/templates/PlayerTemplates.h"
@@ -103,13 +104,27 @@ void AddAudio(GameObject* go) {
     for (int i = 0; i < MusicTrackCount; ++i) audio->musicTracks.push_back(clip("Music_" + std::to_string(i)));
 }
 
+// The mode's settings registry with the app's balances and currency icons added, once.
+Brio::GameModes::GameMode& WithEconomy(Brio::GameModes::GameMode& mode) {
+    Brio::Settings::SettingsContainer* settings = mode.globalSettings;
+    if (!settings) return mode;
+    for (const auto& [type, name] : {std::pair<const char*, const char*>{"CurrenciesSettings", "AlphaCurrencies"},
+                                     {"CurrencyViewData", "AlphaCurrencyViews"}}) {
+        Brio::Settings::SettingsSO* asset = &Brio::GameModes::GameModeAssets::LoadSettings(type, name);
+        bool listed = false;
+        for (auto* s : settings->AllSettings) listed = listed || s == asset;
+        if (!listed) settings->AllSettings.push_back(asset);
+    }
+    return mode;
+}
+
 // The first scene: the app-wide managers. The game mode provider loads the mode's game scene when
 // it starts.
 void BuildStart() {
     Manager("SaveManager")->AddComponent<SaveManager>();
     Manager("SavesDirectories")->AddComponent<Brio::Saves::SavesDirectories>();
     auto* modes = Manager("GameModeProvider")->AddComponent<Brio::GameModes::GameModeProvider>();
-    modes->defaultGameMode = &Brio::GameModes::GameModeAssets::LoadGameMode(GameModeName);
+    modes->defaultGameMode = &WithEconomy(Brio::GameModes::GameModeAssets::LoadGameMode(GameModeName));
     Manager("GameStateProvider")->AddComponent<Brio::GameState::GameStateProvider>();
     Manager("SceneAppManager")->AddComponent<Brio::SceneManagement::SceneAppManager>();
     Manager("WindowCreator")->AddComponent<Brio::UI::Windows::WindowCreator>();

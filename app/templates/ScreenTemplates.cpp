@@ -135,6 +135,7 @@ GameObject* MakeLoseScreen() {
     lose->windowParent = &root->transform();
 
     GameObject* revive = Panel(root, "ReviveScreen", false);
+    lose->reviveScreen = revive;
     Label(revive, "Title", "Continue?", {0.5f, 0.5f}, {0, 450}, 72);
     lose->loseReasonTxt = Label(revive, "LoseReason", "", {0.5f, 0.5f}, {0, 330}, 56);
     lose->reviveButtonActive = ButtonNode(revive, "ReviveButton", "Revive", {0.5f, 0.5f}, {0, 0});

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/RecordingAnalytics.h"
 #include "engine/input/KeyCode.h"
+#include "engine/store/StoredSettings.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -96,13 +97,43 @@ TEST_F(GameSceneTest, TheStartSceneLoadsTheGameSceneWhichStartsTheFirstLevelAndB
     EXPECT_EQ(engine::Mathf::RoundToInt(PlayerHop::Instance->transform().position().x), 1) << "one hop forward";
 }
 
-TEST_F(GameSceneTest, Explore) {
+// Three times the frog rides a log off the side of the level; the third loss of a life ends the
+// level, the revive is declined and the level restarts.
+TEST_F(GameSceneTest, ThreeLivesLostOffTheSideEndTheLevelAndARestartPlaysItAgain) {
     PressStart();
-    world.Key(engine::KeyCode::UpArrow); world.Seconds(0.4f);
-    world.Key(engine::KeyCode::UpArrow); world.Seconds(0.4f);
-    for (int i = 0; i < 40 && !LivesManager::Instance->lost; ++i) {
+    LivesManager* lives = LivesManager::Instance.Get();
+    for (int i = 0; i < 120 && !lives->lost; ++i) {
+        PlayerHop* hop = PlayerHop::Instance.Get();
+        if (hop->transform().position().x < 0.5f && !hop->blockMove && !hop->isRespawning) {
+            world.Key(engine::KeyCode::UpArrow);
+            world.Seconds(0.3f);
+            world.Key(engine::KeyCode::UpArrow);
+        }
         world.Seconds(0.5f);
-        auto p = PlayerHop::Instance->transform().position();
-        printf("t %d pos %.2f %.2f lives %d lost %d\n", i, p.x, p.z, LivesManager::Instance->CurrentLives(), LivesManager::Instance->lost);
     }
+    ASSERT_TRUE(lives->lost) << "the frog still has " << lives->CurrentLives() << " lives";
+    world.Seconds(2);
+    EXPECT_EQ(Count(Kind::Custom, "Fail_Lives_1"), 1);
+    engine::GameObject* offer = engine::GameObject::Find("ReviveScreen");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->activeSelf());
+    EXPECT_EQ(engine::GameObject::Find("LoseReason")->GetComponent<engine::Text>()->text, "Out Of Lives");
+    EXPECT_NE(ButtonNamed("ReviveButtonInactive"), nullptr) << "no coins for a revive yet";
+
+    ButtonNamed("CloseReviveButton")->Click();
+    world.Frame();
+    int failures = 0;
+    for (const auto& e : RecordingAnalytics::Current().Events())
+        failures += e.kind == Kind::LevelFinished && !e.levelComplete && e.name == "1";
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Levels().LevelIndex(), 0);
+
+    ButtonNamed("RestartButton")->Click();
+    world.Frames(3);
+    EXPECT_EQ(Count(Kind::Custom, "Restart_1"), 1);
+    EXPECT_FLOAT_EQ(engine::StoredSettings::GetFloat("LossesInLevel", 0), 1);
+    EXPECT_EQ(Count(Kind::LevelStarted, "1"), 2) << "the same level starts again";
+    ASSERT_TRUE(LivesManager::Instance);
+    EXPECT_FALSE(LivesManager::Instance->lost);
+    EXPECT_EQ(LivesManager::Instance->CurrentLives(), 3);
 }
