@@ -157,8 +157,8 @@ void PowerUp::ShowCoins(int coins) {
     SetBadgeShown(priceText.Get(), canBuy);
 }
 
-void PowerUp::SetShown(engine::Component* part, bool shown) {
-    if (part) part->gameObject().SetActive(shown);
+void PowerUp::SetShown(engine::Component* look, bool shown) {
+    if (look) look->gameObject().SetActive(shown);
 }
 
 void PowerUp::SetBadgeShown(engine::Text* text, bool shown) {

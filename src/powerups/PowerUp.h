@@ -62,7 +62,7 @@ protected:
 private:
     void ShowStock(int amount);
     void ShowCoins(int coins);
-    static void SetShown(engine::Component* part, bool shown);
+    static void SetShown(engine::Component* look, bool shown);
     static void SetBadgeShown(engine::Text* text, bool shown);
     bool StockBadgeShown() const;
 
