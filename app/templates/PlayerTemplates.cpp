@@ -11,6 +11,8 @@
 #include "engine/render/Outline.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/store/Assets.h"
+#include "src/player/LivesConfig.h"
+#include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
 #include "src/player/StarPower.h"
 #include "src/playfield/CameraManager.h"
@@ -85,9 +87,22 @@ GameObject* MakeLevelCamera() {
     root->SetTag(engine::Camera::MainCameraTag);
     auto* camera = root->AddComponent<engine::Camera>();
     auto* rig = root->AddComponent<CameraManager>();
+    rig->config = &CameraConfig::Load("CameraConfig");
     rig->mainCamera = camera;
     rig->winterEffect = Child(root, "WinterEffect", false);
     rig->fallEffect = Child(root, "FallEffect", false);
+    return root;
+}
+
+// The level's lives manager; the scene wires the frog's star look, the heart counter, the
+// warnings and the lose screen to it.
+GameObject* MakeLivesManager() {
+    GameObject* root = Child(nullptr, "LivesManager");
+    auto* lives = root->AddComponent<LivesManager>();
+    lives->livesConfig = &LivesConfig::Load("LivesConfig");
+    lives->damageLayer = 1 << PhysicsLayers::WaterDamageLayer;
+    lives->animationTime = 1;
+    lives->respawnDelay = 0.5f;
     return root;
 }
 
@@ -97,4 +112,5 @@ void RegisterPlayerTemplates() {
     using engine::Templates;
     Templates::Register("Frog", [] { return MakeFrog(); });
     Templates::Register("LevelCamera", [] { return MakeLevelCamera(); });
+    Templates::Register("LivesManager", [] { return MakeLivesManager(); });
 }

@@ -38,10 +38,10 @@ void LivesManager::Awake() {
     // Copied at wake, not at start: the first lanes are filled while the level manager is being
     // created and already ask for these templates.
     if (livesConfig) {
-        _lifeColletableTemplate = livesConfig->lifeColletableTemplate;
-        _coinCollectableTemplate = livesConfig->coinCollectibleTemplate;
-        _starCollectableTemplate = livesConfig->starCollectibleTemplate;
-        _timerCollectableTemplate = livesConfig->timerCollectibleTemplate;
+        _lifeColletableTemplate = livesConfig->lifeColletableTemplate.Find();
+        _coinCollectableTemplate = livesConfig->coinCollectibleTemplate.Find();
+        _starCollectableTemplate = livesConfig->starCollectibleTemplate.Find();
+        _timerCollectableTemplate = livesConfig->timerCollectibleTemplate.Find();
     }
 }
 

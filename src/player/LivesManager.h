@@ -13,7 +13,6 @@
 namespace engine {
 class Animator;
 class GameObject;
-class Template;
 class Text;
 }  // namespace engine
 namespace Brio::Haptics {

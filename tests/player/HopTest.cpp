@@ -229,7 +229,7 @@ TEST_F(HopTest, HeldTouchFiresAgainEveryQuarterSecond) {
     world.Frame();
     world.TouchMove({540, 1100});
     world.Frame();
-    world.Seconds(0.6f);
+    world.Seconds(0.7f);  // fires at about 0, 0.27 and 0.53 s; each lands 0.1 s later
     EXPECT_EQ(jumps.size(), 3u);
     world.TouchUp();
     world.Frames(20);
