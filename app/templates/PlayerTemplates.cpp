@@ -17,6 +17,8 @@
 #include "src/player/StarPower.h"
 #include "src/playfield/CameraManager.h"
 #include "src/playfield/PhysicsLayers.h"
+#include "src/rack/PlayerCollider.h"
+#include "src/ui/HapticsSettings.h"
 
 using engine::BoxCollider;
 using engine::GameObject;
@@ -59,6 +61,8 @@ GameObject* MakeFrog() {
     hop->frogAnimator = animator;
     hop->playerCollider = trigger;
     hop->trampolineTrail = Child(root, "TrampolineTrail", false);
+    // Routes every collectible the trigger touches to the rack, the counters or star power.
+    root->AddComponent<PlayerCollider>()->hapticsSettings = &Brio::Haptics::HapticsSettings::Load("Tap");
 
     auto* star = root->AddComponent<StarPower>();
     star->normal1 = FrogMaterial("FrogBody", {0.35f, 0.8f, 0.3f, 1}, false);

@@ -1,14 +1,17 @@
 #include "src/rack/Match3Manager.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/tweening/Tweens.h"
+#include "engine/ui/Text.h"
 #include "src/foundation/AudioManager.h"
+#include "src/player/LivesManager.h"
 #include "src/rack/CollectibleObj.h"
 #include "src/rack/MatchConfig.h"
 #include "src/rack/MatchType.h"
 #include "src/rack/ObjectivesManager.h"
-#include "src/rack/RackPeers.h"
 #include "src/rack/Slot.h"
 #include "src/ui/HapticsSettings.h"
 
@@ -69,6 +72,12 @@ void Match3Manager::Start() {
     _slotsFilled = 0;
     addingObj = false;
     GenerateEmptySlots();
+    // The lives manager keeps its last-life warning hidden while the rack warns, and empties the
+    // rack when the player revives.
+    if (LivesManager* lives = LivesManager::Instance.Get()) {
+        if (!lives->rackWarning) lives->rackWarning = rackWarning;
+        lives->OnClearRack.Subscribe(this, [this] { ClearRack(); });
+    }
 }
 
 void Match3Manager::GenerateEmptySlots() {
@@ -186,9 +195,9 @@ engine::Routine Match3Manager::AddObj(engine::Ref<CollectibleObj> newObj, bool i
     if (lost) {
         // The rack stays frozen (addingObj set) until the revive clears it.
         StartCoroutine(MoveToSlot(newObj, SlotAt(_maxSlots - 1)));
-        if (RackLives* lives = RackLives::Find()) {
+        if (LivesManager* lives = LivesManager::Instance.Get()) {
             StartCoroutine(lives->GameOver(1));
-            lives->SetDebugLifeLose("2");
+            if (engine::Text* debug = lives->debugLifeLose.Get()) debug->text = "2";
         }
         co_return;
     }

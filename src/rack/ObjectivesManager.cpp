@@ -1,5 +1,6 @@
 #include "src/rack/ObjectivesManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -15,7 +16,10 @@
 #include "engine/ui/Text.h"
 #include "src/foundation/AudioManager.h"
 #include "src/gameflow/GameModeProvider.h"
+#include "src/player/LivesManager.h"
+#include "src/player/PlayerHop.h"
 #include "src/playfield/AllLevelsConfig.h"
+#include "src/playfield/CameraManager.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/LevelConfig.h"
 #include "src/rack/AdaptiveDifficulity.h"
@@ -36,6 +40,12 @@ constexpr int NoRangeLosses = 100;
 
 void PlayFX(int index) {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(index);
+}
+
+// The lives manager, also before it has woken (the generator sets the level up first).
+LivesManager* Lives() {
+    if (LivesManager* lives = LivesManager::Instance.Get()) return lives;
+    return engine::FindObjectOfType<LivesManager>();
 }
 
 void SetTrigger(const engine::Ref<engine::Animator>& animator, const char* name) {
@@ -108,6 +118,8 @@ void ObjectivesManager::StartGenerateObjectives(int level) {
     _maxLives = objectivesConfig->livesMax;
     _maxStars = objectivesConfig->starMax;
     _maxCoins = objectivesConfig->coinsMax;
+    // The lives manager reads the level's odds too; it may not have started yet.
+    if (LivesManager* lives = Lives()) lives->SetSpawnChances(_coinSpawnChance, _starSpawnChance, _livesSpawnChance);
 
     // One listener each, even if a level is set up twice in one scene.
     OnMerge.Unsubscribe(mergeSubscription);
@@ -166,7 +178,7 @@ void ObjectivesManager::StartPressed() {
     if (hapticsSettings) hapticsSettings->PlayHaptic();
     PlayFX(1);
     if (engine::Button* button = startButton.Get()) button->gameObject().SetActive(false);
-    if (RackCamera* camera = RackCamera::Find()) StartCoroutine(camera->ZoomFOV());
+    if (CameraManager* camera = CameraManager::Instance.Get()) StartCoroutine(camera->ZoomFOV());
     if (RackOnboarding* onboarding = RackOnboarding::Find()) onboarding->SpawnOnboarding();
 }
 
@@ -178,23 +190,21 @@ void ObjectivesManager::AddMerge() {
 }
 
 void ObjectivesManager::WinGame() {
-    RackLives* lives = RackLives::Find();
-    if (lives && lives->Lost()) return;
-    if (lives) lives->SetWon(true);
-    if (RackFrog* frog = RackFrog::Find()) {
-        frog->SetBlockMove(true);
-        if (engine::Collider* collider = frog->PlayerCollider()) collider->SetEnabled(false);
-        frog->RaiseOnTrampoline();
-        if (engine::Animator* model = frog->FrogAnimator()) {
-            engine::Tweens::LocalRotate(model->transform(), engine::Vector3{0, -90, 0}, winRotationTime).SetEase(winRotationEase);
-            PlayFX(14);
-            model->SetTrigger("Win");
-        } else {
-            PlayFX(14);
-        }
-    } else {
-        PlayFX(14);
+    LivesManager* lives = LivesManager::Instance.Get();
+    if (lives && lives->lost) return;
+    if (lives) lives->won = true;
+    PlayerHop* hop = PlayerHop::Instance.Get();
+    engine::Animator* frogModel = hop ? hop->frogAnimator.Get() : nullptr;
+    if (hop) {
+        hop->blockMove = true;
+        if (engine::Collider* collider = hop->playerCollider.Get()) collider->SetEnabled(false);
+        // The crab and the shark treat it like a respawn.
+        if (hop->OnTrampoline.Count() > 0) hop->OnTrampoline.Raise();
     }
+    if (frogModel)
+        engine::Tweens::LocalRotate(frogModel->transform(), engine::Vector3{0, -90, 0}, winRotationTime).SetEase(winRotationEase);
+    PlayFX(14);
+    if (frogModel) frogModel->SetTrigger("Win");
     using Brio::GameModes::GameModeProvider;
     if (GameModeProvider* provider = GameModeProvider::Instance.Get(); provider && provider->CurrentLevelsSystem)
         provider->CurrentLevelsSystem->CompleteEvent();
@@ -237,7 +247,7 @@ const engine::Template* ObjectivesManager::GetItemForSpawning(PlatformType type)
         }
         previous = bound;
     }
-    RackLives* lives = RackLives::Find();
+    LivesManager* lives = Lives();
     switch (hit) {
         case MatchItemSlice: return RandomTypeTemplate();
         case CoinSlice: return Capped(_maxCoins, lives ? lives->CoinCollectableTemplate() : nullptr);
@@ -257,7 +267,7 @@ const engine::Template* ObjectivesManager::GetSpecificItemForSpawning(int spawnI
 }
 
 const engine::Template* ObjectivesManager::GetStar() {
-    RackLives* lives = RackLives::Find();
+    LivesManager* lives = Lives();
     return lives ? lives->StarCollectableTemplate() : nullptr;
 }
 
@@ -303,7 +313,5 @@ void ObjectivesManager::CheckForWin() {
     WinGame();
 }
 
-void ObjectivesManager::FillUsefulTypesList() {
-    for ([[maybe_unused]] int amount : _amountPerType) {
-    }
-}
+// Reads the amounts and keeps nothing of them.
+void ObjectivesManager::FillUsefulTypesList() {}

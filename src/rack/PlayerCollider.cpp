@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "src/foundation/AudioManager.h"
+#include "src/player/LivesManager.h"
 #include "src/playfield/PhysicsLayers.h"
 #include "src/playfield/PlatformTile.h"
 #include "src/rack/CollectibleObj.h"
@@ -70,14 +71,14 @@ void PlayerCollider::OnTriggerEnter(engine::Collider& other) {
     FreeTile(item);
     const engine::Vector3 where = object.transform().position();
     if (layer == PhysicsLayers::HeartLayer) {
-        if (RackLives* lives = RackLives::Find()) lives->HeartParticle(where);
+        if (RackHearts* hearts = RackHearts::Find()) hearts->HeartParticle(where);
         PlayPickUp(0);
     } else if (layer == PhysicsLayers::CoinLayer) {
         if (RackCoins* coins = RackCoins::Find()) coins->CoinParticle(where);
         PlayPickUp(0);
     } else {
         PlayPickUp(12);
-        if (RackLives* lives = RackLives::Find()) lives->CollectStar();
+        if (LivesManager* lives = LivesManager::Instance.Get()) lives->CollectStar();
     }
     other.SetEnabled(false);
     item->StartCoroutine(item->IE_AfterCollect());

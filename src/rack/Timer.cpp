@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "src/rack/ObjectivesConfig.h"
 #include "src/rack/ObjectivesManager.h"
-#include "src/rack/RackPeers.h"
+#include "src/player/LivesManager.h"
 
 namespace {
 
@@ -81,9 +81,9 @@ std::string Timer::FormatTime(float time) {
 }
 
 void Timer::TimeUp() {
-    if (RackLives* lives = RackLives::Find()) {
+    if (LivesManager* lives = LivesManager::Instance.Get()) {
         StartCoroutine(lives->GameOver(2));
-        lives->SetDebugLifeLose("3");
+        if (engine::Text* debug = lives->debugLifeLose.Get()) debug->text = "3";
     }
     CancelInvoke("UpdateTimer");
 }

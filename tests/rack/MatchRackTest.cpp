@@ -41,7 +41,7 @@ TEST_F(MatchRack, PlacementGroupsByTypeMergesTriplesAndLosesWhenFull) {
         SCOPED_TRACE(std::string(c.before) + " + " + c.item);
         rack->ClearRack();
         world.Seconds(0.5f);
-        lives->gameOvers.clear();
+        ResetLives();
         merges = 0;
         Fill(c.before);
         ASSERT_EQ(SlotContents().substr(0, std::string(c.before).size()), c.before);
@@ -52,14 +52,16 @@ TEST_F(MatchRack, PlacementGroupsByTypeMergesTriplesAndLosesWhenFull) {
         EXPECT_EQ(merges, c.merges);
         if (c.loses) {
             EXPECT_TRUE(log.Contains(c.log));
-            EXPECT_EQ(lives->gameOvers, std::vector<int>{1});
-            EXPECT_EQ(lives->debugLifeLose, "2");
+            EXPECT_EQ(log.Count("LOSE CUZ RACK FULL"), 1);
+            EXPECT_TRUE(lives->lost);
+            EXPECT_EQ(lives->GameOverReason(), 1);
+            EXPECT_EQ(DebugLifeLose(), "2");
             // The losing item flies into the last slot; the model and the count stay.
             EXPECT_EQ(rack->slotList[6]->Item()->name(), std::string("Item") + c.item);
             EXPECT_EQ(rack->slotsFilled(), 6);
             EXPECT_TRUE(rack->addingObj);
         } else {
-            EXPECT_TRUE(lives->gameOvers.empty());
+            EXPECT_FALSE(lives->lost);
             EXPECT_EQ(SlotContents(), c.after);
             EXPECT_EQ(rack->slotsFilled(), static_cast<int>(std::string(c.after).find('.')));
             EXPECT_FALSE(rack->addingObj);
@@ -96,9 +98,10 @@ TEST_F(MatchRack, PickUpsInOneFrameQueueAndArePlacedInTurnWithoutTheSelectedWait
 
 TEST_F(MatchRack, ALossFreezesTheRackUntilClearRackDropsRackAndQueue) {
     Fill("ABCDEF");
+    engine::LogCapture log;
     Pick('G');
     world.Seconds(1);
-    ASSERT_EQ(lives->gameOvers, std::vector<int>{1});
+    ASSERT_EQ(log.Count("LOSE CUZ RACK FULL"), 1);
     CollectibleObj* late = Pick('A');
     world.Seconds(2);
     EXPECT_EQ(rack->queuedItems.size(), 1u);
@@ -119,7 +122,16 @@ TEST_F(MatchRack, ALossFreezesTheRackUntilClearRackDropsRackAndQueue) {
     Pick('B');
     world.Seconds(1);
     EXPECT_EQ(Model(), "B......");
-    EXPECT_EQ(lives->gameOvers.size(), 1u);
+    EXPECT_EQ(log.Count("LOSE CUZ RACK FULL"), 1);
+}
+
+TEST_F(MatchRack, TheRevivesRequestClearsTheRackAndTheLivesManagerSeesTheRackWarning) {
+    EXPECT_EQ(lives->rackWarning.Get(), rack->rackWarning.Get());
+    Fill("AB");
+    lives->OnClearRack.Raise();
+    world.Frame();
+    EXPECT_EQ(Model(), ".......");
+    EXPECT_EQ(SlotContents(), ".......");
 }
 
 TEST_F(MatchRack, OneSlotLeftWarnsThenHidesAfterTwoSecondsAndAMergeClearsTheSlots) {

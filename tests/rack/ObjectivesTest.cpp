@@ -7,7 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/player/PlayerHop.h"
 #include "src/playfield/AllLevelsConfig.h"
+#include "src/playfield/CameraManager.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/LevelConfig.h"
 #include "src/rack/AdaptiveDifficulity.h"
@@ -20,15 +22,6 @@ using engine::LogCapture;
 using PlatformType = RiverPlatform::PlatformType;
 
 namespace {
-
-class FakeCamera : public engine::Component, public RackCamera {
-public:
-    int zooms = 0;
-    engine::Routine ZoomFOV() override {
-        ++zooms;
-        co_return;
-    }
-};
 
 class FakeOnboarding : public engine::Component, public RackOnboarding {
 public:
@@ -62,9 +55,6 @@ public:
         spawner->allLevels = &all;
         adaptive = GameObject::Create("Adaptive")->AddComponent<AdaptiveDifficulity>();
         manager = GameObject::Create("Objectives")->AddComponent<ObjectivesManager>();
-        lives->coin = &coin;
-        lives->star = &star;
-        lives->life = &life;
         world.Frame();
     }
 
@@ -79,9 +69,6 @@ public:
         return out;
     }
 
-    const engine::Template coin{"Coin", [] { return BuildNamed("Coin"); }};
-    const engine::Template star{"Star", [] { return BuildNamed("Star"); }};
-    const engine::Template life{"Heart", [] { return BuildNamed("Heart"); }};
     ObjectivesConfig config;
     ItemsConfig items;
     LevelConfig level;
@@ -147,9 +134,12 @@ TEST_F(Objectives, TheGoalBarCountsMergesAndTheGoalWinsOnce) {
     screen->SetActive(false);
     manager->winScreen = screen;
     GameObject* frogObject = GameObject::Create("Frog");
-    auto* frog = frogObject->AddComponent<FakeFrog>();
-    frog->collider = frogObject->AddComponent<engine::BoxCollider>();
-    frog->model = Child(frogObject, "Model")->AddComponent<engine::Animator>();
+    auto* frog = frogObject->AddComponent<PlayerHop>();
+    frog->blockMove = false;
+    frog->playerCollider = frogObject->AddComponent<engine::BoxCollider>();
+    frog->frogAnimator = Child(frogObject, "Model")->AddComponent<engine::Animator>();
+    int trampolines = 0;
+    frog->OnTrampoline.Subscribe([&] { ++trampolines; });
 
     manager->StartGenerateObjectives(0);
     EXPECT_EQ(manager->currentMatchesTxt->text, "0/12");
@@ -164,20 +154,20 @@ TEST_F(Objectives, TheGoalBarCountsMergesAndTheGoalWinsOnce) {
     EXPECT_TRUE(manager->objectivesBarAnimator->GetBool("Fill"));
     EXPECT_TRUE(lives->won);
     EXPECT_TRUE(frog->blockMove);
-    EXPECT_FALSE(frog->collider->enabled());
-    EXPECT_EQ(frog->trampolines, 1);
-    EXPECT_TRUE(frog->model->GetBool("Win"));
+    EXPECT_FALSE(frog->playerCollider->enabled());
+    EXPECT_EQ(trampolines, 1);
+    EXPECT_TRUE(frog->frogAnimator->GetBool("Win"));
     EXPECT_EQ(Effects().back(), 14);
     world.Seconds(0.9f);
     EXPECT_FALSE(screen->activeSelf());
     world.Seconds(0.2f);
     EXPECT_TRUE(screen->activeSelf());
     EXPECT_TRUE(winScreen->frog->GetBool("Win"));
-    EXPECT_NEAR(frog->model->transform().localEulerAngles().y, 270, 0.5f);
+    EXPECT_NEAR(frog->Model().localEulerAngles().y, 270, 0.5f);
     // A merge already under way still counts, but the level is not won twice.
     manager->OnMerge.Raise();
     EXPECT_EQ(manager->currentMatchesTxt->text, "13/12");
-    EXPECT_EQ(frog->trampolines, 1);
+    EXPECT_EQ(trampolines, 1);
 }
 
 TEST_F(Objectives, ALostLevelIsNotWon) {
@@ -197,15 +187,21 @@ TEST_F(Objectives, TheStartButtonStartsTheHudZoomsAndShowsTheHint) {
     auto* button = GameObject::Create("Start")->AddComponent<engine::Button>();
     manager->startButton = button;
     manager->topAnimator = GameObject::Create("Top")->AddComponent<engine::Animator>();
-    auto* camera = GameObject::Create("Camera")->AddComponent<FakeCamera>();
+    auto* frog = GameObject::Create("Frog")->AddComponent<PlayerHop>();
+    auto* camera = GameObject::Create("Camera")->AddComponent<CameraManager>();
+    camera->beforeFOVZoomDelay = 0.5f;
     auto* onboarding = GameObject::Create("Onboarding")->AddComponent<FakeOnboarding>();
+    world.Frame();
     manager->StartGenerateObjectives(0);
     button->Click();
     EXPECT_TRUE(manager->topAnimator->GetBool("Start"));
     EXPECT_FALSE(button->gameObject().activeSelf());
     EXPECT_EQ(Effects().back(), 1);
-    EXPECT_EQ(camera->zooms, 1);
     EXPECT_EQ(onboarding->spawned, 1);
+    // The zoom runs on the goal's object and releases the frog when it ends.
+    EXPECT_TRUE(frog->blockMove);
+    world.Seconds(0.6f);
+    EXPECT_FALSE(frog->blockMove);
 }
 
 TEST_F(Objectives, SpawnPiesFollowTheOddsAndTheCaps) {
@@ -235,19 +231,22 @@ TEST_F(Objectives, SpawnPiesFollowTheOddsAndTheCaps) {
             continue;
         }
         seen.insert(t->name());
-        if (t == &coin) ++coins;
+        if (t->name() == "RackTest_Coin") ++coins;
     }
     // Logs never carry stars; the coin cap of 2 turns later coin draws into nothing.
-    EXPECT_EQ(seen.count("Star"), 0u);
+    EXPECT_EQ(seen.count("RackTest_Star"), 0u);
     EXPECT_EQ(coins, 2);
     EXPECT_EQ(manager->_maxCoins, 0);
-    EXPECT_TRUE(seen.count("Heart") && seen.count("RackTest_A") && seen.count("RackTest_C"));
+    EXPECT_TRUE(seen.count("RackTest_Heart") && seen.count("RackTest_A") && seen.count("RackTest_C"));
     EXPECT_EQ(seen.count("RackTest_D"), 0u);
     EXPECT_GT(nothing, 100);
     EXPECT_LT(nothing, 300);
     // Stones get stars.
     bool star = false;
-    for (int i = 0; i < 50 && !star; ++i) star = manager->GetItemForSpawning(PlatformType::Static) == &this->star;
+    for (int i = 0; i < 50 && !star; ++i) {
+        const engine::Template* t = manager->GetItemForSpawning(PlatformType::Static);
+        star = t && t->name() == "RackTest_Star";
+    }
     EXPECT_TRUE(star);
 }
 
@@ -261,9 +260,10 @@ TEST_F(Objectives, AnEmptyPieYieldsAMatchItemAndTheStarAndCellQueriesHoldTheirEd
     for (int i = 0; i < 20; ++i) {
         const engine::Template* t = manager->GetItemForSpawning(PlatformType::Sinking);
         ASSERT_TRUE(t);
-        EXPECT_EQ(t->name().rfind("RackTest_", 0), 0u);
+        EXPECT_EQ(t->name().size(), std::string("RackTest_A").size());
     }
-    EXPECT_EQ(manager->GetStar(), &star);
+    ASSERT_TRUE(manager->GetStar());
+    EXPECT_EQ(manager->GetStar()->name(), "RackTest_Star");
     EXPECT_EQ(manager->GetSpecificItemForSpawning(4)->name(), "RackTest_A");
     EXPECT_EQ(manager->GetSpecificItemForSpawning(7)->name(), "RackTest_D");
     // The type E was removed; codes past the list and below 4 name nothing.

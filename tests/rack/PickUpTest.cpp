@@ -15,6 +15,7 @@ public:
         RackWorld::SetUp();
         MakeRack();
         coins = GameObject::Create("Coins")->AddComponent<FakeCoins>();
+        hearts = GameObject::Create("Hearts")->AddComponent<FakeHearts>();
         GameObject* frog = GameObject::Create("Frog");
         frog->SetLayer(PhysicsLayers::FrogLayer);
         frog->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
@@ -34,6 +35,7 @@ public:
     }
 
     FakeCoins* coins = nullptr;
+    FakeHearts* hearts = nullptr;
 };
 
 }  // namespace
@@ -54,8 +56,8 @@ TEST_F(PickUp, EachLayerIsRoutedToItsReceiverOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layer);
-        lives->hearts.clear();
-        lives->stars = 0;
+        hearts->hearts.clear();
+        lives->isStared = false;
         coins->coins.clear();
         const std::size_t fxBefore = Effects().size();
         CollectibleObj* item = MakeItem('A', {0, 0, 0}, c.layer);
@@ -75,11 +77,11 @@ TEST_F(PickUp, EachLayerIsRoutedToItsReceiverOnce) {
         if (routed) {
             EXPECT_EQ(fx.back(), c.fx);
         }
-        EXPECT_EQ(lives->hearts.size(), static_cast<std::size_t>(c.hearts));
+        EXPECT_EQ(hearts->hearts.size(), static_cast<std::size_t>(c.hearts));
         EXPECT_EQ(coins->coins.size(), static_cast<std::size_t>(c.coins));
-        EXPECT_EQ(lives->stars, c.stars);
+        EXPECT_EQ(lives->isStared, c.stars == 1);
         if (c.hearts) {
-            EXPECT_EQ(lives->hearts[0], item->transform().position());
+            EXPECT_EQ(hearts->hearts[0], item->transform().position());
         }
 
         world.Seconds(0.6f);
@@ -121,7 +123,7 @@ TEST_F(PickUp, TwoCollectiblesInOneStepAreBothRoutedAndAHeartWithoutTileToo) {
     auto* heartCollider = heart->GetComponent<engine::BoxCollider>();
     CollectibleObj* match = MakeItem('C', {0, 0, 0});
     world.Frames(2);
-    EXPECT_EQ(lives->hearts.size(), 1u);
+    EXPECT_EQ(hearts->hearts.size(), 1u);
     EXPECT_FALSE(heartCollider->enabled());
     world.Seconds(0.3f);
     EXPECT_EQ(match->transform().parent(), rack->slotList[0]->itemParent.Get());

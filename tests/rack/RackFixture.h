@@ -15,6 +15,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/World.h"
 #include "src/foundation/AudioManager.h"
+#include "engine/ui/Text.h"
+#include "src/player/LivesManager.h"
 #include "src/playfield/PhysicsLayers.h"
 #include "src/rack/CollectibleObj.h"
 #include "src/rack/Match3Manager.h"
@@ -29,50 +31,16 @@ namespace racktest {
 using engine::GameObject;
 using engine::Vector3;
 
-// A lives manager that records what the rack, the goal and the countdown ask of it.
-class FakeLives : public engine::Component, public RackLives {
+class FakeHearts : public engine::Component, public RackHearts {
 public:
-    std::vector<int> gameOvers;
-    std::string debugLifeLose;
-    bool won = false;
-    bool lost = false;
-    int stars = 0;
     std::vector<Vector3> hearts;
-    const engine::Template* coin = nullptr;
-    const engine::Template* star = nullptr;
-    const engine::Template* life = nullptr;
-
-    engine::Routine GameOver(int code) override {
-        gameOvers.push_back(code);
-        co_return;
-    }
-    void SetDebugLifeLose(const std::string& text) override { debugLifeLose = text; }
-    bool Won() const override { return won; }
-    void SetWon(bool value) override { won = value; }
-    bool Lost() const override { return lost; }
-    void CollectStar() override { ++stars; }
     void HeartParticle(Vector3 p) override { hearts.push_back(p); }
-    const engine::Template* CoinCollectableTemplate() const override { return coin; }
-    const engine::Template* StarCollectableTemplate() const override { return star; }
-    const engine::Template* LifeCollectableTemplate() const override { return life; }
 };
 
 class FakeCoins : public engine::Component, public RackCoins {
 public:
     std::vector<Vector3> coins;
     void CoinParticle(Vector3 p) override { coins.push_back(p); }
-};
-
-class FakeFrog : public engine::Component, public RackFrog {
-public:
-    bool blockMove = false;
-    int trampolines = 0;
-    engine::Collider* collider = nullptr;
-    engine::Animator* model = nullptr;
-    void SetBlockMove(bool v) override { blockMove = v; }
-    engine::Collider* PlayerCollider() override { return collider; }
-    void RaiseOnTrampoline() override { ++trampolines; }
-    engine::Animator* FrogAnimator() override { return model; }
 };
 
 inline GameObject* Child(GameObject* parent, const std::string& name) {
@@ -90,7 +58,18 @@ public:
         for (int i = 0; i < 15; ++i) clips.push_back(std::make_unique<engine::AudioClip>("fx" + std::to_string(i), 1));
         audio = GameObject::Create("Audio")->AddComponent<AudioManager>();
         for (auto& c : clips) audio->fxClips.push_back(c.get());
-        lives = GameObject::Create("Lives")->AddComponent<FakeLives>();
+        // The lives manager copies its collectibles at wake, so its config goes in first.
+        for (const char* name : {"RackTest_Coin", "RackTest_Star", "RackTest_Heart"})
+            engine::Templates::Register(name, [name] { return GameObject::Create(name); });
+        livesConfig.coinCollectibleTemplate = engine::TemplateRef("RackTest_Coin");
+        livesConfig.starCollectibleTemplate = engine::TemplateRef("RackTest_Star");
+        livesConfig.lifeColletableTemplate = engine::TemplateRef("RackTest_Heart");
+        engine::Runtime::Current().BeginWakeScope();
+        GameObject* livesObject = GameObject::Create("Lives");
+        lives = livesObject->AddComponent<LivesManager>();
+        lives->livesConfig = &livesConfig;
+        lives->debugLifeLose = Child(livesObject, "DebugLifeLose")->AddComponent<engine::Text>();
+        engine::Runtime::Current().EndWakeScope();
         for (int i = 0; i < 7; ++i) {
             auto t = std::make_unique<MatchType>();
             t->id = 10 + i;
@@ -100,6 +79,10 @@ public:
     }
 
     MatchType* T(char letter) { return types[static_cast<std::size_t>(letter - 'A')].get(); }
+
+    std::string DebugLifeLose() const { return lives->debugLifeLose->text; }
+    // Lets the lives manager take another game over.
+    void ResetLives() { lives->lost = lives->losing = lives->won = false; }
 
     // The effect indices played so far.
     std::vector<int> Effects() const {
@@ -200,7 +183,8 @@ public:
     std::vector<std::unique_ptr<engine::AudioClip>> clips;
     std::vector<std::unique_ptr<MatchType>> types;
     AudioManager* audio = nullptr;
-    FakeLives* lives = nullptr;
+    LivesConfig livesConfig;
+    LivesManager* lives = nullptr;
     MatchConfig matchConfig;
     Match3Manager* rack = nullptr;
     ObjectivesManager* objectives = nullptr;

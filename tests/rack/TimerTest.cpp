@@ -55,15 +55,17 @@ TEST_F(Countdown, NinetySecondsReadAsMinutesWarnAtThirtyAndLoseAtZero) {
     EXPECT_NEAR(timer->fillImage->fillAmount(), 1.0f / 3, 1e-5f);
     world.Seconds(29);
     EXPECT_EQ(Text(), "00:01");
-    EXPECT_TRUE(lives->gameOvers.empty());
+    EXPECT_FALSE(lives->lost);
+    engine::LogCapture log;
     world.Seconds(1);
     EXPECT_EQ(Text(), "00:00");
-    EXPECT_EQ(lives->gameOvers, std::vector<int>{2});
-    EXPECT_EQ(lives->debugLifeLose, "3");
+    EXPECT_EQ(log.Count("LOSE TIME"), 1);
+    EXPECT_TRUE(lives->lost);
+    EXPECT_EQ(DebugLifeLose(), "3");
     // The ticks stop at zero.
     world.Seconds(3);
     EXPECT_EQ(Text(), "00:00");
-    EXPECT_EQ(lives->gameOvers.size(), 1u);
+    EXPECT_EQ(log.Count("LOSE TIME"), 1);
 }
 
 TEST_F(Countdown, AShortCountdownWarnsAtTheFirstTickAndAddedTimeLiftsTheWarning) {
@@ -93,5 +95,5 @@ TEST_F(Countdown, FormatAndAZeroLengthCountdown) {
     world.Seconds(1.6f);
     EXPECT_EQ(timer->fillImage->fillAmount(), 0);
     world.Seconds(1);
-    EXPECT_EQ(lives->gameOvers, std::vector<int>{2});
+    EXPECT_TRUE(lives->lost);
 }
