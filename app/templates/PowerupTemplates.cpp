@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/Assets.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "src/powerups/PowerUp.h"
 #include "src/powerups/PowerUpContent.h"
-#include "src/rack/Slot.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -66,23 +64,6 @@ GameObject* MakePowerUp(const std::string& name, const std::string& content, con
     return root;
 }
 
-// Left, middle and right: the items gather on the middle slot.
-GameObject* MakeMagnet() {
-    GameObject* root = GameObject::Create("Magnet");
-    const char* names[] = {"Left", "Middle", "Right"};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* slotObject = GameObject::Create(names[i]);
-        slotObject->transform().SetParent(&root->transform(), false);
-        slotObject->transform().SetLocalPosition({static_cast<float>(i - 1) * 0.9f, 0, 0});
-        auto* slot = slotObject->AddComponent<Slot>();
-        slot->slotAnimator = slotObject->AddComponent<engine::Animator>();
-        GameObject* itemParent = GameObject::Create("ItemParent");
-        itemParent->transform().SetParent(&slotObject->transform(), false);
-        slot->itemParent = &itemParent->transform();
-    }
-    return root;
-}
-
 }  // namespace
 
 void RegisterPowerupTemplates() {
@@ -90,5 +71,4 @@ void RegisterPowerupTemplates() {
     Templates::Register("PowerUp_Magnet", [] { return MakePowerUp("PowerUp_Magnet", "Magnet", "MagnetIcon"); });
     Templates::Register("PowerUp_ExtraSlot",
                         [] { return MakePowerUp("PowerUp_ExtraSlot", "ExtraSlot", "ExtraSlotIcon"); });
-    Templates::Register("Magnet", [] { return MakeMagnet(); });
 }

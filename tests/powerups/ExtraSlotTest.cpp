@@ -46,9 +46,10 @@ TEST_F(ExtraSlot, WidensTheRackOnce) {
 
     Fill("G");
     EXPECT_EQ(Model(), "ABCDEFG.");
-    EXPECT_TRUE(lives->gameOvers.empty());
+    EXPECT_FALSE(lives->losing);
     Fill("A");
-    EXPECT_EQ(lives->gameOvers, std::vector<int>{1});
+    EXPECT_TRUE(lives->losing);
+    EXPECT_EQ(DebugLifeLose(), "2") << "the rack's loss";
 
     // The revive's clear keeps the eighth slot for the rest of the level.
     rack->ClearRack();

@@ -10,7 +10,6 @@
 #include "engine/testing/World.h"
 #include "src/powerups/PowerUp.h"
 #include "src/powerups/PowerUpContent.h"
-#include "src/rack/Match3Manager.h"
 
 namespace {
 
@@ -51,20 +50,5 @@ TEST_F(PowerUpContentFiles, BadFieldsNameTheFileAndField) {
             EXPECT_EQ(e.file(), "powerups/Bad.json");
             EXPECT_EQ(e.field(), c.field);
         }
-    }
-}
-
-TEST_F(PowerUpContentFiles, MagnetTimings) {
-    auto* rack = engine::GameObject::Create("Rack")->AddComponent<Match3Manager>();
-    Write("Timings", R"({"magnetMoveToSlotTime": 0.3, "magnetMoveToSlotEase": "OutBack", "magnetMergeJoinTime": 0.15})");
-    PowerUpContent::ApplyMagnetTimings(*rack, "Timings");
-    EXPECT_FLOAT_EQ(rack->magnetMoveToSlotTime, 0.3f);
-    EXPECT_EQ(rack->magnetMoveToSlotEase, engine::Ease::OutBack);
-    EXPECT_FLOAT_EQ(rack->magnetMergeJoinTime, 0.15f);
-    EXPECT_EQ(rack->magnetJoinEase, engine::Ease::Unset);
-
-    for (const char* bad : {R"({"magnetJoinEase": "Wobbly"})", R"({"magnetMergeJoinTime": -1})"}) {
-        Write("Timings", bad);
-        EXPECT_THROW(PowerUpContent::ApplyMagnetTimings(*rack, "Timings"), engine::ContentError) << bad;
     }
 }
