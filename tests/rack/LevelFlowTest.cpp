@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/templates/HazardTemplates.h"
 #include "app/templates/PlayerTemplates.h"
+#include "app/templates/PlayfieldTemplates.h"
 #include "app/templates/RackTemplates.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,8 @@
 #include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
 #include "src/playfield/LanesSpawner.h"
+#include "src/playfield/PlatformTile.h"
+#include "src/rack/CollectibleObj.h"
 #include "src/playfield/PlayfieldContent.h"
 #include "src/rack/Match3Manager.h"
 #include "src/rack/MatchType.h"
@@ -112,4 +116,29 @@ TEST_F(LevelFlow, AFullRackLosesTheLevelAndTheReviveEmptiesIt) {
     EXPECT_TRUE(hop->playerCollider->enabled());
     Touch({2});
     EXPECT_EQ(rack->slotsFilled(), 1);
+}
+
+TEST_F(LevelFlow, TheLaneGeneratorSetsTheGoalUpAndTheTilesCarryTheLevelsItems) {
+    RegisterPlayfieldTemplates();
+    RegisterHazardTemplates();
+    ApplyPlayfieldLayerMatrix();
+    engine::LogCapture log;
+    spawner->outOffBoundsLanesSetConfig = &PlayfieldContent::LoadLaneSet("OutOfBounds");
+    spawner->StartGeneration(1, 2);
+    EXPECT_TRUE(log.Contains("LOSEES0"));
+    EXPECT_EQ(goal->currentMatchesTxt->text, "0/12");
+    world.Seconds(5);
+    EXPECT_EQ(log.CountType(engine::LogType::Error), 0);
+    int matchItems = 0;
+    for (PlatformTile* tile : engine::FindObjectsOfType<PlatformTile>()) {
+        if (!tile->hasItem || !tile->currentItem) continue;
+        auto* item = tile->currentItem->GetComponent<CollectibleObj>();
+        ASSERT_TRUE(item) << tile->currentItem->name();
+        EXPECT_EQ(item->platformTile.Get(), tile);
+        if (item->matchConfig) {
+            ++matchItems;
+            EXPECT_NE(std::find(goal->_types.begin(), goal->_types.end(), item->matchConfig), goal->_types.end());
+        }
+    }
+    EXPECT_GT(matchItems, 0);
 }
