@@ -163,3 +163,24 @@ TEST_F(GameSceneTest, ReachingTheGoalShowsTheWinScreenWhoseContinueStartsTheNext
     EXPECT_EQ(Count(Kind::LevelStarted, "2"), 1);
     EXPECT_EQ(engine::GameObject::Find("LevelLabel")->GetComponent<engine::Text>()->text, "Level 2");
 }
+
+TEST_F(GameSceneTest, TheLoseScreensHomeButtonOpensTheHomeSceneWhosePlayButtonReturnsToTheLevel) {
+    PressStart();
+    LivesManager::Instance->StartCoroutine(LivesManager::Instance->GameOver(0));
+    world.Seconds(2.5f);
+    ButtonNamed("CloseReviveButton")->Click();
+    ButtonNamed("HomeButton")->Click();
+    world.Frames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::Home);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 2);
+
+    engine::Button* settings = ButtonNamed("SettingsButton");
+    ASSERT_NE(settings, nullptr);
+    settings->Click();
+    EXPECT_EQ(engine::Time::TimeScale(), 1) << "the menu's panel does not pause";
+
+    ButtonNamed("PlayButton")->Click();
+    world.Frames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::Game);
+    EXPECT_EQ(Count(Kind::LevelStarted, "1"), 2);
+}
