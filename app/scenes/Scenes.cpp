@@ -1,6 +1,5 @@
 #include "app/scenes/Scenes.h"
 
-#include "app/scenes/RackPeerLinks.h"
 
 #include <memory>
 #include <string>
@@ -49,7 +48,6 @@
 #include "src/playfield/LevelConfig.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/PlayfieldContent.h"
-#include "src/rack/Match3Manager.h"
 #include "src/rack/ObjectivesManager.h"
 #include "src/screens/HeartCounter.h"
 #include "src/screens/LoseScreenController.h"
@@ -206,11 +204,9 @@ void BuildGame() {
     auto* lives = Instantiate(Templates::Get("LivesManager"))->GetComponent<LivesManager>();
     lives->starPower = frog->GetComponent<StarPower>();
 
-    GameObject* rack = Instantiate(Templates::Get("MatchRack"));
-    if (auto* match = rack->GetComponent<Match3Manager>()) lives->rackWarning = match->rackWarning;
+    Instantiate(Templates::Get("MatchRack"));
     auto* goal = Instantiate(Templates::Get("LevelGoal"))->GetComponent<ObjectivesManager>();
     Instantiate(Templates::Get("Countdown"));
-    AddRackPeerLinks(*GameObject::Create("RackPeerLinks"));
 
     GameObject* hud = Instantiate(Templates::Get("Hud"));
     if (auto* hearts = hud->GetComponentInChildren<HeartCounter>(true)) {

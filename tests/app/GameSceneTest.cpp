@@ -13,6 +13,7 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "src/economy/CurrencyManager.h"
 #include "src/gameflow/GameModeProvider.h"
 #include "src/gameflow/GameStateProvider.h"
 #include "src/gameflow/LevelManager.h"
@@ -21,6 +22,7 @@
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/RiverBorderLaneManager.h"
 #include "src/playfield/RiverLaneManager.h"
+#include "src/rack/ObjectivesManager.h"
 #include "src/screens/LoseScreenController.h"
 
 namespace {
@@ -136,4 +138,49 @@ TEST_F(GameSceneTest, ThreeLivesLostOffTheSideEndTheLevelAndARestartPlaysItAgain
     ASSERT_TRUE(LivesManager::Instance);
     EXPECT_FALSE(LivesManager::Instance->lost);
     EXPECT_EQ(LivesManager::Instance->CurrentLives(), 3);
+}
+
+// The level's goal is reached (its merges counted as the rack reports them); the win screen pays
+// the reward and the reloaded game scene starts the next level.
+TEST_F(GameSceneTest, ReachingTheGoalShowsTheWinScreenWhoseContinueStartsTheNextLevel) {
+    PressStart();
+    ObjectivesManager* goal = ObjectivesManager::Instance.Get();
+    ASSERT_NE(goal, nullptr);
+    const int coins = Brio::Economy::CurrencyManager::Instance->GetAmountOf(Brio::Economy::Currency::Coins);
+    for (int i = 0; i < static_cast<int>(goal->_totalMatchesNeeded); ++i) goal->OnMerge.Raise();
+    EXPECT_TRUE(LivesManager::Instance->won);
+    EXPECT_EQ(Levels().LevelIndex(), 1) << "the win advances the level";
+    world.Seconds(1.2f);
+    engine::Button* next = ButtonNamed("ContinueButton");
+    ASSERT_NE(next, nullptr) << "the win screen shows";
+    EXPECT_EQ(engine::GameObject::Find("WinAmount")->GetComponent<engine::Text>()->text, "+20");
+
+    next->Click();
+    world.Frames(3);
+    EXPECT_EQ(Brio::Economy::CurrencyManager::Instance->GetAmountOf(Brio::Economy::Currency::Coins), coins + 20);
+    ASSERT_TRUE(LanesSpawner::Instance);
+    EXPECT_EQ(LanesSpawner::Instance->currentLevel, 1);
+    EXPECT_EQ(Count(Kind::LevelStarted, "2"), 1);
+    EXPECT_EQ(engine::GameObject::Find("LevelLabel")->GetComponent<engine::Text>()->text, "Level 2");
+}
+
+TEST_F(GameSceneTest, TheLoseScreensHomeButtonOpensTheHomeSceneWhosePlayButtonReturnsToTheLevel) {
+    PressStart();
+    LivesManager::Instance->StartCoroutine(LivesManager::Instance->GameOver(0));
+    world.Seconds(2.5f);
+    ButtonNamed("CloseReviveButton")->Click();
+    ButtonNamed("HomeButton")->Click();
+    world.Frames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::Home);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex(), 2);
+
+    engine::Button* settings = ButtonNamed("SettingsButton");
+    ASSERT_NE(settings, nullptr);
+    settings->Click();
+    EXPECT_EQ(engine::Time::TimeScale(), 1) << "the menu's panel does not pause";
+
+    ButtonNamed("PlayButton")->Click();
+    world.Frames(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::Game);
+    EXPECT_EQ(Count(Kind::LevelStarted, "1"), 2);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,9 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/device/RecordingAnalytics.h"
+#include "engine/store/ContentError.h"
+#include "engine/store/ContentFolder.h"
+#include "engine/store/Resources.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Text.h"
 #include "src/gameflow/AlphaLevelManager.h"
@@ -215,4 +220,45 @@ TEST_F(LevelManagerTest, ShippedLevelDataLoadsOncePerName) {
     EXPECT_EQ(&level, &Brio::GameLevels::LevelDataAssets::Load("Level_1"));
     EXPECT_NE(dynamic_cast<const Brio::GameLevels::TemplateLevelData*>(&level), nullptr);
     EXPECT_THROW(Brio::GameLevels::LevelDataAssets::Load("NoSuchLevelData"), std::exception);
+}
+
+TEST_F(LevelManagerTest, MalformedLevelDataNamesTheFileAndTheField) {
+    namespace fs = std::filesystem;
+    const fs::path root = world.DataPath() / "content";
+    engine::ContentFolder::SetOverride(root.string());
+    fs::create_directories(root / "gamemodes" / "leveldata");
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(root / "gamemodes" / "leveldata" / (name + ".json")) << text;
+    };
+    write("BadType", R"({"type": "PrefabLevel"})");
+    write("NoAddress", R"({"type": "ResourcesGameLevelData"})");
+    write("NoTemplate", R"({"type": "TemplateLevelData", "levelTemplate": "Nowhere"})");
+    for (const auto& [name, field] : std::vector<std::pair<std::string, std::string>>{
+             {"BadType", "type"}, {"NoAddress", "address"}, {"NoTemplate", "levelTemplate"}}) {
+        try {
+            Brio::GameLevels::LevelDataAssets::Load(name);
+            ADD_FAILURE() << name << " was accepted";
+        } catch (const engine::ContentError& e) {
+            EXPECT_EQ(e.file(), "gamemodes/leveldata/" + name + ".json");
+            EXPECT_EQ(e.field(), field) << name;
+        }
+    }
+    engine::ContentFolder::Reset();
+}
+
+TEST_F(LevelManagerTest, AResourcesLevelComesAtTheLoadedObjectsOwnPlace) {
+    engine::Resources::SetLoader<engine::Template>([](const std::string& path) -> std::unique_ptr<engine::Template> {
+        if (path != "Levels/Meadow") return nullptr;
+        return std::make_unique<engine::Template>("Meadow", [] {
+            GameObject* go = GameObject::Create("MeadowLevel");
+            go->transform().SetPosition({3, 0, -2});
+            return go;
+        });
+    });
+    Brio::GameLevels::ResourcesGameLevelData meadow("Meadow");
+    meadow.LoadData();
+    GameObject* level = GameObject::Find("MeadowLevel");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->transform().position(), engine::Vector3(3, 0, -2));
+    engine::Resources::SetLoader<engine::Template>(nullptr);
 }
