@@ -173,8 +173,9 @@ void WireLoseScreen(LoseScreenController* lose, LivesManager* lives) {
 // Giving up ends the level as a loss: the panel closes and the lose screen opens.
 void WireGiveUp(GameObject* settingsRoot) {
     auto* settings = settingsRoot->GetComponent<SettingsManager>();
-    GameObject* confirm = GameObject::Find("GiveUpConfirmButton");
-    auto* button = confirm ? confirm->GetComponent<engine::Button>() : nullptr;
+    engine::Button* button = nullptr;
+    for (engine::Button* b : settingsRoot->GetComponentsInChildren<engine::Button>(true))
+        if (b->gameObject().name() == "GiveUpConfirmButton") button = b;
     if (!settings || !button) return;
     engine::Ref<SettingsManager> panel(settings);
     button->onClick.AddPersistentListener(settings, [panel] {

@@ -184,3 +184,15 @@ TEST_F(GameSceneTest, TheLoseScreensHomeButtonOpensTheHomeSceneWhosePlayButtonRe
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::Game);
     EXPECT_EQ(Count(Kind::LevelStarted, "1"), 2);
 }
+
+TEST_F(GameSceneTest, GivingUpFromThePausePanelEndsTheLevelAsALoss) {
+    PressStart();
+    ButtonNamed("SettingsButton")->Click();
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    ButtonNamed("GiveUpButton")->Click();
+    ButtonNamed("GiveUpConfirmButton")->Click();
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    world.Seconds(2.5f);
+    EXPECT_TRUE(LivesManager::Instance->lost);
+    EXPECT_NE(ButtonNamed("CloseReviveButton"), nullptr) << "the revive offer shows";
+}
