@@ -24,6 +24,7 @@
 #include "engine/store/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/economy/CurrencyManager.h"
@@ -170,6 +171,25 @@ void WireLoseScreen(LoseScreenController* lose, LivesManager* lives) {
     });
 }
 
+// The level goal's start button joins the HUD canvas at the bottom of the screen, so it is drawn
+// and can be pressed there.
+void PlaceStartButton(ObjectivesManager* goal, GameObject* hud) {
+    engine::Button* start = goal->startButton.Get();
+    if (!start) return;
+    GameObject& button = start->gameObject();
+    button.transform().SetParent(&hud->transform(), false);
+    auto* rect = button.GetComponent<engine::RectTransform>();
+    if (!rect) rect = button.AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0};
+    rect->sizeDelta = {420, 140};
+    rect->SetAnchoredPosition({0, 260});
+    if (!button.GetComponent<engine::Image>()) button.AddComponent<engine::Image>()->color = {0.2f, 0.6f, 0.3f, 1};
+    GameObject* caption = GameObject::Create("Caption");
+    caption->transform().SetParent(&button.transform(), false);
+    caption->AddComponent<engine::RectTransform>()->sizeDelta = {420, 140};
+    caption->AddComponent<engine::Text>()->text = "Start";
+}
+
 // Giving up ends the level as a loss: the panel closes and the lose screen opens.
 void WireGiveUp(GameObject* settingsRoot) {
     auto* settings = settingsRoot->GetComponent<SettingsManager>();
@@ -214,6 +234,7 @@ void BuildGame() {
         lives->heartCounterAnimator = hearts->animator;
         lives->heartCounterTxt = hearts->counterTxt;
     }
+    if (goal) PlaceStartButton(goal, hud);
     GameObject* hand = GameObject::Create("SwipeHand");
     hand->transform().SetParent(&hud->transform(), false);
     auto* handAnimator = hand->AddComponent<engine::Animator>();

@@ -77,7 +77,8 @@ engine::Animator* AnimatorOn(GameObject* go) { return go->AddComponent<engine::A
 
 GameObject* Canvas(const std::string& name, int sortingOrder) {
     GameObject* root = GameObject::Create(name);
-    root->AddComponent<engine::RectTransform>();
+    // Screen-sized before its children are placed, so corner anchors land at the screen's corners.
+    root->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
     return root;
