@@ -237,6 +237,10 @@ void BuildGame() {
     if (goal) PlaceStartButton(goal, hud);
     GameObject* hand = GameObject::Create("SwipeHand");
     hand->transform().SetParent(&hud->transform(), false);
+    auto* handRect = hand->AddComponent<engine::RectTransform>();
+    handRect->anchorMin = handRect->anchorMax = {0.5f, 0.3f};
+    handRect->sizeDelta = {120, 120};
+    hand->AddComponent<engine::Image>()->color = {1, 1, 1, 0.8f};
     auto* handAnimator = hand->AddComponent<engine::Animator>();
     hand->SetActive(false);
 
@@ -258,6 +262,7 @@ void BuildGame() {
     // Longer than the start zoom (0.5 s delay and 1 s zoom), so a hint shows once the frog is free.
     onboarding->onboardingDelay = 2;
     onboarding->dismissTime = 1;
+    onboarding->onboardingList = {{1, Templates::Find("RackHint")}};
     onboarding->extraSlotUnlockLevel = 2;
     onboarding->magnetUnlockLevel = 4;
 

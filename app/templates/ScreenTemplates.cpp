@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "src/gameflow/AlphaLevelManager.h"
 #include "src/gameflow/LevelDisplay.h"
+#include "src/gameflow/OnBoarding.h"
 #include "src/screens/CoinManager.h"
 #include "src/screens/HeartCounter.h"
 #include "src/screens/LoseScreenController.h"
@@ -193,6 +194,17 @@ GameObject* MakeSettings(bool isMenu) {
     return root;
 }
 
+// A hint pop-up: its text, the dismiss button and, over it until the button wakes, its inactive look.
+GameObject* MakeHint(const std::string& name, const std::string& text) {
+    GameObject* root = Panel(nullptr, name, true, {0, 0, 0, 0.6f});
+    auto* hint = root->AddComponent<OnBoarding>();
+    Label(root, "Text", text, {0.5f, 0.5f}, {0, 200}, 56);
+    hint->onBoardingButton = ButtonNode(root, "GotIt", "Got it", {0.5f, 0.5f}, {0, -150});
+    hint->onBoardingButtonInactive = ButtonNode(root, "GotItInactive", "Got it", {0.5f, 0.5f}, {0, -150}, MutedColor);
+    hint->hapticsSettings = Tap();
+    return root;
+}
+
 GameObject* MakeLevelManager() {
     GameObject* root = GameObject::Create("AlphaLevelManager");
     root->AddComponent<Brio::Alpha::AlphaLevelManager>();
@@ -211,4 +223,5 @@ void RegisterScreenTemplates() {
     Templates::Register("SettingsScreen", [] { return MakeSettings(false); });
     Templates::Register("MenuSettingsScreen", [] { return MakeSettings(true); });
     Templates::Register("AlphaLevelManager", [] { return MakeLevelManager(); });
+    Templates::Register("RackHint", [] { return MakeHint("RackHint", "Pick up three of a kind to merge them"); });
 }

@@ -10,5 +10,6 @@
 //   "MenuSettingsScreen" the same panel for the home scene (no pause, no give-up, no home)
 //   "HeartImage", "CoinImage"  the flying images of picked hearts and coins
 //   "AlphaLevelManager"  the game mode's level manager
+//   "RackHint"           a hint pop-up of the onboarding
 // Scene references (the game scene's data, the lives manager) are wired by the scene builders.
 void RegisterScreenTemplates();

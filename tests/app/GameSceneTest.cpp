@@ -94,6 +94,8 @@ TEST_F(GameSceneTest, TheStartSceneLoadsTheGameSceneWhichStartsTheFirstLevelAndB
     EXPECT_TRUE(PlayerHop::Instance->blockMove);
     PressStart();
     EXPECT_FALSE(PlayerHop::Instance->blockMove);
+    world.Seconds(0.1f);
+    EXPECT_NE(engine::GameObject::Find("SwipeHand"), nullptr) << "the first level shows the swipe hand";
     world.Key(engine::KeyCode::UpArrow);
     world.Seconds(0.5f);
     EXPECT_EQ(engine::Mathf::RoundToInt(PlayerHop::Instance->transform().position().x), 1) << "one hop forward";
@@ -162,6 +164,17 @@ TEST_F(GameSceneTest, ReachingTheGoalShowsTheWinScreenWhoseContinueStartsTheNext
     EXPECT_EQ(LanesSpawner::Instance->currentLevel, 1);
     EXPECT_EQ(Count(Kind::LevelStarted, "2"), 1);
     EXPECT_EQ(engine::GameObject::Find("LevelLabel")->GetComponent<engine::Text>()->text, "Level 2");
+
+    // The second level's hint holds the frog until it is dismissed.
+    PressStart();
+    world.Seconds(0.1f);
+    ASSERT_NE(engine::GameObject::Find("RackHint"), nullptr);
+    EXPECT_TRUE(PlayerHop::Instance->blockMove);
+    world.Seconds(1);
+    ButtonNamed("GotIt")->Click();
+    world.Seconds(0.4f);
+    EXPECT_EQ(engine::GameObject::Find("RackHint"), nullptr);
+    EXPECT_FALSE(PlayerHop::Instance->blockMove);
 }
 
 TEST_F(GameSceneTest, TheLoseScreensHomeButtonOpensTheHomeSceneWhosePlayButtonReturnsToTheLevel) {
