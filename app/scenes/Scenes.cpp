@@ -1,6 +1,5 @@
 #include "app/scenes/Scenes.h"
 
-
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,22 +31,22 @@
 #include "src/foundation/AudioManager.h"
 #include "src/foundation/SaveManager.h"
 #include "src/foundation/SceneAppManager.h"
-#include "src/foundation/SceneData.h"
 #include "src/foundation/SavesDirectories.h"
+#include "src/foundation/SceneData.h"
 #include "src/gameflow/GameModeAssets.h"
-#include "src/hazards/GameOverCollider.h"
 #include "src/gameflow/GameModeProvider.h"
 #include "src/gameflow/GameStateProvider.h"
 #include "src/gameflow/LevelDataAssets.h"
 #include "src/gameflow/LevelManagerInstatiator.h"
 #include "src/gameflow/OnboardingSetup.h"
+#include "src/hazards/GameOverCollider.h"
 #include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
 #include "src/player/StarPower.h"
 #include "src/playfield/AllLevelsConfig.h"
 #include "src/playfield/CameraManager.h"
-#include "src/playfield/LevelConfig.h"
 #include "src/playfield/LanesSpawner.h"
+#include "src/playfield/LevelConfig.h"
 #include "src/playfield/PlayfieldContent.h"
 #include "src/rack/ObjectivesManager.h"
 #include "src/screens/HeartCounter.h"
@@ -234,6 +233,10 @@ void BuildGame() {
         lives->heartCounterAnimator = hearts->animator;
         lives->heartCounterTxt = hearts->counterTxt;
     }
+    for (engine::Transform* child : hud->transform().Children()) {
+        if (child->gameObject().name() == "LivesWarning") lives->livesWarning = &child->gameObject();
+        if (child->gameObject().name() == "FlashWarning") lives->flashWarning = &child->gameObject();
+    }
     if (goal) PlaceStartButton(goal, hud);
     GameObject* hand = GameObject::Create("SwipeHand");
     hand->transform().SetParent(&hud->transform(), false);
@@ -252,7 +255,7 @@ void BuildGame() {
     WireGiveUp(Instantiate(Templates::Get("SettingsScreen")));
 
     GameObject* uiRoot = GameObject::Create("UiRoot");
-    uiRoot->AddComponent<engine::RectTransform>();
+    uiRoot->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
     uiRoot->AddComponent<engine::Canvas>()->sortingOrder = 40;
     uiRoot->AddComponent<Brio::UI::Windows::UiRoot>();
 

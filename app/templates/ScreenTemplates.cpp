@@ -110,6 +110,10 @@ GameObject* MakeHud() {
     coinCounter->coinParticle = engine::Templates::Find("CoinImage");
     coinCounter->particleMoveTime = 0.5f;
 
+    // The last-life warnings the lives manager shows for a moment.
+    Label(root, "LivesWarning", "Last life!", {0.5f, 0.5f}, {0, 300}, 64)->gameObject().SetActive(false);
+    Panel(root, "FlashWarning", false, {0.9f, 0.1f, 0.1f, 0.25f});
+
     engine::Text* level = Label(root, "LevelLabel", "Level", {0.5f, 1}, {0, -90}, 56);
     level->gameObject().AddComponent<Brio::GameLevels::LevelDisplay>()->text = level;
     return root;

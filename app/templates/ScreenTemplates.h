@@ -2,7 +2,8 @@
 
 // Registers the level's screens and HUD:
 //   "Hud"                the level HUD under its own canvas: heart and coin counters with their
-//                        flight targets and images and the level label
+//                        flight targets and images, the last-life
+//                        warnings ("LivesWarning", "FlashWarning") and the level label
 //   "WinScreen"          the win screen (WinScreenController), hidden until the level is won
 //   "LoseScreen"         the lose screen (LoseScreenController) with the revive offer, the lose
 //                        panel and the confirmation panel, all hidden

@@ -106,7 +106,9 @@ TEST_F(GameSceneTest, TheStartSceneLoadsTheGameSceneWhichStartsTheFirstLevelAndB
 TEST_F(GameSceneTest, ThreeLivesLostOffTheSideEndTheLevelAndARestartPlaysItAgain) {
     PressStart();
     LivesManager* lives = LivesManager::Instance.Get();
+    bool warned = false;
     for (int i = 0; i < 120 && !lives->lost; ++i) {
+        warned = warned || engine::GameObject::Find("LivesWarning");
         PlayerHop* hop = PlayerHop::Instance.Get();
         if (hop->transform().position().x < 0.5f && !hop->blockMove && !hop->isRespawning) {
             world.Key(engine::KeyCode::UpArrow);
@@ -116,6 +118,7 @@ TEST_F(GameSceneTest, ThreeLivesLostOffTheSideEndTheLevelAndARestartPlaysItAgain
         world.Seconds(0.5f);
     }
     ASSERT_TRUE(lives->lost) << "the frog still has " << lives->CurrentLives() << " lives";
+    EXPECT_TRUE(warned) << "the last life was announced";
     world.Seconds(2);
     EXPECT_EQ(Count(Kind::Custom, "Fail_Lives_1"), 1);
     engine::GameObject* offer = engine::GameObject::Find("ReviveScreen");
