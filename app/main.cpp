@@ -124,6 +124,10 @@ int main(int argc, char** argv) {
 #endif
 
     engine::Runtime runtime;
+#ifdef NDEBUG
+    // Only a development build shows the developer aids (the cheat menu's visible button).
+    runtime.app.isDebugBuild = false;
+#endif
     RegisterScenes();
     engine::SceneManager::LoadSceneNow(SceneNames::Start);
 

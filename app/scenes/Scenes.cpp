@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "app/templates/CheatTemplates.h"
 #include "app/templates/HazardTemplates.h"
 #include "app/templates/PlayerTemplates.h"
 #include "app/templates/PlayfieldTemplates.h"
+#include "app/templates/PowerupTemplates.h"
 #include "app/templates/RackTemplates.h"
 #include "app/templates/ScreenTemplates.h"
 #include "engine/anim/Animator.h"
@@ -102,27 +104,13 @@ void AddAudio(GameObject* go) {
     for (int i = 0; i < MusicTrackCount; ++i) audio->musicTracks.push_back(clip("Music_" + std::to_string(i)));
 }
 
-// The mode's settings registry with the app's balances and currency icons added, once.
-Brio::GameModes::GameMode& WithEconomy(Brio::GameModes::GameMode& mode) {
-    Brio::Settings::SettingsContainer* settings = mode.globalSettings;
-    if (!settings) return mode;
-    for (const auto& [type, name] : {std::pair<const char*, const char*>{"CurrenciesSettings", "AlphaCurrencies"},
-                                     {"CurrencyViewData", "AlphaCurrencyViews"}}) {
-        Brio::Settings::SettingsSO* asset = &Brio::GameModes::GameModeAssets::LoadSettings(type, name);
-        bool listed = false;
-        for (auto* s : settings->AllSettings) listed = listed || s == asset;
-        if (!listed) settings->AllSettings.push_back(asset);
-    }
-    return mode;
-}
-
 // The first scene: the app-wide managers. The game mode provider loads the mode's game scene when
 // it starts.
 void BuildStart() {
     Manager("SaveManager")->AddComponent<SaveManager>();
     Manager("SavesDirectories")->AddComponent<Brio::Saves::SavesDirectories>();
     auto* modes = Manager("GameModeProvider")->AddComponent<Brio::GameModes::GameModeProvider>();
-    modes->defaultGameMode = &WithEconomy(Brio::GameModes::GameModeAssets::LoadGameMode(GameModeName));
+    modes->defaultGameMode = &Brio::GameModes::GameModeAssets::LoadGameMode(GameModeName);
     Manager("GameStateProvider")->AddComponent<Brio::GameState::GameStateProvider>();
     Manager("SceneAppManager")->AddComponent<Brio::SceneManagement::SceneAppManager>();
     Manager("WindowCreator")->AddComponent<Brio::UI::Windows::WindowCreator>();
@@ -189,6 +177,25 @@ void PlaceStartButton(ObjectivesManager* goal, GameObject* hud) {
     caption->AddComponent<engine::Text>()->text = "Start";
 }
 
+// The power-up buttons sit at the bottom of the HUD, either side of the start button; each locks
+// itself below its unlock level, which the onboarding setup holds.
+void PlacePowerUps(GameObject* hud) {
+    for (const auto& [name, x] : {std::pair<const char*, float>{"PowerUp_ExtraSlot", -330}, {"PowerUp_Magnet", 330}}) {
+        GameObject* powerUp = Instantiate(Templates::Get(name), &hud->transform());
+        auto* rect = powerUp->GetComponent<engine::RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 0};
+        rect->SetAnchoredPosition({x, 260});
+    }
+}
+
+// The cheat menu's way in, on a root canvas of its own above the HUD and the windows.
+void AddCheatMenu() {
+    GameObject* canvas = GameObject::Create("CheatCanvas");
+    canvas->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 50;
+    Instantiate(Templates::Get("CheatMenu"), &canvas->transform());
+}
+
 // Giving up ends the level as a loss: the panel closes and the lose screen opens.
 void WireGiveUp(GameObject* settingsRoot) {
     auto* settings = settingsRoot->GetComponent<SettingsManager>();
@@ -238,6 +245,7 @@ void BuildGame() {
         if (child->gameObject().name() == "FlashWarning") lives->flashWarning = &child->gameObject();
     }
     if (goal) PlaceStartButton(goal, hud);
+    PlacePowerUps(hud);
     GameObject* hand = GameObject::Create("SwipeHand");
     hand->transform().SetParent(&hud->transform(), false);
     auto* handRect = hand->AddComponent<engine::RectTransform>();
@@ -258,6 +266,8 @@ void BuildGame() {
     uiRoot->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
     uiRoot->AddComponent<engine::Canvas>()->sortingOrder = 40;
     uiRoot->AddComponent<Brio::UI::Windows::UiRoot>();
+
+    AddCheatMenu();
 
     auto* onboarding = GameObject::Create("OnboardingSetup")->AddComponent<OnboardingSetup>();
     onboarding->parent = &uiRoot->transform();
@@ -302,6 +312,8 @@ void RegisterScenes() {
     RegisterHazardTemplates();
     RegisterRackTemplates();
     RegisterScreenTemplates();
+    RegisterPowerupTemplates();
+    RegisterCheatTemplates();
     engine::SceneManager::RegisterScene(SceneNames::Start, 0, [] { BuildStart(); });
     engine::SceneManager::RegisterScene(SceneNames::Game, 1, [] { BuildGame(); });
     engine::SceneManager::RegisterScene(SceneNames::Home, 2, [] { BuildHome(); });

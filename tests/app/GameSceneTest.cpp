@@ -6,22 +6,29 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/RecordingAnalytics.h"
+#include "engine/device/RecordingDeviceInfo.h"
 #include "engine/input/KeyCode.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "src/cheats/CheatManager.h"
+#include "src/cheats/CheatsWindow.h"
 #include "src/economy/CurrencyManager.h"
 #include "src/gameflow/GameModeProvider.h"
 #include "src/gameflow/GameStateProvider.h"
 #include "src/gameflow/LevelManager.h"
+#include "src/gameflow/OnboardingSetup.h"
 #include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/RiverBorderLaneManager.h"
 #include "src/playfield/RiverLaneManager.h"
+#include "src/powerups/PowerUp.h"
 #include "src/rack/ObjectivesManager.h"
 #include "src/screens/LoseScreenController.h"
 
@@ -60,7 +67,40 @@ protected:
         world.Seconds(2);
     }
 
+    // The lanes of the current level that stand at their x.
+    static int BuiltLanes() {
+        const int lanes = LanesSpawner::Instance->LaneCount();
+        int built = 0;
+        for (int x = 0; x < lanes; ++x) {
+            bool found = false;
+            for (auto* g : engine::FindObjectsOfType<RiverBorderLaneManager>())
+                found = found || engine::Mathf::RoundToInt(g->transform().position().x) == x;
+            for (auto* w : engine::FindObjectsOfType<RiverLaneManager>())
+                found = found || engine::Mathf::RoundToInt(w->transform().position().x) == x;
+            built += found ? 1 : 0;
+        }
+        return built;
+    }
+    static PowerUp* PowerUpNamed(const std::string& name) {
+        for (PowerUp* p : engine::FindObjectsOfType<PowerUp>(true))
+            if (p->gameObject().name() == name) return p;
+        return nullptr;
+    }
+    std::string FirstError() const {
+        for (const auto& e : log.Entries())
+            if (e.type == engine::LogType::Error) return e.message;
+        return "";
+    }
+    // Reloads the game scene on the given level index.
+    void MoveTo(int level) {
+        Levels().SetCurrentLevelIndex(level);
+        Levels().SetShownLevelIndex(level + 1);
+        Levels().Reload();
+        world.Frames(3);
+    }
+
     engine::testing::World world;
+    engine::LogCapture log;
 };
 
 }  // namespace
@@ -76,16 +116,7 @@ TEST_F(GameSceneTest, TheStartSceneLoadsTheGameSceneWhichStartsTheFirstLevelAndB
     world.Seconds(1);
     const int lanes = LanesSpawner::Instance->LaneCount();
     ASSERT_GT(lanes, 0);
-    int built = 0;
-    for (int x = 0; x < lanes; ++x) {
-        bool found = false;
-        for (auto* g : engine::FindObjectsOfType<RiverBorderLaneManager>())
-            found = found || engine::Mathf::RoundToInt(g->transform().position().x) == x;
-        for (auto* w : engine::FindObjectsOfType<RiverLaneManager>())
-            found = found || engine::Mathf::RoundToInt(w->transform().position().x) == x;
-        built += found ? 1 : 0;
-    }
-    EXPECT_EQ(built, lanes) << "every lane of the level stands at its x";
+    EXPECT_EQ(BuiltLanes(), lanes) << "every lane of the level stands at its x";
     engine::GameObject* label = engine::GameObject::Find("LevelLabel");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetComponent<engine::Text>()->text, "Level 1");
@@ -211,4 +242,87 @@ TEST_F(GameSceneTest, GivingUpFromThePausePanelEndsTheLevelAsALoss) {
     world.Seconds(2.5f);
     EXPECT_TRUE(LivesManager::Instance->lost);
     EXPECT_NE(ButtonNamed("CloseReviveButton"), nullptr) << "the revive offer shows";
+}
+
+// Every level of the mode has lanes of its own: each starts, builds all its lanes and logs no
+// error; the levels grow longer, and the power-ups unlock at the onboarding's levels.
+TEST_F(GameSceneTest, EveryLevelOfTheModeBuildsItsLanesWithoutAnError) {
+    const auto* container = Levels().Container();
+    ASSERT_NE(container, nullptr);
+    const int count = static_cast<int>(container->gameLevels.size());
+    ASSERT_EQ(count, 5);
+    int previousLanes = 0;
+    for (int level = 0; level < count; ++level) {
+        SCOPED_TRACE("level index " + std::to_string(level));
+        if (level > 0) MoveTo(level);
+        ASSERT_TRUE(LanesSpawner::Instance);
+        EXPECT_EQ(LanesSpawner::Instance->currentLevel, level);
+        EXPECT_EQ(engine::GameObject::Find("LevelLabel")->GetComponent<engine::Text>()->text,
+                  "Level " + std::to_string(level + 1));
+        PressStart();
+        world.Seconds(1);
+        const int lanes = LanesSpawner::Instance->LaneCount();
+        EXPECT_GE(lanes, previousLanes) << "a later level is no shorter";
+        EXPECT_EQ(BuiltLanes(), lanes);
+        previousLanes = lanes;
+
+        OnboardingSetup* setup = OnboardingSetup::Instance.Get();
+        ASSERT_NE(setup, nullptr);
+        EXPECT_EQ(PowerUpNamed("PowerUp_ExtraSlot")->locked(), level < setup->extraSlotUnlockLevel);
+        EXPECT_EQ(PowerUpNamed("PowerUp_Magnet")->locked(), level < setup->magnetUnlockLevel);
+        EXPECT_EQ(log.CountType(engine::LogType::Error), 0) << FirstError();
+    }
+}
+
+TEST_F(GameSceneTest, ThePowerUpButtonsSitOnTheHudAndAreLockedOnTheFirstLevel) {
+    engine::GameObject* hud = engine::GameObject::Find("Hud");
+    ASSERT_NE(hud, nullptr);
+    for (const char* name : {"PowerUp_Magnet", "PowerUp_ExtraSlot"}) {
+        SCOPED_TRACE(name);
+        PowerUp* powerUp = PowerUpNamed(name);
+        ASSERT_NE(powerUp, nullptr);
+        EXPECT_EQ(powerUp->transform().parent(), &hud->transform());
+        EXPECT_TRUE(powerUp->gameObject().activeInHierarchy());
+        EXPECT_TRUE(powerUp->locked());
+        EXPECT_TRUE(powerUp->lockedButton->gameObject().activeSelf()) << "the locked look shows";
+    }
+}
+
+// A development build shows the visible button; any other build hides it and opens the menu only
+// by the corner sequence.
+TEST_F(GameSceneTest, TheCheatMenuShowsItsVisibleButtonOnlyInADevelopmentBuild) {
+    using Brio::Cheats::CheatManager;
+    using Brio::Cheats::CheatsWindow;
+    auto* menu = CheatManager::Instance.Get();
+    ASSERT_NE(menu, nullptr);
+    engine::Transform* canvas = menu->transform().parent();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->parent(), nullptr);
+    EXPECT_NE(canvas->gameObject().GetComponent<engine::Canvas>(), nullptr) << "under a root canvas";
+
+    ASSERT_TRUE(engine::DeviceInfo::Current().isDevelopmentBuild());
+    ASSERT_NE(ButtonNamed("CheatsButton"), nullptr);
+    EXPECT_EQ(ButtonNamed("TopLeft"), nullptr);
+    ButtonNamed("CheatsButton")->Click();
+    world.Frame();
+    CheatsWindow* window = engine::FindObjectOfType<CheatsWindow>();
+    ASSERT_NE(window, nullptr) << "the window comes from the mode's window settings";
+    window->Close();
+    world.Frames(2);
+
+    engine::RecordingDeviceInfo::Current().developmentBuild = false;
+    MoveTo(0);
+    menu = CheatManager::Instance.Get();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ButtonNamed("CheatsButton"), nullptr);
+    menu->visibleButton->Click();
+    world.Frame();
+    EXPECT_EQ(engine::FindObjectOfType<CheatsWindow>(), nullptr) << "the hidden button opens nothing";
+    for (const char* corner : {"TopLeft", "TopRight", "BottomRight", "BottomLeft"}) {
+        ASSERT_NE(ButtonNamed(corner), nullptr) << corner;
+        ButtonNamed(corner)->Click();
+    }
+    world.Frame();
+    EXPECT_NE(engine::FindObjectOfType<CheatsWindow>(), nullptr);
+    EXPECT_EQ(log.CountType(engine::LogType::Error), 0) << FirstError();
 }

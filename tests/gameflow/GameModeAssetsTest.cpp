@@ -8,6 +8,8 @@
 #include "engine/store/ContentFolder.h"
 #include "engine/store/Files.h"
 #include "engine/testing/World.h"
+#include "app/templates/CheatTemplates.h"
+#include "src/economy/EconomyAssets.h"
 #include "src/foundation/SceneData.h"
 #include "src/gameflow/GameModeAssets.h"
 #include "src/ui/Window.h"
@@ -22,6 +24,9 @@ struct AssetsFixture : ::testing::Test {
     AssetsFixture() {
         engine::Assets::Clear();
         engine::Templates::Register("AlphaLevelManager", [] { return engine::GameObject::Create("LevelManager"); });
+        // The mode's settings list the cheat window and the currencies: whoever loads it registers both.
+        RegisterCheatTemplates();
+        Brio::Economy::EconomyAssets::RegisterSettingsTypes();
     }
     ~AssetsFixture() override {
         engine::Assets::Clear();

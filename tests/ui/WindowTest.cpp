@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/testing/World.h"
+#include "src/cheats/CheatsWindow.h"
 #include "src/foundation/SettingsContainer.h"
 #include "src/gameflow/GameModeProvider.h"
 #include "src/ui/UiRoot.h"
@@ -17,9 +18,6 @@
 using namespace Brio::UI::Windows;
 using engine::GameObject;
 
-namespace Brio::Cheats {
-class CheatsWindow : public Brio::UI::Windows::Window {};
-}  // namespace Brio::Cheats
 using Brio::Cheats::CheatsWindow;
 
 namespace {
