@@ -371,6 +371,10 @@ void Runtime::RunEndOfFrame() {
 void Runtime::FreeDead() {
     if (!needsFree) return;
     needsFree = false;
+    // Requests made after this frame's destruction pass (by a scene unload's callbacks) for what
+    // has died since must not reach the next frame as dangling pointers.
+    std::erase_if(pendingObjects, [](GameObject* g) { return !g->IsAlive(); });
+    std::erase_if(pendingComponents, [](Component* c) { return c->engineState.destroyed; });
     std::erase_if(phaseOrder, [](Component* c) { return c->engineState.destroyed; });
     std::erase_if(creationOrder, [](Component* c) { return c->engineState.destroyed; });
     std::erase_if(heldWakes, [](Component* c) { return c->engineState.destroyed; });

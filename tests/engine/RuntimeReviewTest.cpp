@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/World.h"
+
+using namespace engine;
+
+namespace {
+
+// Cleans up what it spawned when it goes, as managers do.
+struct Spawner : Component {
+    Ref<GameObject> spawned;
+    Ref<Component> part;
+    void OnDestroy() override {
+        if (spawned) Destroy(spawned.Get());
+        if (part) Destroy(part.Get());
+    }
+};
+struct Part : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+}  // namespace
+
+TEST(RuntimeReview, DestroyAskedForWhileASceneUnloadsDoesNotOutliveTheObject) {
+    engine::testing::World world;
+    SceneManager::RegisterScene("Level", 0, [] {
+        Spawner* s = GameObject::Create("manager")->AddComponent<Spawner>();
+        s->spawned = GameObject::Create("spawned");
+        s->part = GameObject::Create("holder")->AddComponent<Part>();
+    });
+    SceneManager::RegisterScene("Menu", 1, [] { GameObject::Create("menu"); });
+    SceneManager::LoadSceneNow("Level");
+    world.Frame();
+    // The manager goes first and asks for the later objects of its scene, which the unload then
+    // destroys too; the requests must not be carried into the next frame.
+    SceneManager::LoadScene("Menu");
+    world.Frame();
+    EXPECT_EQ(GameObject::Find("spawned"), nullptr);
+    EXPECT_NE(GameObject::Find("menu"), nullptr);
+    world.Frames(2);
+    EXPECT_NE(GameObject::Find("menu"), nullptr);
+}
