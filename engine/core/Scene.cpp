@@ -45,7 +45,12 @@ const Runtime::SceneEntry* FindEntry(int index) {
 }  // namespace
 
 void Runtime::PerformUnload(SceneData* scene) {
-    for (GameObject* root : scene->GetRootGameObjects()) DisableAndDestroy(*root);
+    // Again while the callbacks spawn new objects into the scene, so none outlives it.
+    for (int pass = 0; pass < 16; ++pass) {
+        std::vector<GameObject*> roots = scene->GetRootGameObjects();
+        if (roots.empty()) break;
+        for (GameObject* root : roots) DisableAndDestroy(*root);
+    }
     scene->isLoaded = false;
     if (activeScene == scene) {
         activeScene = nullptr;

@@ -46,3 +46,40 @@ TEST(RuntimeReview, DestroyAskedForWhileASceneUnloadsDoesNotOutliveTheObject) {
     world.Frames(2);
     EXPECT_NE(GameObject::Find("menu"), nullptr);
 }
+
+namespace {
+
+// Leaves something behind when it goes, as effects do.
+struct LeavesAPuff : Component {
+    enum class When { Disable, Destroy } when = When::Destroy;
+    bool underParent = false;
+    void Leave() {
+        GameObject* puff = GameObject::Create("puff");
+        if (underParent) puff->transform().SetParent(transform().parent());
+    }
+    void OnDisable() override {
+        if (when == When::Disable) Leave();
+    }
+    void OnDestroy() override {
+        if (when == When::Destroy) Leave();
+    }
+};
+
+}  // namespace
+
+TEST(RuntimeReview, WhatAnUnloadingSceneSpawnsGoesWithTheScene) {
+    for (auto when : {LeavesAPuff::When::Disable, LeavesAPuff::When::Destroy}) {
+        engine::testing::World world;
+        SceneManager::RegisterScene("Level", 0, [when] {
+            GameObject::Create("enemy")->AddComponent<LeavesAPuff>()->when = when;
+        });
+        SceneManager::RegisterScene("Menu", 1, [] { GameObject::Create("menu"); });
+        SceneManager::LoadSceneNow("Level");
+        world.Frame();
+        SceneManager::LoadScene("Menu");
+        world.Frame();
+        EXPECT_NE(GameObject::Find("menu"), nullptr);
+        EXPECT_EQ(GameObject::Find("puff"), nullptr);
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
+    }
+}
