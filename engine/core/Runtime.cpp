@@ -195,6 +195,9 @@ void Runtime::DisableAndDestroy(GameObject& go) {
         for (Transform* t : g->transform().Children()) stack.push_back(&t->gameObject());
     }
     for (GameObject* g : tree) g->LifeHandle()->alive = false;
+    // Collected again: an OnDisable may have added components or children to the dying tree.
+    list.clear();
+    CollectComponents(go, list);
     for (Component* c : list) DestroyComponentNow(*c);
     if (Transform* p = go.transform().parent()) p->RemoveChild(&go.transform());
     go.transform().parentPtr = nullptr;

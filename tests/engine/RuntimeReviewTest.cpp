@@ -83,3 +83,56 @@ TEST(RuntimeReview, WhatAnUnloadingSceneSpawnsGoesWithTheScene) {
         EXPECT_EQ(SceneManager::GetActiveScene().name(), "Menu");
     }
 }
+
+TEST(RuntimeReview, AChildLeftUnderADyingParentDiesWithIt) {
+    for (auto when : {LeavesAPuff::When::Disable, LeavesAPuff::When::Destroy}) {
+        engine::testing::World world;
+        GameObject* lane = GameObject::Create("lane");
+        GameObject* item = GameObject::Create("item");
+        item->transform().SetParent(&lane->transform());
+        LeavesAPuff* leaves = item->AddComponent<LeavesAPuff>();
+        leaves->when = when;
+        leaves->underParent = true;
+        world.Frame();
+        Destroy(lane);
+        world.Frames(2);
+        // Walking the objects reads every parent chain; none may lead into freed memory.
+        EXPECT_EQ(GameObject::Find("lane"), nullptr);
+        GameObject* puff = GameObject::Find("puff");
+        if (puff) {
+            EXPECT_EQ(puff->transform().parent(), nullptr);
+        }
+    }
+}
+
+namespace {
+
+int lateUpdates = 0;
+struct Late : Component {
+    void Update() override { ++lateUpdates; }
+};
+struct AddsOnTheWayOut : Component {
+    bool onDestroy = false;
+    void OnDisable() override {
+        if (!onDestroy) gameObject().AddComponent<Late>();
+    }
+    void OnDestroy() override {
+        if (onDestroy) gameObject().AddComponent<Late>();
+    }
+};
+
+}  // namespace
+
+TEST(RuntimeReview, AComponentAddedToADyingObjectGetsNoCallbacks) {
+    for (bool onDestroy : {false, true}) {
+        engine::testing::World world;
+        lateUpdates = 0;
+        GameObject* go = GameObject::Create("dying");
+        go->AddComponent<AddsOnTheWayOut>()->onDestroy = onDestroy;
+        world.Frame();
+        Destroy(go);
+        world.Frames(3);
+        EXPECT_EQ(lateUpdates, 0) << (onDestroy ? "added in OnDestroy" : "added in OnDisable");
+        EXPECT_EQ(GameObject::Find("dying"), nullptr);
+    }
+}
