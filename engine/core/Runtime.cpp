@@ -364,7 +364,7 @@ void Runtime::RunEndOfFrame() {
             if (l.op) {
                 l.op->progress = 1;
                 l.op->isDone = true;
-                l.op->completed.Raise();
+                Guard(nullptr, "a scene operation's completed handler", [&] { l.op->completed.Raise(); });
             }
         }
     }

@@ -57,7 +57,7 @@ void Runtime::PerformUnload(SceneData* scene) {
         for (auto& s : scenes)
             if (s->isLoaded && !s->hidden) activeScene = s.get();
     }
-    sceneUnloadedEvent.Raise(Scene(scene));
+    Guard(nullptr, "a sceneUnloaded handler", [&] { sceneUnloadedEvent.Raise(Scene(scene)); });
 }
 
 SceneData* Runtime::PerformLoad(const std::string& name, LoadSceneMode mode) {
@@ -86,7 +86,7 @@ SceneData* Runtime::PerformLoad(const std::string& name, LoadSceneMode mode) {
     }
     buildingScene = before;
     EndWakeScope();
-    sceneLoadedEvent.Raise(Scene(scene), mode);
+    Guard(nullptr, "a sceneLoaded handler", [&] { sceneLoadedEvent.Raise(Scene(scene), mode); });
     return scene;
 }
 
