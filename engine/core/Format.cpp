@@ -64,13 +64,13 @@ int ParseCount(std::string_view s, int fallback) {
 }
 
 // A custom numeric pattern of '0', '#', ',' and one '.', with literal text around it ("00", "0.0", "#,##0", "0%").
-std::string Custom(double v, std::string_view spec) {
-    std::size_t first = spec.find_first_of("0#");
-    std::size_t last = spec.find_last_of("0#");
-    if (first == std::string_view::npos) return std::string(spec);
-    std::string_view prefix = spec.substr(0, first);
-    std::string_view suffix = spec.substr(last + 1);
-    std::string_view body = spec.substr(first, last - first + 1);
+std::string Custom(double v, std::string_view pattern) {
+    std::size_t first = pattern.find_first_of("0#");
+    std::size_t last = pattern.find_last_of("0#");
+    if (first == std::string_view::npos) return std::string(pattern);
+    std::string_view prefix = pattern.substr(0, first);
+    std::string_view suffix = pattern.substr(last + 1);
+    std::string_view body = pattern.substr(first, last - first + 1);
     bool percent = suffix.find('%') != std::string_view::npos || prefix.find('%') != std::string_view::npos;
     if (percent) v *= 100;
     std::size_t dot = body.find('.');
@@ -105,7 +105,7 @@ std::string Custom(double v, std::string_view spec) {
 std::string ToText(float v) { return Shortest(v); }
 std::string ToText(double v) { return Shortest(v); }
 
-std::string FormatArg::ToString(std::string_view spec) const {
+std::string FormatArg::ToString(std::string_view pattern) const {
     if (auto* s = std::get_if<std::string>(&value)) return *s;
     if (auto* b = std::get_if<bool>(&value)) return *b ? "True" : "False";
     const bool isInt = std::holds_alternative<long long>(value) || std::holds_alternative<unsigned long long>(value);
@@ -115,10 +115,10 @@ std::string FormatArg::ToString(std::string_view spec) const {
     if (auto* u = std::get_if<unsigned long long>(&value)) d = static_cast<double>(*u), plain = std::to_string(*u);
     if (auto* f = std::get_if<float>(&value)) d = *f, plain = Shortest(*f);
     if (auto* g = std::get_if<double>(&value)) d = *g, plain = Shortest(*g);
-    if (spec.empty()) return plain;
+    if (pattern.empty()) return plain;
 
-    char kind = spec[0];
-    std::string_view rest = spec.substr(1);
+    char kind = pattern[0];
+    std::string_view rest = pattern.substr(1);
     bool standard = (kind >= 'A' && kind <= 'Z') || (kind >= 'a' && kind <= 'z');
     if (standard && rest.find_first_not_of("0123456789") == std::string_view::npos) {
         switch (kind) {
@@ -133,18 +133,18 @@ std::string FormatArg::ToString(std::string_view spec) const {
                 while (static_cast<int>(digits.size()) < width) digits = "0" + digits;
                 return (plain[0] == '-' ? "-" : "") + digits;
             }
-            default: throw std::invalid_argument("Unknown format specifier '" + std::string(spec) + "'");
+            default: throw std::invalid_argument("Unknown format specifier '" + std::string(pattern) + "'");
         }
     }
     if (isInt && std::holds_alternative<long long>(value)) {
         // Integers keep their exact digits under patterns without decimals.
-        if (spec.find('.') == std::string_view::npos && spec.find('%') == std::string_view::npos) {
+        if (pattern.find('.') == std::string_view::npos && pattern.find('%') == std::string_view::npos) {
             long long i = std::get<long long>(value);
-            std::string c = Custom(std::fabs(static_cast<double>(i)), spec);  // -i overflows at the minimum
+            std::string c = Custom(std::fabs(static_cast<double>(i)), pattern);  // -i overflows at the minimum
             return i < 0 ? "-" + c : c;
         }
     }
-    return Custom(d, spec);
+    return Custom(d, pattern);
 }
 
 std::string FormatList(std::string_view f, const std::vector<FormatArg>& args) {
@@ -160,9 +160,9 @@ std::string FormatList(std::string_view f, const std::vector<FormatArg>& args) {
             std::size_t end = f.find('}', i);
             if (end == std::string_view::npos) throw std::invalid_argument("Unclosed format item in \"" + std::string(f) + "\"");
             std::string_view item = f.substr(i + 1, end - i - 1);
-            std::string_view spec;
+            std::string_view pattern;
             std::size_t colon = item.find(':');
-            if (colon != std::string_view::npos) spec = item.substr(colon + 1), item = item.substr(0, colon);
+            if (colon != std::string_view::npos) pattern = item.substr(colon + 1), item = item.substr(0, colon);
             int align = 0;
             std::size_t comma = item.find(',');
             if (comma != std::string_view::npos) {
@@ -175,7 +175,7 @@ std::string FormatList(std::string_view f, const std::vector<FormatArg>& args) {
             int index = ParseCount(item, 0);
             if (index >= static_cast<int>(args.size()))
                 throw std::invalid_argument("Format item {" + std::to_string(index) + "} has no argument in \"" + std::string(f) + "\"");
-            std::string text = args[index].ToString(spec);
+            std::string text = args[index].ToString(pattern);
             int pad = std::abs(align) - static_cast<int>(text.size());
             if (pad > 0) text = align > 0 ? std::string(pad, ' ') + text : text + std::string(pad, ' ');
             out += text;

@@ -27,7 +27,7 @@ public:
     FormatArg(std::string_view v) : value(std::string(v)) {}
 
     // Text of the value under a format specifier ("", "00", "N0", "F2", "D3", "0.0", "#,##0", "P0").
-    std::string ToString(std::string_view spec) const;
+    std::string ToString(std::string_view pattern) const;
 
 private:
     std::variant<long long, unsigned long long, double, float, bool, std::string> value;

@@ -1,0 +1,120 @@
+#include "app/templates/PlayerTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Outline.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/store/Assets.h"
+#include "src/player/LivesConfig.h"
+#include "src/player/LivesManager.h"
+#include "src/player/PlayerHop.h"
+#include "src/player/StarPower.h"
+#include "src/playfield/CameraManager.h"
+#include "src/playfield/PhysicsLayers.h"
+#include "src/rack/PlayerCollider.h"
+#include "src/ui/HapticsSettings.h"
+
+using engine::BoxCollider;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+GameObject* Child(GameObject* parent, const std::string& name, bool active = true) {
+    GameObject* go = GameObject::Create(name);
+    if (parent) go->transform().SetParent(&parent->transform(), false);
+    go->SetActive(active);
+    return go;
+}
+
+// The frog's materials are shared assets, made once per run.
+engine::Material* FrogMaterial(const std::string& name, engine::Color baseColor, bool glow) {
+    if (auto* found = engine::Assets::Find<engine::Material>(name)) return found;
+    auto material = std::make_unique<engine::Material>(name);
+    material->SetColor("_BaseColor", baseColor);
+    if (glow) material->SetFloat("_power", 0);
+    return &engine::Assets::Register(name, std::move(material));
+}
+
+GameObject* MakeFrog() {
+    GameObject* root = Child(nullptr, "Frog");
+    root->SetLayer(PhysicsLayers::FrogLayer);
+    auto* trigger = root->AddComponent<BoxCollider>();
+    trigger->SetSize({0.6f, 0.6f, 0.6f});
+    trigger->SetIsTrigger(true);
+
+    GameObject* model = Child(root, "Model");
+    auto* animator = model->AddComponent<engine::Animator>();
+    auto* mesh = model->AddComponent<engine::SkinnedMeshRenderer>();
+    auto* outline = model->AddComponent<engine::Outline>();
+    outline->SetEnabled(false);
+
+    auto* hop = root->AddComponent<PlayerHop>();
+    hop->raycastLayers = (1 << PhysicsLayers::BlockerLayer) | (1 << PhysicsLayers::PlatformTileLayer) |
+                         (1 << PhysicsLayers::GroundLaneLayer);
+    hop->frogAnimator = animator;
+    hop->playerCollider = trigger;
+    hop->trampolineTrail = Child(root, "TrampolineTrail", false);
+    // Routes every collectible the trigger touches to the rack, the counters or star power.
+    root->AddComponent<PlayerCollider>()->hapticsSettings = &Brio::Haptics::HapticsSettings::Load("Tap");
+
+    auto* star = root->AddComponent<StarPower>();
+    star->normal1 = FrogMaterial("FrogBody", {0.35f, 0.8f, 0.3f, 1}, false);
+    star->normal2 = FrogMaterial("FrogBelly", {0.9f, 0.9f, 0.6f, 1}, false);
+    star->glow1 = FrogMaterial("FrogGlowBody", {1, 0.9f, 0.3f, 1}, true);
+    star->glow2 = FrogMaterial("FrogGlowBelly", {1, 1, 0.7f, 1}, false);
+    mesh->SetSharedMaterials({star->normal1, star->normal2});
+    star->frogMeshRenderer = mesh;
+    star->effect = outline;
+    star->starMode = Child(root, "StarMode", false);
+    star->flashMode = Child(root, "FlashMode", false);
+    star->starWarning = Child(root, "StarWarning", false);
+    // Solid bodies in front and behind that shove hazards aside while the star lasts.
+    for (int i = 0; i < 2; ++i) {
+        GameObject* body = Child(root, "ObstacleCollider" + std::to_string(i + 1), false);
+        body->SetLayer(PhysicsLayers::FrogLayer);
+        body->transform().SetLocalPosition({i == 0 ? 0.5f : -0.5f, 0, 0});
+        body->AddComponent<BoxCollider>()->SetSize({0.4f, 0.6f, 0.8f});
+        (i == 0 ? star->obstacleCollider1 : star->obstacleCollider2) = body;
+    }
+    return root;
+}
+
+GameObject* MakeLevelCamera() {
+    GameObject* root = Child(nullptr, "LevelCamera");
+    root->SetTag(engine::Camera::MainCameraTag);
+    auto* camera = root->AddComponent<engine::Camera>();
+    auto* rig = root->AddComponent<CameraManager>();
+    rig->config = &CameraConfig::Load("CameraConfig");
+    rig->mainCamera = camera;
+    rig->winterEffect = Child(root, "WinterEffect", false);
+    rig->fallEffect = Child(root, "FallEffect", false);
+    return root;
+}
+
+// The level's lives manager; the scene wires the frog's star look, the heart counter, the
+// warnings and the lose screen to it.
+GameObject* MakeLivesManager() {
+    GameObject* root = Child(nullptr, "LivesManager");
+    auto* lives = root->AddComponent<LivesManager>();
+    lives->livesConfig = &LivesConfig::Load("LivesConfig");
+    lives->damageLayer = 1 << PhysicsLayers::WaterDamageLayer;
+    lives->animationTime = 1;
+    lives->respawnDelay = 0.5f;
+    return root;
+}
+
+}  // namespace
+
+void RegisterPlayerTemplates() {
+    using engine::Templates;
+    Templates::Register("Frog", [] { return MakeFrog(); });
+    Templates::Register("LevelCamera", [] { return MakeLevelCamera(); });
+    Templates::Register("LivesManager", [] { return MakeLivesManager(); });
+}
