@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 Runtime* current = nullptr;
+int phaseDepth = 0;  // passes over the components now running, outermost first
 
 bool PhaseLess(const Component* a, const Component* b) {
     if (a->Engine().executionOrder != b->Engine().executionOrder)
@@ -251,13 +252,18 @@ void Runtime::DontDestroyOnLoad(GameObject* go) {
 
 template <class Fn>
 void Runtime::ForEachInPhaseOrder(Fn&& fn) {
-    // A snapshot, so components created during the phase join from the next one.
-    phaseSnapshot.assign(phaseOrder.begin(), phaseOrder.end());
-    for (Component* c : phaseSnapshot) {
+    // A snapshot, so components created during the phase join from the next one. A pass raised
+    // from inside another (a pause raised by a callback) takes its own, so the outer one stays valid.
+    std::vector<Component*> nested;
+    std::vector<Component*>& snapshot = phaseDepth > 0 ? nested : phaseSnapshot;
+    snapshot.assign(phaseOrder.begin(), phaseOrder.end());
+    ++phaseDepth;
+    for (Component* c : snapshot) {
         auto& st = c->engineState;
         if (st.destroyed || st.pendingDestroy || !st.enabledCalled) continue;
         fn(c);
     }
+    --phaseDepth;
 }
 
 void Runtime::RunStarts() {

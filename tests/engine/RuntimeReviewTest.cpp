@@ -136,3 +136,25 @@ TEST(RuntimeReview, AComponentAddedToADyingObjectGetsNoCallbacks) {
         EXPECT_EQ(GameObject::Find("dying"), nullptr);
     }
 }
+
+TEST(RuntimeReview, APauseRaisedFromACallbackReachesEveryoneWithoutBreakingThePhase) {
+    struct Pauser : Component {
+        int* heard = nullptr;
+        void Update() override {
+            // Enough new components that the phase's list has to grow while it is walked.
+            for (int i = 0; i < 64; ++i) GameObject::Create("spawn")->AddComponent<Part>();
+            Runtime::Current().RaiseApplicationPause(true);
+            SetEnabled(false);
+        }
+        void OnApplicationPause(bool paused) override {
+            if (paused) ++*heard;
+        }
+    };
+    engine::testing::World world;
+    int heard = 0;
+    GameObject::Create("pauser")->AddComponent<Pauser>()->heard = &heard;
+    Part* after = GameObject::Create("after")->AddComponent<Part>();
+    world.Frame();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(after->updates, 1);
+}
