@@ -194,22 +194,22 @@ void PhysicsWorld::OnPhysicsStep() {
         return x.seqB < y.seqB;
     });
     for (auto& e : events) {
-        // Asked again before the second side: the first side's callbacks may have ended the pair.
-        auto stillMeet = [&e] {
-            Collider* a = e.a.Get();
-            Collider* b = e.b.Get();
-            if (!a || !b) return false;
-            // A collider switched off (or off and on again) by an earlier callback drops its pairs silently.
-            if (!a->proxy.registered || !b->proxy.registered || a->proxy.generation != e.genA ||
-                b->proxy.generation != e.genB)
-                return false;
-            // What is being destroyed at the end of this frame takes part silently, like what is already gone.
-            return !a->Engine().pendingDestroy && !b->Engine().pendingDestroy;
-        };
-        if (!stillMeet()) continue;
-        Deliver(*e.a.Get(), *e.b.Get(), e.enter);
-        if (!stillMeet()) continue;
-        Deliver(*e.b.Get(), *e.a.Get(), e.enter);
+        Collider* a = e.a.Get();
+        Collider* b = e.b.Get();
+        if (!a || !b) continue;
+        // A collider switched off (or off and on again) by an earlier callback drops its pairs silently.
+        if (!a->proxy.registered || !b->proxy.registered || a->proxy.generation != e.genA ||
+            b->proxy.generation != e.genB)
+            continue;
+        // What is being destroyed at the end of this frame takes part silently, like what is already gone.
+        if (a->Engine().pendingDestroy || b->Engine().pendingDestroy) continue;
+        Deliver(*a, *b, e.enter);
+        // The first side's callbacks may have taken the second away (deactivated it, switched its
+        // collider off): it hears nothing then. The first side switching itself off still leaves
+        // the second to hear it, as a pickup that hides itself on touch expects.
+        b = e.b.Get();
+        if (!b || !b->proxy.registered || b->proxy.generation != e.genB) continue;
+        Deliver(*b, *a, e.enter);
     }
 }
 

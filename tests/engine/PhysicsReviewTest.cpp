@@ -30,23 +30,27 @@ Ear* Body(const std::string& name) {
 
 }  // namespace
 
-TEST(PhysicsReview, AContactSwitchedOffByTheFirstSideIsNotReportedToTheSecond) {
+TEST(PhysicsReview, ASideTakenAwayByTheFirstSidesCallbackDoesNotHearTheContact) {
+    using Heard = std::vector<std::string>;
     struct Case {
         const char* name;
-        std::function<void(Ear& self, Collider& other)> takeAway;
+        std::function<void(Ear& self, Collider& other)> react;
+        Heard expected;
     };
     std::vector<Case> cases = {
-        {"other object deactivated", [](Ear&, Collider& o) { o.gameObject().SetActive(false); }},
-        {"other collider disabled", [](Ear&, Collider& o) { o.SetEnabled(false); }},
-        {"own collider disabled", [](Ear& self, Collider&) { self.GetComponent<Collider>()->SetEnabled(false); }},
+        {"other object deactivated", [](Ear&, Collider& o) { o.gameObject().SetActive(false); }, {"frog enter coin"}},
+        {"other collider disabled", [](Ear&, Collider& o) { o.SetEnabled(false); }, {"frog enter coin"}},
+        // A side that hides itself on touch is still heard by the other.
+        {"own object deactivated", [](Ear& self, Collider&) { self.gameObject().SetActive(false); },
+         {"frog enter coin", "coin enter frog"}},
     };
     for (auto& c : cases) {
         engine::testing::World world;
         heard.clear();
         Ear* frog = Body("frog");  // made first, so it hears the contact first
         Body("coin");
-        frog->react = [frog, &c](Collider& other) { c.takeAway(*frog, other); };
+        frog->react = [frog, &c](Collider& other) { c.react(*frog, other); };
         world.Frames(1, 0.02f);
-        EXPECT_EQ(heard, std::vector<std::string>{"frog enter coin"}) << c.name;
+        EXPECT_EQ(heard, c.expected) << c.name;
     }
 }
