@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "src/foundation/SceneSingleton.h"
+#include "src/rack/RackPeers.h"
 
 namespace engine {
 class Animator;
@@ -15,7 +16,7 @@ class Transform;
 
 // First-play hints of this game: the swipe hand on the first level, a hint pop-up on listed
 // levels, and the levels from which the power-ups unlock.
-class OnboardingSetup : public SceneSingleton<OnboardingSetup> {
+class OnboardingSetup : public SceneSingleton<OnboardingSetup>, public RackOnboarding {
 public:
     struct OnboardingLevel {
         std::int32_t levelIndex = 0;
@@ -32,7 +33,7 @@ public:
     engine::Ref<engine::Animator> handAnimator;
 
     // Once per level, when the player presses start.
-    void SpawnOnboarding();
+    void SpawnOnboarding() override;
     void HandOnboarding();
     engine::Routine DelayedOnboarding(const engine::Template* onBoarding);
     void CheckReachedTurn(engine::Vector3 pos);

@@ -5,6 +5,7 @@
 #include "engine/tweening/Ease.h"
 #include "src/economy/Currency.h"
 #include "src/foundation/SceneSingleton.h"
+#include "src/rack/RackPeers.h"
 
 namespace engine {
 class Animator;
@@ -14,7 +15,7 @@ class Transform;
 }  // namespace engine
 
 // The HUD's coin counter: follows the coin balance; a picked coin flies to it and is paid on arrival.
-class CoinManager : public SceneSingleton<CoinManager> {
+class CoinManager : public SceneSingleton<CoinManager>, public RackCoins {
 public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Text> coinsTxt;
@@ -23,7 +24,7 @@ public:
     engine::Ease particleEase = engine::Ease::OutQuad;
     float particleMoveTime = 0.5f;
 
-    void CoinParticle(engine::Vector3 realWorldPos);
+    void CoinParticle(engine::Vector3 realWorldPos) override;
     void UpdateText(int amount);
     void CurrencyUpdated(Brio::Economy::Currency updatedCurrency, int amount);
     void ReceiveCoin();

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tweening/Ease.h"
+#include "src/rack/RackPeers.h"
 
 namespace engine {
 class Animator;
@@ -12,7 +13,7 @@ class Transform;
 }  // namespace engine
 
 // The HUD's life counter; a picked heart flies to it and adds the life on arrival.
-class HeartCounter : public engine::Component {
+class HeartCounter : public engine::Component, public RackHearts {
 public:
     engine::Ref<engine::Text> counterTxt;
     engine::Ref<engine::Animator> animator;
@@ -21,5 +22,5 @@ public:
     engine::Ease particleEase = engine::Ease::OutQuad;
     float particleMoveTime = 0.5f;
 
-    void HeartParticle(engine::Vector3 realWorldPos);
+    void HeartParticle(engine::Vector3 realWorldPos) override;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "src/rack/RackPeers.h"
 
 namespace engine {
 class Animator;
@@ -18,7 +19,7 @@ struct SceneData;
 
 // The win screen: shows the coin reward; its button pays it and loads the game scene again,
 // which starts the next level.
-class WinScreenController : public engine::Component {
+class WinScreenController : public engine::Component, public RackWinScreen {
 public:
     engine::Ref<engine::Button> restartButton;
     engine::Ref<engine::Animator> eolFrogAnimator;
@@ -28,6 +29,7 @@ public:
     Brio::SceneManagement::SceneData* sceneData = nullptr;
 
     void Reload();
+    engine::Animator* EolFrogAnimator() override { return eolFrogAnimator.Get(); }
 
 protected:
     void Start() override;
