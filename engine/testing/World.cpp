@@ -23,6 +23,10 @@ World::World(std::uint32_t seed) {
     utcNow = Clock::TimePoint(std::chrono::seconds(DefaultUtcSeconds));
     Clock::SetUtcNow([this] { return utcNow; });
     Clock::SetLocalOffset(0);
+    // The tick count follows the frames' real time, so nothing seeded by it depends on the machine's speed.
+    Clock::SetTickCount([] {
+        return Runtime::Exists() ? static_cast<std::int64_t>(Runtime::Current().time.realtime * 1000.0) : 0;
+    });
     Devices::InstallRecording();
     rt = std::make_unique<Runtime>();
     auto source = std::make_unique<ScriptedInput>();
