@@ -1,6 +1,5 @@
 #include "app/scenes/Scenes.h"
 
-
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +23,7 @@
 #include "engine/store/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/economy/CurrencyManager.h"
@@ -31,22 +31,22 @@
 #include "src/foundation/AudioManager.h"
 #include "src/foundation/SaveManager.h"
 #include "src/foundation/SceneAppManager.h"
-#include "src/foundation/SceneData.h"
 #include "src/foundation/SavesDirectories.h"
+#include "src/foundation/SceneData.h"
 #include "src/gameflow/GameModeAssets.h"
-#include "src/hazards/GameOverCollider.h"
 #include "src/gameflow/GameModeProvider.h"
 #include "src/gameflow/GameStateProvider.h"
 #include "src/gameflow/LevelDataAssets.h"
 #include "src/gameflow/LevelManagerInstatiator.h"
 #include "src/gameflow/OnboardingSetup.h"
+#include "src/hazards/GameOverCollider.h"
 #include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
 #include "src/player/StarPower.h"
 #include "src/playfield/AllLevelsConfig.h"
 #include "src/playfield/CameraManager.h"
-#include "src/playfield/LevelConfig.h"
 #include "src/playfield/LanesSpawner.h"
+#include "src/playfield/LevelConfig.h"
 #include "src/playfield/PlayfieldContent.h"
 #include "src/rack/ObjectivesManager.h"
 #include "src/screens/HeartCounter.h"
@@ -170,11 +170,31 @@ void WireLoseScreen(LoseScreenController* lose, LivesManager* lives) {
     });
 }
 
+// The level goal's start button joins the HUD canvas at the bottom of the screen, so it is drawn
+// and can be pressed there.
+void PlaceStartButton(ObjectivesManager* goal, GameObject* hud) {
+    engine::Button* start = goal->startButton.Get();
+    if (!start) return;
+    GameObject& button = start->gameObject();
+    button.transform().SetParent(&hud->transform(), false);
+    auto* rect = button.GetComponent<engine::RectTransform>();
+    if (!rect) rect = button.AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0};
+    rect->sizeDelta = {420, 140};
+    rect->SetAnchoredPosition({0, 260});
+    if (!button.GetComponent<engine::Image>()) button.AddComponent<engine::Image>()->color = {0.2f, 0.6f, 0.3f, 1};
+    GameObject* caption = GameObject::Create("Caption");
+    caption->transform().SetParent(&button.transform(), false);
+    caption->AddComponent<engine::RectTransform>()->sizeDelta = {420, 140};
+    caption->AddComponent<engine::Text>()->text = "Start";
+}
+
 // Giving up ends the level as a loss: the panel closes and the lose screen opens.
 void WireGiveUp(GameObject* settingsRoot) {
     auto* settings = settingsRoot->GetComponent<SettingsManager>();
-    GameObject* confirm = GameObject::Find("GiveUpConfirmButton");
-    auto* button = confirm ? confirm->GetComponent<engine::Button>() : nullptr;
+    engine::Button* button = nullptr;
+    for (engine::Button* b : settingsRoot->GetComponentsInChildren<engine::Button>(true))
+        if (b->gameObject().name() == "GiveUpConfirmButton") button = b;
     if (!settings || !button) return;
     engine::Ref<SettingsManager> panel(settings);
     button->onClick.AddPersistentListener(settings, [panel] {
@@ -213,8 +233,17 @@ void BuildGame() {
         lives->heartCounterAnimator = hearts->animator;
         lives->heartCounterTxt = hearts->counterTxt;
     }
+    for (engine::Transform* child : hud->transform().Children()) {
+        if (child->gameObject().name() == "LivesWarning") lives->livesWarning = &child->gameObject();
+        if (child->gameObject().name() == "FlashWarning") lives->flashWarning = &child->gameObject();
+    }
+    if (goal) PlaceStartButton(goal, hud);
     GameObject* hand = GameObject::Create("SwipeHand");
     hand->transform().SetParent(&hud->transform(), false);
+    auto* handRect = hand->AddComponent<engine::RectTransform>();
+    handRect->anchorMin = handRect->anchorMax = {0.5f, 0.3f};
+    handRect->sizeDelta = {120, 120};
+    hand->AddComponent<engine::Image>()->color = {1, 1, 1, 0.8f};
     auto* handAnimator = hand->AddComponent<engine::Animator>();
     hand->SetActive(false);
 
@@ -226,7 +255,7 @@ void BuildGame() {
     WireGiveUp(Instantiate(Templates::Get("SettingsScreen")));
 
     GameObject* uiRoot = GameObject::Create("UiRoot");
-    uiRoot->AddComponent<engine::RectTransform>();
+    uiRoot->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
     uiRoot->AddComponent<engine::Canvas>()->sortingOrder = 40;
     uiRoot->AddComponent<Brio::UI::Windows::UiRoot>();
 
@@ -236,6 +265,7 @@ void BuildGame() {
     // Longer than the start zoom (0.5 s delay and 1 s zoom), so a hint shows once the frog is free.
     onboarding->onboardingDelay = 2;
     onboarding->dismissTime = 1;
+    onboarding->onboardingList = {{1, Templates::Find("RackHint")}};
     onboarding->extraSlotUnlockLevel = 2;
     onboarding->magnetUnlockLevel = 4;
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "src/gameflow/AlphaLevelManager.h"
 #include "src/gameflow/LevelDisplay.h"
+#include "src/gameflow/OnBoarding.h"
 #include "src/screens/CoinManager.h"
 #include "src/screens/HeartCounter.h"
 #include "src/screens/LoseScreenController.h"
@@ -77,7 +78,8 @@ engine::Animator* AnimatorOn(GameObject* go) { return go->AddComponent<engine::A
 
 GameObject* Canvas(const std::string& name, int sortingOrder) {
     GameObject* root = GameObject::Create(name);
-    root->AddComponent<engine::RectTransform>();
+    // Screen-sized before its children are placed, so corner anchors land at the screen's corners.
+    root->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
     return root;
@@ -107,6 +109,10 @@ GameObject* MakeHud() {
     coinCounter->coinParticleTarget = &Node(coins, "CoinTarget", {0, 0.5f}, {20, 0}, {64, 64})->transform();
     coinCounter->coinParticle = engine::Templates::Find("CoinImage");
     coinCounter->particleMoveTime = 0.5f;
+
+    // The last-life warnings the lives manager shows for a moment.
+    Label(root, "LivesWarning", "Last life!", {0.5f, 0.5f}, {0, 300}, 64)->gameObject().SetActive(false);
+    Panel(root, "FlashWarning", false, {0.9f, 0.1f, 0.1f, 0.25f});
 
     engine::Text* level = Label(root, "LevelLabel", "Level", {0.5f, 1}, {0, -90}, 56);
     level->gameObject().AddComponent<Brio::GameLevels::LevelDisplay>()->text = level;
@@ -192,6 +198,17 @@ GameObject* MakeSettings(bool isMenu) {
     return root;
 }
 
+// A hint pop-up: its text, the dismiss button and, over it until the button wakes, its inactive look.
+GameObject* MakeHint(const std::string& name, const std::string& text) {
+    GameObject* root = Panel(nullptr, name, true, {0, 0, 0, 0.6f});
+    auto* hint = root->AddComponent<OnBoarding>();
+    Label(root, "Text", text, {0.5f, 0.5f}, {0, 200}, 56);
+    hint->onBoardingButton = ButtonNode(root, "GotIt", "Got it", {0.5f, 0.5f}, {0, -150});
+    hint->onBoardingButtonInactive = ButtonNode(root, "GotItInactive", "Got it", {0.5f, 0.5f}, {0, -150}, MutedColor);
+    hint->hapticsSettings = Tap();
+    return root;
+}
+
 GameObject* MakeLevelManager() {
     GameObject* root = GameObject::Create("AlphaLevelManager");
     root->AddComponent<Brio::Alpha::AlphaLevelManager>();
@@ -210,4 +227,5 @@ void RegisterScreenTemplates() {
     Templates::Register("SettingsScreen", [] { return MakeSettings(false); });
     Templates::Register("MenuSettingsScreen", [] { return MakeSettings(true); });
     Templates::Register("AlphaLevelManager", [] { return MakeLevelManager(); });
+    Templates::Register("RackHint", [] { return MakeHint("RackHint", "Pick up three of a kind to merge them"); });
 }

@@ -94,6 +94,8 @@ TEST_F(GameSceneTest, TheStartSceneLoadsTheGameSceneWhichStartsTheFirstLevelAndB
     EXPECT_TRUE(PlayerHop::Instance->blockMove);
     PressStart();
     EXPECT_FALSE(PlayerHop::Instance->blockMove);
+    world.Seconds(0.1f);
+    EXPECT_NE(engine::GameObject::Find("SwipeHand"), nullptr) << "the first level shows the swipe hand";
     world.Key(engine::KeyCode::UpArrow);
     world.Seconds(0.5f);
     EXPECT_EQ(engine::Mathf::RoundToInt(PlayerHop::Instance->transform().position().x), 1) << "one hop forward";
@@ -104,7 +106,9 @@ TEST_F(GameSceneTest, TheStartSceneLoadsTheGameSceneWhichStartsTheFirstLevelAndB
 TEST_F(GameSceneTest, ThreeLivesLostOffTheSideEndTheLevelAndARestartPlaysItAgain) {
     PressStart();
     LivesManager* lives = LivesManager::Instance.Get();
+    bool warned = false;
     for (int i = 0; i < 120 && !lives->lost; ++i) {
+        warned = warned || engine::GameObject::Find("LivesWarning");
         PlayerHop* hop = PlayerHop::Instance.Get();
         if (hop->transform().position().x < 0.5f && !hop->blockMove && !hop->isRespawning) {
             world.Key(engine::KeyCode::UpArrow);
@@ -114,6 +118,7 @@ TEST_F(GameSceneTest, ThreeLivesLostOffTheSideEndTheLevelAndARestartPlaysItAgain
         world.Seconds(0.5f);
     }
     ASSERT_TRUE(lives->lost) << "the frog still has " << lives->CurrentLives() << " lives";
+    EXPECT_TRUE(warned) << "the last life was announced";
     world.Seconds(2);
     EXPECT_EQ(Count(Kind::Custom, "Fail_Lives_1"), 1);
     engine::GameObject* offer = engine::GameObject::Find("ReviveScreen");
@@ -162,6 +167,17 @@ TEST_F(GameSceneTest, ReachingTheGoalShowsTheWinScreenWhoseContinueStartsTheNext
     EXPECT_EQ(LanesSpawner::Instance->currentLevel, 1);
     EXPECT_EQ(Count(Kind::LevelStarted, "2"), 1);
     EXPECT_EQ(engine::GameObject::Find("LevelLabel")->GetComponent<engine::Text>()->text, "Level 2");
+
+    // The second level's hint holds the frog until it is dismissed.
+    PressStart();
+    world.Seconds(0.1f);
+    ASSERT_NE(engine::GameObject::Find("RackHint"), nullptr);
+    EXPECT_TRUE(PlayerHop::Instance->blockMove);
+    world.Seconds(1);
+    ButtonNamed("GotIt")->Click();
+    world.Seconds(0.4f);
+    EXPECT_EQ(engine::GameObject::Find("RackHint"), nullptr);
+    EXPECT_FALSE(PlayerHop::Instance->blockMove);
 }
 
 TEST_F(GameSceneTest, TheLoseScreensHomeButtonOpensTheHomeSceneWhosePlayButtonReturnsToTheLevel) {
@@ -183,4 +199,16 @@ TEST_F(GameSceneTest, TheLoseScreensHomeButtonOpensTheHomeSceneWhosePlayButtonRe
     world.Frames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), SceneNames::Game);
     EXPECT_EQ(Count(Kind::LevelStarted, "1"), 2);
+}
+
+TEST_F(GameSceneTest, GivingUpFromThePausePanelEndsTheLevelAsALoss) {
+    PressStart();
+    ButtonNamed("SettingsButton")->Click();
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    ButtonNamed("GiveUpButton")->Click();
+    ButtonNamed("GiveUpConfirmButton")->Click();
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    world.Seconds(2.5f);
+    EXPECT_TRUE(LivesManager::Instance->lost);
+    EXPECT_NE(ButtonNamed("CloseReviveButton"), nullptr) << "the revive offer shows";
 }
