@@ -264,6 +264,8 @@ bool Animator::Fire(const std::string& functionName) {
     for (Component* c : gameObject().GetComponents<Component>()) {
         if (!c->HasMethod(functionName)) continue;
         received = true;
+        // An earlier receiver may have destroyed this one.
+        if (c->Engine().destroyed || c->Engine().pendingDestroy) continue;
         Runtime::Guard(c, "animation event", [&] { c->CallMethod(functionName); });
         if (Engine().destroyed || Engine().pendingDestroy) return false;
     }

@@ -140,7 +140,7 @@ std::string FormatArg::ToString(std::string_view pattern) const {
         // Integers keep their exact digits under patterns without decimals.
         if (pattern.find('.') == std::string_view::npos && pattern.find('%') == std::string_view::npos) {
             long long i = std::get<long long>(value);
-            std::string c = Custom(static_cast<double>(i < 0 ? -i : i), pattern);
+            std::string c = Custom(std::fabs(static_cast<double>(i)), pattern);  // -i overflows at the minimum
             return i < 0 ? "-" + c : c;
         }
     }

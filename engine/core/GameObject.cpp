@@ -56,6 +56,13 @@ void GameObject::Attach(std::unique_ptr<Component> c, int order) {
     Component* raw = c.get();
     raw->owner = this;
     components.push_back(std::move(c));
+    if (!IsAlive()) {
+        // Freed with its object at the end of the frame; it must never join the phases.
+        Log::Error("Cannot add a component to the destroyed object '" + objectName + "'");
+        raw->engineState.destroyed = true;
+        raw->LifeHandle()->alive = false;
+        return;
+    }
     Runtime::Current().RegisterComponent(raw, order);
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 namespace {
 Runtime* current = nullptr;
+int phaseDepth = 0;  // passes over the components now running, outermost first
 
 bool PhaseLess(const Component* a, const Component* b) {
     if (a->Engine().executionOrder != b->Engine().executionOrder)
@@ -195,6 +196,9 @@ void Runtime::DisableAndDestroy(GameObject& go) {
         for (Transform* t : g->transform().Children()) stack.push_back(&t->gameObject());
     }
     for (GameObject* g : tree) g->LifeHandle()->alive = false;
+    // Collected again: an OnDisable may have added components or children to the dying tree.
+    list.clear();
+    CollectComponents(go, list);
     for (Component* c : list) DestroyComponentNow(*c);
     if (Transform* p = go.transform().parent()) p->RemoveChild(&go.transform());
     go.transform().parentPtr = nullptr;
@@ -248,13 +252,18 @@ void Runtime::DontDestroyOnLoad(GameObject* go) {
 
 template <class Fn>
 void Runtime::ForEachInPhaseOrder(Fn&& fn) {
-    // A snapshot, so components created during the phase join from the next one.
-    phaseSnapshot.assign(phaseOrder.begin(), phaseOrder.end());
-    for (Component* c : phaseSnapshot) {
+    // A snapshot, so components created during the phase join from the next one. A pass raised
+    // from inside another (a pause raised by a callback) takes its own, so the outer one stays valid.
+    std::vector<Component*> nested;
+    std::vector<Component*>& snapshot = phaseDepth > 0 ? nested : phaseSnapshot;
+    snapshot.assign(phaseOrder.begin(), phaseOrder.end());
+    ++phaseDepth;
+    for (Component* c : snapshot) {
         auto& st = c->engineState;
         if (st.destroyed || st.pendingDestroy || !st.enabledCalled) continue;
         fn(c);
     }
+    --phaseDepth;
 }
 
 void Runtime::RunStarts() {
@@ -361,7 +370,7 @@ void Runtime::RunEndOfFrame() {
             if (l.op) {
                 l.op->progress = 1;
                 l.op->isDone = true;
-                l.op->completed.Raise();
+                Guard(nullptr, "a scene operation's completed handler", [&] { l.op->completed.Raise(); });
             }
         }
     }
@@ -371,6 +380,10 @@ void Runtime::RunEndOfFrame() {
 void Runtime::FreeDead() {
     if (!needsFree) return;
     needsFree = false;
+    // Requests made after this frame's destruction pass (by a scene unload's callbacks) for what
+    // has died since must not reach the next frame as dangling pointers.
+    std::erase_if(pendingObjects, [](GameObject* g) { return !g->IsAlive(); });
+    std::erase_if(pendingComponents, [](Component* c) { return c->engineState.destroyed; });
     std::erase_if(phaseOrder, [](Component* c) { return c->engineState.destroyed; });
     std::erase_if(creationOrder, [](Component* c) { return c->engineState.destroyed; });
     std::erase_if(heldWakes, [](Component* c) { return c->engineState.destroyed; });

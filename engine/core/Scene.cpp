@@ -45,14 +45,19 @@ const Runtime::SceneEntry* FindEntry(int index) {
 }  // namespace
 
 void Runtime::PerformUnload(SceneData* scene) {
-    for (GameObject* root : scene->GetRootGameObjects()) DisableAndDestroy(*root);
+    // Again while the callbacks spawn new objects into the scene, so none outlives it.
+    for (int pass = 0; pass < 16; ++pass) {
+        std::vector<GameObject*> roots = scene->GetRootGameObjects();
+        if (roots.empty()) break;
+        for (GameObject* root : roots) DisableAndDestroy(*root);
+    }
     scene->isLoaded = false;
     if (activeScene == scene) {
         activeScene = nullptr;
         for (auto& s : scenes)
             if (s->isLoaded && !s->hidden) activeScene = s.get();
     }
-    sceneUnloadedEvent.Raise(Scene(scene));
+    Guard(nullptr, "a sceneUnloaded handler", [&] { sceneUnloadedEvent.Raise(Scene(scene)); });
 }
 
 SceneData* Runtime::PerformLoad(const std::string& name, LoadSceneMode mode) {
@@ -81,7 +86,7 @@ SceneData* Runtime::PerformLoad(const std::string& name, LoadSceneMode mode) {
     }
     buildingScene = before;
     EndWakeScope();
-    sceneLoadedEvent.Raise(Scene(scene), mode);
+    Guard(nullptr, "a sceneLoaded handler", [&] { sceneLoadedEvent.Raise(Scene(scene), mode); });
     return scene;
 }
 

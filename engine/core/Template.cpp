@@ -17,6 +17,17 @@ std::map<std::string, Template>& Registry() {
 struct PrototypeCache : EngineService {
     std::map<const Template*, Ref<GameObject>> built;
 };
+
+// A template registered again, or a new one where a cleared one lived, must not read an old tree.
+void ForgetPrototypes(const Template* t) {
+    if (!Runtime::Exists()) return;
+    if (auto* cache = Runtime::Current().FindService<PrototypeCache>()) {
+        if (t)
+            cache->built.erase(t);
+        else
+            cache->built.clear();
+    }
+}
 }  // namespace
 
 GameObject* Template::BuildTree() const {
@@ -48,7 +59,9 @@ GameObject* Template::Prototype() const {
 }
 
 void Templates::Register(const std::string& name, Template::Builder builder) {
-    Registry()[name] = Template(name, std::move(builder));
+    Template& slot = Registry()[name];
+    slot = Template(name, std::move(builder));
+    ForgetPrototypes(&slot);
 }
 
 const Template* Templates::Find(const std::string& name) {
@@ -66,7 +79,10 @@ const Template& TemplateRef::Get() const {
     return Templates::Get(templateName);
 }
 
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+    Registry().clear();
+    ForgetPrototypes(nullptr);
+}
 
 GameObject* Instantiate(const Template& t, Transform* parent) {
     WakeScope scope;

@@ -65,6 +65,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("Cannot make '" + owner->name() + "' a child of itself or of its own descendant");
         return;
     }
+    if (newParent && !newParent->IsAlive()) {
+        // Its memory goes at the end of the frame, which would leave this child a dangling parent.
+        Log::Error("Cannot make '" + owner->name() + "' a child of the destroyed object '" +
+                   newParent->owner->name() + "'");
+        return;
+    }
     bool wasActive = owner->activeInHierarchy();
     Vector3 wp = position();
     Quaternion wr = rotation();

@@ -204,6 +204,11 @@ void PhysicsWorld::OnPhysicsStep() {
         // What is being destroyed at the end of this frame takes part silently, like what is already gone.
         if (a->Engine().pendingDestroy || b->Engine().pendingDestroy) continue;
         Deliver(*a, *b, e.enter);
+        // The first side's callbacks may have taken the second away (deactivated it, switched its
+        // collider off): it hears nothing then. The first side switching itself off still leaves
+        // the second to hear it, as a pickup that hides itself on touch expects.
+        b = e.b.Get();
+        if (!b || !b->proxy.registered || b->proxy.generation != e.genB) continue;
         Deliver(*b, *a, e.enter);
     }
 }

@@ -93,6 +93,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
 void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& state) {
     if (state->done) return;
     bool more = false;
+    state->running = true;
     try {
         more = state->routine.MoveNext();
     } catch (const std::exception& e) {
@@ -103,7 +104,11 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& state) {
         Log::Error("Unknown exception in routine on '" + state->host->gameObject().name() + "'");
         more = false;
     }
-    if (state->done) return;  // stopped from inside its own step
+    state->running = false;
+    if (state->done) {  // stopped from inside its own step
+        state->routine.Release();
+        return;
+    }
     if (!more) {
         Finish(state, true);
         return;
@@ -158,7 +163,7 @@ void RoutineScheduler::Schedule(const std::shared_ptr<RoutineState>& state) {
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state, bool resumeWaiters) {
     if (state->done) return;
     state->done = true;
-    state->routine.Release();
+    if (!state->running) state->routine.Release();
     auto waiters = std::move(state->waiters);
     state->waiters.clear();
     for (auto& w : waiters) {

@@ -123,6 +123,7 @@ struct RoutineState {
     Wait wait;
     bool done = false;
     bool stopped = false;
+    bool running = false;  // inside its own step: a stop then frees the frame once the step returns
     long long registeredFrame = 0;
     long long registeredFixedStep = 0;
     double due = 0;
