@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
 
     engine::Runtime runtime;
     RegisterScenes();
-    engine::SceneManager::LoadSceneNow("Boot");
+    engine::SceneManager::LoadSceneNow(SceneNames::Start);
 
 #ifdef FROG_HAS_WINDOW
     if (mode != Mode::Headless) {

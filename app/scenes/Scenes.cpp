@@ -1,8 +1,308 @@
 #include "app/scenes/Scenes.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/templates/HazardTemplates.h"
+#include "app/templates/PlayerTemplates.h"
+#include "app/templates/PlayfieldTemplates.h"
+#include "app/templates/RackTemplates.h"
+#include "app/templates/ScreenTemplates.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/store/Assets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/economy/CurrencyManager.h"
+#include "src/economy/EconomyAssets.h"
+#include "src/foundation/AudioManager.h"
+#include "src/foundation/SaveManager.h"
+#include "src/foundation/SceneAppManager.h"
+#include "src/foundation/SavesDirectories.h"
+#include "src/foundation/SceneData.h"
+#include "src/gameflow/GameModeAssets.h"
+#include "src/gameflow/GameModeProvider.h"
+#include "src/gameflow/GameStateProvider.h"
+#include "src/gameflow/LevelDataAssets.h"
+#include "src/gameflow/LevelManagerInstatiator.h"
+#include "src/gameflow/OnboardingSetup.h"
+#include "src/hazards/GameOverCollider.h"
+#include "src/player/LivesManager.h"
+#include "src/player/PlayerHop.h"
+#include "src/player/StarPower.h"
+#include "src/playfield/AllLevelsConfig.h"
+#include "src/playfield/CameraManager.h"
+#include "src/playfield/LanesSpawner.h"
+#include "src/playfield/LevelConfig.h"
+#include "src/playfield/PlayfieldContent.h"
+#include "src/rack/ObjectivesManager.h"
+#include "src/screens/HeartCounter.h"
+#include "src/screens/LoseScreenController.h"
+#include "src/screens/SettingsManager.h"
+#include "src/screens/WinScreenController.h"
+#include "src/ui/HapticsProvider.h"
+#include "src/ui/UiRoot.h"
+#include "src/ui/WindowCreator.h"
+
+using engine::GameObject;
+using engine::Instantiate;
+using engine::Templates;
+using Brio::SceneManagement::SceneData;
+
+namespace {
+
+constexpr const char* GameModeName = "Alpha";
+constexpr int FxClipCount = 15;
+constexpr int MusicTrackCount = 5;
+// Long enough to flank every lane of a level, its decorative lanes included.
+constexpr float KillVolumeCentreX = 50;
+constexpr float KillVolumeLength = 130;
+
+SceneData* SceneDataNamed(const std::string& name) {
+    if (auto* found = engine::Assets::Find<SceneData>(name)) return found;
+    auto fresh = std::make_unique<SceneData>();
+    fresh->name = fresh->Name = name;
+    return &engine::Assets::Register(name, std::move(fresh));
+}
+
+GameObject* Manager(const std::string& name) { return GameObject::Create(name); }
+
+// The app's audio: one mixer with a music and an effects group, and the clip lists by index.
+void AddAudio(GameObject* go) {
+    auto* mixer = engine::Assets::Find<engine::AudioMixer>("MainMixer");
+    if (!mixer) {
+        auto fresh = std::make_unique<engine::AudioMixer>("MainMixer");
+        fresh->AddGroup("Music");
+        fresh->AddGroup("FX");
+        fresh->ExposeParameter("MusicVol", 0);
+        fresh->ExposeParameter("FXVol", 0);
+        mixer = &engine::Assets::Register("MainMixer", std::move(fresh));
+    }
+    auto clip = [](const std::string& name) {
+        if (auto* found = engine::Assets::Find<engine::AudioClip>(name)) return found;
+        return &engine::Assets::Register(name, std::make_unique<engine::AudioClip>(name, 1.0f));
+    };
+    auto* audio = go->AddComponent<AudioManager>();
+    audio->musicMixerGroup = mixer->FindGroup("Music");
+    audio->fxMixerGroup = mixer->FindGroup("FX");
+    for (int i = 0; i < FxClipCount; ++i) audio->fxClips.push_back(clip("Fx_" + std::to_string(i)));
+    for (int i = 0; i < MusicTrackCount; ++i) audio->musicTracks.push_back(clip("Music_" + std::to_string(i)));
+}
+
+// The mode's settings registry with the app's balances and currency icons added, once.
+Brio::GameModes::GameMode& WithEconomy(Brio::GameModes::GameMode& mode) {
+    Brio::Settings::SettingsContainer* settings = mode.globalSettings;
+    if (!settings) return mode;
+    for (const auto& [type, name] : {std::pair<const char*, const char*>{"CurrenciesSettings", "AlphaCurrencies"},
+                                     {"CurrencyViewData", "AlphaCurrencyViews"}}) {
+        Brio::Settings::SettingsSO* asset = &Brio::GameModes::GameModeAssets::LoadSettings(type, name);
+        bool listed = false;
+        for (auto* s : settings->AllSettings) listed = listed || s == asset;
+        if (!listed) settings->AllSettings.push_back(asset);
+    }
+    return mode;
+}
+
+// The first scene: the app-wide managers. The game mode provider loads the mode's game scene when
+// it starts.
+void BuildStart() {
+    Manager("SaveManager")->AddComponent<SaveManager>();
+    Manager("SavesDirectories")->AddComponent<Brio::Saves::SavesDirectories>();
+    auto* modes = Manager("GameModeProvider")->AddComponent<Brio::GameModes::GameModeProvider>();
+    modes->defaultGameMode = &WithEconomy(Brio::GameModes::GameModeAssets::LoadGameMode(GameModeName));
+    Manager("GameStateProvider")->AddComponent<Brio::GameState::GameStateProvider>();
+    Manager("SceneAppManager")->AddComponent<Brio::SceneManagement::SceneAppManager>();
+    Manager("WindowCreator")->AddComponent<Brio::UI::Windows::WindowCreator>();
+    Manager("HapticsProvider")->AddComponent<Brio::Haptics::HapticsProvider>();
+    Manager("CurrencyManager")->AddComponent<Brio::Economy::CurrencyManager>();
+    AddAudio(Manager("AudioManager"));
+}
+
+// The level's level list and the playfield's must agree: the same index picks both.
+void CheckLevelLists(const AllLevelsConfig& lanes) {
+    auto* provider = Brio::GameModes::GameModeProvider::Instance.Get();
+    const auto* mode = provider ? provider->CurrentGameMode : nullptr;
+    if (!mode || !mode->levelsContainer) return;
+    const std::size_t levels = mode->levelsContainer->gameLevels.size();
+    if (levels > lanes.levels.size())
+        engine::Log::Error("The level list '" + mode->levelsContainer->name + "' has " + std::to_string(levels) +
+                           " levels but the lane levels '" + lanes.name + "' only " +
+                           std::to_string(lanes.levels.size()) + "; the levels beyond have no lanes.");
+}
+
+// Kill volumes along both sides of the level, a cell beyond its outermost cells: a frog carried off
+// the playfield on a log loses a life there.
+void AddSideKillVolumes(const AllLevelsConfig& lanes) {
+    auto* provider = Brio::GameModes::GameModeProvider::Instance.Get();
+    const int level = provider && provider->CurrentLevelsSystem ? provider->CurrentLevelsSystem->LevelIndex() : 0;
+    if (level < 0 || level >= static_cast<int>(lanes.levels.size()) || !lanes.levels[level]) return;
+    const float side = static_cast<float>(lanes.levels[level]->horizontalSize) + 1.5f;
+    for (float z : {-side, side}) {
+        GameObject* volume = Instantiate(Templates::Get("KillVolume"));
+        volume->transform().SetPosition({KillVolumeCentreX, 0, z});
+        volume->transform().SetLocalScale({KillVolumeLength, 1, 1});
+        auto* killer = volume->GetComponent<GameOverCollider>();
+        killer->damageOptions = GameOverCollider::DamageOptions::LoseLife;
+        killer->isEnemy = true;
+    }
+}
+
+void WireLoseScreen(LoseScreenController* lose, LivesManager* lives) {
+    lose->sceneData = SceneDataNamed(SceneNames::Game);
+    lose->sceneDataHome = SceneDataNamed(SceneNames::Home);
+    lives->loseScreen = lose->loseScreen;
+    engine::Ref<LoseScreenController> screen(lose);
+    lives->OnStartLoseUI.Subscribe(lose, [screen](int cause) {
+        if (LoseScreenController* s = screen.Get()) s->StartLoseUI(cause);
+    });
+}
+
+// The level goal's start button joins the HUD canvas at the bottom of the screen, so it is drawn
+// and can be pressed there.
+void PlaceStartButton(ObjectivesManager* goal, GameObject* hud) {
+    engine::Button* start = goal->startButton.Get();
+    if (!start) return;
+    GameObject& button = start->gameObject();
+    button.transform().SetParent(&hud->transform(), false);
+    auto* rect = button.GetComponent<engine::RectTransform>();
+    if (!rect) rect = button.AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0};
+    rect->sizeDelta = {420, 140};
+    rect->SetAnchoredPosition({0, 260});
+    if (!button.GetComponent<engine::Image>()) button.AddComponent<engine::Image>()->color = {0.2f, 0.6f, 0.3f, 1};
+    GameObject* caption = GameObject::Create("Caption");
+    caption->transform().SetParent(&button.transform(), false);
+    caption->AddComponent<engine::RectTransform>()->sizeDelta = {420, 140};
+    caption->AddComponent<engine::Text>()->text = "Start";
+}
+
+// Giving up ends the level as a loss: the panel closes and the lose screen opens.
+void WireGiveUp(GameObject* settingsRoot) {
+    auto* settings = settingsRoot->GetComponent<SettingsManager>();
+    engine::Button* button = nullptr;
+    for (engine::Button* b : settingsRoot->GetComponentsInChildren<engine::Button>(true))
+        if (b->gameObject().name() == "GiveUpConfirmButton") button = b;
+    if (!settings || !button) return;
+    engine::Ref<SettingsManager> panel(settings);
+    button->onClick.AddPersistentListener(settings, [panel] {
+        SettingsManager* s = panel.Get();
+        if (!s) return;
+        s->OnContinueButton();
+        if (LivesManager* lives = LivesManager::Instance.Get()) lives->StartCoroutine(lives->GameOver(0));
+    });
+}
+
+// The game scene: lanes, frog, camera, lives, HUD, screens and the UI root; the level manager
+// comes last, so everything it starts is awake by then.
+void BuildGame() {
+    ApplyPlayfieldLayerMatrix();
+    auto* lanes = GameObject::Create("LanesSpawner")->AddComponent<LanesSpawner>();
+    lanes->allLevels = &PlayfieldContent::LoadAllLevels("AllLevelsConfig");
+    lanes->outOffBoundsLanesSetConfig = &PlayfieldContent::LoadLaneSet("OutOfBounds");
+    CheckLevelLists(*lanes->allLevels);
+    AddSideKillVolumes(*lanes->allLevels);
+
+    GameObject* frog = Instantiate(Templates::Get("Frog"));
+    frog->transform().SetPosition({0, PlayerHop::RestHeight, 0});
+
+    GameObject* cameraRig = Instantiate(Templates::Get("LevelCamera"));
+    cameraRig->GetComponent<CameraManager>()->player = frog;
+
+    auto* lives = Instantiate(Templates::Get("LivesManager"))->GetComponent<LivesManager>();
+    lives->starPower = frog->GetComponent<StarPower>();
+
+    Instantiate(Templates::Get("MatchRack"));
+    auto* goal = Instantiate(Templates::Get("LevelGoal"))->GetComponent<ObjectivesManager>();
+    Instantiate(Templates::Get("Countdown"));
+
+    GameObject* hud = Instantiate(Templates::Get("Hud"));
+    if (auto* hearts = hud->GetComponentInChildren<HeartCounter>(true)) {
+        lives->heartCounterAnimator = hearts->animator;
+        lives->heartCounterTxt = hearts->counterTxt;
+    }
+    for (engine::Transform* child : hud->transform().Children()) {
+        if (child->gameObject().name() == "LivesWarning") lives->livesWarning = &child->gameObject();
+        if (child->gameObject().name() == "FlashWarning") lives->flashWarning = &child->gameObject();
+    }
+    if (goal) PlaceStartButton(goal, hud);
+    GameObject* hand = GameObject::Create("SwipeHand");
+    hand->transform().SetParent(&hud->transform(), false);
+    auto* handRect = hand->AddComponent<engine::RectTransform>();
+    handRect->anchorMin = handRect->anchorMax = {0.5f, 0.3f};
+    handRect->sizeDelta = {120, 120};
+    hand->AddComponent<engine::Image>()->color = {1, 1, 1, 0.8f};
+    auto* handAnimator = hand->AddComponent<engine::Animator>();
+    hand->SetActive(false);
+
+    GameObject* loseRoot = Instantiate(Templates::Get("LoseScreen"));
+    WireLoseScreen(loseRoot->GetComponent<LoseScreenController>(), lives);
+    GameObject* winRoot = Instantiate(Templates::Get("WinScreen"));
+    winRoot->GetComponent<WinScreenController>()->sceneData = SceneDataNamed(SceneNames::Game);
+    if (goal) goal->winScreen = winRoot;
+    WireGiveUp(Instantiate(Templates::Get("SettingsScreen")));
+
+    GameObject* uiRoot = GameObject::Create("UiRoot");
+    uiRoot->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
+    uiRoot->AddComponent<engine::Canvas>()->sortingOrder = 40;
+    uiRoot->AddComponent<Brio::UI::Windows::UiRoot>();
+
+    auto* onboarding = GameObject::Create("OnboardingSetup")->AddComponent<OnboardingSetup>();
+    onboarding->parent = &uiRoot->transform();
+    onboarding->handAnimator = handAnimator;
+    // Longer than the start zoom (0.5 s delay and 1 s zoom), so a hint shows once the frog is free.
+    onboarding->onboardingDelay = 2;
+    onboarding->dismissTime = 1;
+    onboarding->onboardingList = {{1, Templates::Find("RackHint")}};
+    onboarding->extraSlotUnlockLevel = 2;
+    onboarding->magnetUnlockLevel = 4;
+
+    GameObject::Create("LevelManagerInstatiator")->AddComponent<Brio::GameModes::LevelManagerInstatiator>();
+}
+
+// The home scene: a play button and the menu variant of the settings panel.
+void BuildHome() {
+    GameObject* canvas = GameObject::Create("HomeCanvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    GameObject* play = GameObject::Create("PlayButton");
+    play->transform().SetParent(&canvas->transform(), false);
+    play->AddComponent<engine::RectTransform>()->sizeDelta = {420, 140};
+    auto* button = play->AddComponent<engine::Button>();
+    GameObject* caption = GameObject::Create("Caption");
+    caption->transform().SetParent(&play->transform(), false);
+    caption->AddComponent<engine::RectTransform>();
+    caption->AddComponent<engine::Text>()->text = "Play";
+    button->onClick.AddPersistentListener(button, [] {
+        if (auto* scenes = Brio::SceneManagement::SceneAppManager::Instance.Get())
+            scenes->LoadSingle(SceneDataNamed(SceneNames::Game));
+    });
+    Instantiate(Templates::Get("MenuSettingsScreen"));
+}
+
+}  // namespace
 
 void RegisterScenes() {
-    engine::SceneManager::RegisterScene("Boot", 0, [] { engine::GameObject::Create("Boot"); });
+    Brio::Economy::EconomyAssets::RegisterSettingsTypes();
+    Brio::GameLevels::LevelDataAssets::InstallResolver();
+    RegisterPlayfieldTemplates();
+    RegisterPlayerTemplates();
+    RegisterHazardTemplates();
+    RegisterRackTemplates();
+    RegisterScreenTemplates();
+    engine::SceneManager::RegisterScene(SceneNames::Start, 0, [] { BuildStart(); });
+    engine::SceneManager::RegisterScene(SceneNames::Game, 1, [] { BuildGame(); });
+    engine::SceneManager::RegisterScene(SceneNames::Home, 2, [] { BuildHome(); });
 }

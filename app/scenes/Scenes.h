@@ -1,4 +1,12 @@
 #pragma once
 
-// Registers every scene of the program with its build index. Index 0 is the boot scene.
+// The program's scenes by build index: 0 the start scene with the app-wide managers (it loads
+// the game mode's game scene), 1 the game scene, 2 the home scene.
+namespace SceneNames {
+inline constexpr const char* Start = "Start";
+inline constexpr const char* Game = "Game";
+inline constexpr const char* Home = "Home";
+}  // namespace SceneNames
+
+// Registers the content readers, the templates and every scene of the program.
 void RegisterScenes();

@@ -229,7 +229,9 @@ inline TimeAwaiter Delay(double seconds) { return {seconds, false}; }
 inline TimeAwaiter RealDelay(double seconds) { return {seconds, true}; }
 // Resumes at the next frame-update step.
 inline YieldAwaiter Yield() { return {}; }
-// Polled once per frame-update step.
+// Polled once per frame-update step. As with routine waits, bind a predicate whose captures own
+// something to a named variable first: a closure temporary inside co_await is destroyed twice by
+// the compiler we build with.
 inline PredicateAwaiter WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
 // A scene load or unload operation.
 inline PredicateAwaiter AwaitOperation(AsyncOperationPtr op) {

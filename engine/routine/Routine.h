@@ -42,6 +42,10 @@ Wait NextFrame();
 Wait Seconds(double s);      // scaled game time
 Wait RealSeconds(double s);  // unscaled, real time
 Wait NextFixedStep();
+// Bind a predicate whose captures own something (a shared_ptr, a Ref, a string) to a named variable
+// before `co_yield Until(pred)`: the compiler we build with destroys a closure temporary written
+// inside a co_yield or co_await expression twice. Captures of `this`, references and raw pointers
+// are safe inline.
 Wait Until(std::function<bool()> predicate);
 Wait WaitFor(RoutineHandle handle);
 

@@ -23,6 +23,8 @@ World::World(std::uint32_t seed) {
     utcNow = Clock::TimePoint(std::chrono::seconds(DefaultUtcSeconds));
     Clock::SetUtcNow([this] { return utcNow; });
     Clock::SetLocalOffset(0);
+    // The tick count seeds some shuffles; it follows the world's own time so runs repeat.
+    Clock::SetTickCount([this] { return 1000 + static_cast<std::int64_t>(rt ? rt->time.realtime * 1000.0 : 0.0); });
     Devices::InstallRecording();
     rt = std::make_unique<Runtime>();
     auto source = std::make_unique<ScriptedInput>();

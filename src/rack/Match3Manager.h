@@ -84,6 +84,12 @@ public:
     // The revive's reset: empty rack and queue.
     void ClearRack();
 
+    // The power-ups (their routines live in src/powerups/Match3ManagerPowerUps.cpp). Each returns
+    // true when it ran, so a refused use is not charged.
+    bool Powerup_Magnet();
+    bool Powerup_ExtraSlot();
+    engine::Routine MoveToMagnet(engine::Ref<engine::GameObject> item, bool animate);
+
     void GenerateMatchList() {}
     void AddedToQueue(CollectibleObj*) {}
     void AttemptToDequeue();

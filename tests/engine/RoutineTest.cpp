@@ -262,3 +262,20 @@ TEST(Routines, FixedStepWaitsCountFixedSteps) {
     world.Frames(30);
     EXPECT_NEAR(steps, 50, 1);  // time scale 0 runs no fixed step
 }
+
+TEST(Routines, UntilWithANamedPredicateOwningItsCapturesIsFreedOnceWhenStopped) {
+    auto owned = std::make_shared<int>(0);
+    {
+        engine::testing::World world;
+        Host* h = MakeHost();
+        auto waitFor = [](std::shared_ptr<int> p) -> Routine {
+            auto ready = [p] { return *p > 5; };
+            co_yield Until(ready);
+        };
+        RoutineHandle r = h->StartCoroutine(waitFor(owned));
+        world.Frames(2);
+        h->StopCoroutine(r);
+        world.Frames(2);
+    }
+    EXPECT_EQ(owned.use_count(), 1);
+}

@@ -1,0 +1,231 @@
+#include "app/templates/ScreenTemplates.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "src/gameflow/AlphaLevelManager.h"
+#include "src/gameflow/LevelDisplay.h"
+#include "src/gameflow/OnBoarding.h"
+#include "src/screens/CoinManager.h"
+#include "src/screens/HeartCounter.h"
+#include "src/screens/LoseScreenController.h"
+#include "src/screens/SettingsManager.h"
+#include "src/screens/WinScreenController.h"
+#include "src/ui/HapticsSettings.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+const Color PanelColor{0.05f, 0.1f, 0.15f, 0.85f};
+const Color ButtonColor{0.2f, 0.6f, 0.3f, 1};
+const Color MutedColor{0.4f, 0.4f, 0.4f, 1};
+
+const Brio::Haptics::HapticsSettings* Tap() { return &Brio::Haptics::HapticsSettings::Load("Tap"); }
+
+// A rectangle under `parent`, anchored at `anchor` (0..1 of the parent) with its centre `offset` away.
+GameObject* Node(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size,
+                 bool active = true) {
+    GameObject* go = GameObject::Create(name);
+    if (parent) go->transform().SetParent(&parent->transform(), false);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(offset);
+    go->SetActive(active);
+    return go;
+}
+
+// A rectangle filling its parent.
+GameObject* Panel(GameObject* parent, const std::string& name, bool active, Color color = PanelColor) {
+    GameObject* go = Node(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0}, active);
+    auto* rect = go->GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    go->AddComponent<engine::Image>()->color = color;
+    return go;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 anchor,
+                    Vector2 offset, float fontSize = 48) {
+    GameObject* go = Node(parent, name, anchor, offset, {600, fontSize * 1.5f});
+    auto* label = go->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    return label;
+}
+
+engine::Button* ButtonNode(GameObject* parent, const std::string& name, const std::string& caption, Vector2 anchor,
+                           Vector2 offset, Color color = ButtonColor, Vector2 size = {420, 120}) {
+    GameObject* go = Node(parent, name, anchor, offset, size);
+    go->AddComponent<engine::Image>()->color = color;
+    auto* button = go->AddComponent<engine::Button>();
+    Label(go, "Caption", caption, {0.5f, 0.5f}, {0, 0}, 40);
+    return button;
+}
+
+engine::Animator* AnimatorOn(GameObject* go) { return go->AddComponent<engine::Animator>(); }
+
+GameObject* Canvas(const std::string& name, int sortingOrder) {
+    GameObject* root = GameObject::Create(name);
+    // Screen-sized before its children are placed, so corner anchors land at the screen's corners.
+    root->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    return root;
+}
+
+GameObject* FlyingImage(const std::string& name, Color color) {
+    GameObject* go = Node(nullptr, name, {0.5f, 0.5f}, {0, 0}, {64, 64});
+    go->AddComponent<engine::Image>()->color = color;
+    return go;
+}
+
+GameObject* MakeHud() {
+    GameObject* root = Canvas("Hud", 0);
+
+    GameObject* hearts = Node(root, "HeartCounter", {0, 1}, {140, -90}, {200, 100});
+    auto* heartCounter = hearts->AddComponent<HeartCounter>();
+    heartCounter->animator = AnimatorOn(hearts);
+    heartCounter->counterTxt = Label(hearts, "Count", "3", {0.5f, 0.5f}, {30, 0}, 56);
+    heartCounter->particleTarget = &Node(hearts, "HeartTarget", {0, 0.5f}, {20, 0}, {64, 64})->transform();
+    heartCounter->heartParticle = engine::Templates::Find("HeartImage");
+    heartCounter->particleMoveTime = 0.5f;
+
+    GameObject* coins = Node(root, "CoinCounter", {1, 1}, {-140, -90}, {240, 100});
+    auto* coinCounter = coins->AddComponent<CoinManager>();
+    coinCounter->animator = AnimatorOn(coins);
+    coinCounter->coinsTxt = Label(coins, "Count", "0", {0.5f, 0.5f}, {30, 0}, 56);
+    coinCounter->coinParticleTarget = &Node(coins, "CoinTarget", {0, 0.5f}, {20, 0}, {64, 64})->transform();
+    coinCounter->coinParticle = engine::Templates::Find("CoinImage");
+    coinCounter->particleMoveTime = 0.5f;
+
+    // The last-life warnings the lives manager shows for a moment.
+    Label(root, "LivesWarning", "Last life!", {0.5f, 0.5f}, {0, 300}, 64)->gameObject().SetActive(false);
+    Panel(root, "FlashWarning", false, {0.9f, 0.1f, 0.1f, 0.25f});
+
+    engine::Text* level = Label(root, "LevelLabel", "Level", {0.5f, 1}, {0, -90}, 56);
+    level->gameObject().AddComponent<Brio::GameLevels::LevelDisplay>()->text = level;
+    return root;
+}
+
+GameObject* MakeWinScreen() {
+    GameObject* root = Canvas("WinScreen", 20);
+    root->SetActive(false);
+    Panel(root, "Background", true);
+    auto* win = root->AddComponent<WinScreenController>();
+    Label(root, "Title", "Level Complete", {0.5f, 0.5f}, {0, 400}, 72);
+    win->eolFrogAnimator = AnimatorOn(Node(root, "EndFrog", {0.5f, 0.5f}, {0, 150}, {300, 300}));
+    win->winAmountTxt = Label(root, "WinAmount", "+0", {0.5f, 0.5f}, {0, -100}, 64);
+    win->restartButton = ButtonNode(root, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, -350});
+    win->hapticsSettings = Tap();
+    win->winAmount = 20;
+    return root;
+}
+
+GameObject* MakeLoseScreen() {
+    GameObject* root = Canvas("LoseScreen", 20);
+    auto* lose = root->AddComponent<LoseScreenController>();
+    lose->reviveCost = 50;
+    lose->hapticsSettings = Tap();
+    lose->windowParent = &root->transform();
+
+    GameObject* revive = Panel(root, "ReviveScreen", false);
+    lose->reviveScreen = revive;
+    Label(revive, "Title", "Continue?", {0.5f, 0.5f}, {0, 450}, 72);
+    lose->loseReasonTxt = Label(revive, "LoseReason", "", {0.5f, 0.5f}, {0, 330}, 56);
+    lose->reviveButtonActive = ButtonNode(revive, "ReviveButton", "Revive", {0.5f, 0.5f}, {0, 0});
+    lose->reviveCost1 = Label(&lose->reviveButtonActive->gameObject(), "Cost", "", {0.5f, 0}, {0, -30}, 36);
+    lose->reviveButtonInactive = ButtonNode(revive, "ReviveButtonInactive", "Revive", {0.5f, 0.5f}, {0, 0}, MutedColor);
+    lose->reviveCost2 = Label(&lose->reviveButtonInactive->gameObject(), "Cost", "", {0.5f, 0}, {0, -30}, 36);
+    lose->reviveButtonActive->gameObject().SetActive(false);
+    lose->reviveButtonInactive->gameObject().SetActive(false);
+    lose->closeReviveButton = ButtonNode(revive, "CloseReviveButton", "No thanks", {0.5f, 0.5f}, {0, -250}, MutedColor);
+
+    GameObject* losePanel = Panel(root, "LosePanel", false);
+    Label(losePanel, "Title", "Level Failed", {0.5f, 0.5f}, {0, 400}, 72);
+    lose->eolFrogAnimator = AnimatorOn(Node(losePanel, "EndFrog", {0.5f, 0.5f}, {0, 150}, {300, 300}));
+    lose->restartButton = ButtonNode(losePanel, "RestartButton", "Restart", {0.5f, 0.5f}, {0, -150});
+    lose->homeButton = ButtonNode(losePanel, "HomeButton", "Home", {0.5f, 0.5f}, {0, -320}, MutedColor);
+    lose->loseScreen = losePanel;
+
+    lose->confirmationScreen = Panel(root, "ConfirmationScreen", false);
+    return root;
+}
+
+GameObject* MakeSettings(bool isMenu) {
+    GameObject* root = Canvas(isMenu ? "MenuSettings" : "Settings", 30);
+    auto* settings = root->AddComponent<SettingsManager>();
+    settings->isMenu = isMenu;
+    settings->hapticsSettings = Tap();
+    settings->settingsButton = ButtonNode(root, "SettingsButton", "||", {1, 1}, {-90, -220}, MutedColor, {120, 120});
+
+    GameObject* window = Panel(root, "SettingsWindow", false);
+    settings->settingsWindow = window;
+    Label(window, "Title", isMenu ? "Settings" : "Paused", {0.5f, 0.5f}, {0, 500}, 72);
+    settings->eolFrogAnimator = AnimatorOn(Node(window, "EndFrog", {0.5f, 0.5f}, {0, 330}, {240, 240}));
+    auto toggle = [&](const std::string& name, const std::string& caption, float y, engine::Ref<engine::Button>& button,
+                      engine::Ref<engine::Animator>& animator) {
+        engine::Button* b = ButtonNode(window, name, caption, {0.5f, 0.5f}, {0, y});
+        button = b;
+        animator = AnimatorOn(&b->gameObject());
+    };
+    toggle("MusicToggle", "Music", 150, settings->musicToggleButton, settings->musicToggleAnimator);
+    toggle("FxToggle", "Sound", 0, settings->fxTogglerButton, settings->fxTogglerAnimator);
+    toggle("HapticToggle", "Vibration", -150, settings->hapticToggleButton, settings->hapticToggleAnimator);
+    settings->continueButton = ButtonNode(window, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, -330});
+    if (!isMenu) {
+        settings->giveUpButton = ButtonNode(window, "GiveUpButton", "Give up", {0.5f, 0.5f}, {-230, -500}, MutedColor,
+                                            {400, 110});
+        settings->backHomeButton = ButtonNode(window, "HomeButton", "Home", {0.5f, 0.5f}, {230, -500}, MutedColor,
+                                              {400, 110});
+        GameObject* sure = Panel(root, "AreYouSureWindow", false);
+        settings->areYouSureWindow = sure;
+        Label(sure, "Title", "Give up this level?", {0.5f, 0.5f}, {0, 200}, 64);
+        ButtonNode(sure, "GiveUpConfirmButton", "Give up", {0.5f, 0.5f}, {0, 0}, MutedColor);
+        settings->continueButton2 = ButtonNode(sure, "ContinueButton2", "Keep playing", {0.5f, 0.5f}, {0, -170});
+    }
+    return root;
+}
+
+// A hint pop-up: its text, the dismiss button and, over it until the button wakes, its inactive look.
+GameObject* MakeHint(const std::string& name, const std::string& text) {
+    GameObject* root = Panel(nullptr, name, true, {0, 0, 0, 0.6f});
+    auto* hint = root->AddComponent<OnBoarding>();
+    Label(root, "Text", text, {0.5f, 0.5f}, {0, 200}, 56);
+    hint->onBoardingButton = ButtonNode(root, "GotIt", "Got it", {0.5f, 0.5f}, {0, -150});
+    hint->onBoardingButtonInactive = ButtonNode(root, "GotItInactive", "Got it", {0.5f, 0.5f}, {0, -150}, MutedColor);
+    hint->hapticsSettings = Tap();
+    return root;
+}
+
+GameObject* MakeLevelManager() {
+    GameObject* root = GameObject::Create("AlphaLevelManager");
+    root->AddComponent<Brio::Alpha::AlphaLevelManager>();
+    return root;
+}
+
+}  // namespace
+
+void RegisterScreenTemplates() {
+    using engine::Templates;
+    Templates::Register("HeartImage", [] { return FlyingImage("HeartImage", {0.9f, 0.2f, 0.3f, 1}); });
+    Templates::Register("CoinImage", [] { return FlyingImage("CoinImage", {1, 0.8f, 0.1f, 1}); });
+    Templates::Register("Hud", [] { return MakeHud(); });
+    Templates::Register("WinScreen", [] { return MakeWinScreen(); });
+    Templates::Register("LoseScreen", [] { return MakeLoseScreen(); });
+    Templates::Register("SettingsScreen", [] { return MakeSettings(false); });
+    Templates::Register("MenuSettingsScreen", [] { return MakeSettings(true); });
+    Templates::Register("AlphaLevelManager", [] { return MakeLevelManager(); });
+    Templates::Register("RackHint", [] { return MakeHint("RackHint", "Pick up three of a kind to merge them"); });
+}

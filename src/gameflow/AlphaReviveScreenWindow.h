@@ -1,0 +1,9 @@
+#pragma once
+#include "src/ui/Window.h"
+
+namespace Brio::Alpha {
+
+// A level-screen window of this game; it adds nothing to the base window.
+class AlphaReviveScreenWindow : public Brio::UI::Windows::Window {};
+
+}  // namespace Brio::Alpha

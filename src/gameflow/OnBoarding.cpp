@@ -1,0 +1,65 @@
+#include "src/gameflow/OnBoarding.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "src/foundation/AudioManager.h"
+#include "src/gameflow/OnboardingSetup.h"
+#include "src/player/PlayerHop.h"
+#include "src/ui/HapticsSettings.h"
+
+namespace {
+constexpr int UiClickFx = 1;
+constexpr float UnblockDelay = 0.3f;
+}  // namespace
+
+void OnBoarding::Awake() {
+    BindMethod("EnableButton", &OnBoarding::EnableButton);
+    BindMethod("UnblockMove", &OnBoarding::UnblockMove);
+}
+
+void OnBoarding::Start() {
+    engine::Ref<OnBoarding> self(this);
+    if (engine::Button* active = onBoardingButton.Get())
+        active->onClick.AddListener(this, [self] { if (self) self->Dismiss(); });
+    if (engine::Button* inactive = onBoardingButtonInactive.Get())
+        inactive->onClick.AddListener(this, [self] { if (self) self->Ignore(); });
+    SetButtons(false);
+    holding = true;
+    SetBlockMove(true);
+    OnboardingSetup* setup = OnboardingSetup::Instance.Get();
+    Invoke("EnableButton", setup ? setup->dismissTime : 0);
+}
+
+void OnBoarding::Update() {
+    // The start zoom frees the frog when it ends; while the hint shows, the hint's hold wins.
+    if (holding) SetBlockMove(true);
+}
+
+void OnBoarding::SetButtons(bool active) {
+    if (engine::Button* b = onBoardingButtonInactive.Get()) b->gameObject().SetActive(!active);
+    if (engine::Button* b = onBoardingButton.Get()) b->gameObject().SetActive(active);
+}
+
+void OnBoarding::SetBlockMove(bool block) {
+    if (PlayerHop* hop = PlayerHop::Instance.Get()) hop->blockMove = block;
+}
+
+void OnBoarding::Feedback() {
+    if (hapticsSettings) hapticsSettings->PlayHaptic();
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(UiClickFx);
+}
+
+void OnBoarding::EnableButton() { SetButtons(true); }
+
+void OnBoarding::Ignore() { Feedback(); }
+
+void OnBoarding::Dismiss() {
+    Feedback();
+    gameObject().SetActive(false);
+    Invoke("UnblockMove", UnblockDelay);
+}
+
+void OnBoarding::UnblockMove() {
+    holding = false;
+    SetBlockMove(false);
+}

@@ -1,0 +1,48 @@
+#include "src/screens/CoinManager.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "src/economy/CurrencyEvents.h"
+#include "src/economy/CurrencyManager.h"
+#include "src/screens/UiFlight.h"
+
+using Brio::Economy::Currency;
+using Brio::Economy::CurrencyEvents;
+using Brio::Economy::CurrencyManager;
+
+namespace {
+int Coins() {
+    CurrencyManager* currencies = CurrencyManager::Instance.Get();
+    return currencies ? currencies->GetAmountOf(Currency::Coins) : 0;
+}
+}  // namespace
+
+void CoinManager::Start() {
+    updated = CurrencyEvents::OnCurrencyUpdated.Subscribe(
+        this, [this](Currency currency, int amount) { CurrencyUpdated(currency, amount); });
+    UpdateText(Coins());
+}
+
+void CoinManager::OnDisable() { CurrencyEvents::OnCurrencyUpdated.Unsubscribe(updated); }
+
+void CoinManager::CoinParticle(engine::Vector3 realWorldPos) {
+    UiFlight::Fly(realWorldPos, coinParticleTarget.Get(), coinParticle, particleEase, particleMoveTime, [] {
+        if (CurrencyManager* currencies = CurrencyManager::Instance.Get()) currencies->AddCurrency(Currency::Coins, 1);
+    });
+}
+
+void CoinManager::UpdateText(int amount) {
+    if (engine::Text* text = coinsTxt.Get()) text->text = std::to_string(amount);
+}
+
+void CoinManager::CurrencyUpdated(Currency updatedCurrency, int) {
+    if (updatedCurrency == Currency::Coins) ReceiveCoin();
+}
+
+void CoinManager::ReceiveCoin() {
+    if (engine::Animator* a = animator.Get()) a->SetTrigger("Receive");
+    UpdateText(Coins());
+}

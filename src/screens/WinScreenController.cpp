@@ -1,0 +1,29 @@
+#include "src/screens/WinScreenController.h"
+
+#include <string>
+
+#include "engine/store/StoredSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "src/economy/CurrencyManager.h"
+#include "src/screens/ScreenActions.h"
+
+void WinScreenController::Start() {
+    engine::Ref<WinScreenController> self(this);
+    if (engine::Button* b = restartButton.Get())
+        b->onClick.AddListener(this, [self] {
+            if (WinScreenController* s = self.Get()) s->Reload();
+        });
+    if (engine::Text* t = winAmountTxt.Get()) t->text = "+" + std::to_string(winAmount);
+}
+
+void WinScreenController::Reload() {
+    if (leaving) return;
+    leaving = true;
+    ScreenActions::PlayHaptic(hapticsSettings);
+    ScreenActions::PlayFX(ScreenActions::UiClickFx);
+    engine::StoredSettings::SetFloat(ScreenActions::LossesInLevelKey, 0);
+    if (auto* currencies = Brio::Economy::CurrencyManager::Instance.Get())
+        currencies->AddCurrency(Brio::Economy::Currency::Coins, winAmount);
+    ScreenActions::LoadSingle(sceneData);
+}
