@@ -83,7 +83,10 @@ void CurrencyOverTimeController::LoadData() {
 }
 
 void CurrencyOverTimeController::PayMissedPeriods() {
-    double elapsed64 = std::chrono::duration<double>(engine::Clock::UtcNow() - Reset_date).count();
+    // Each end apart: a due moment saved centuries back would overflow the clock's 64-bit difference.
+    using Seconds = std::chrono::duration<double>;
+    double elapsed64 = Seconds(engine::Clock::UtcNow().time_since_epoch()).count() -
+                       Seconds(Reset_date.time_since_epoch()).count();
     float elapsed = static_cast<float>(elapsed64);
     float period = static_cast<float>(static_cast<double>(settings->PeriodSeconds()));
     double grants = 1;

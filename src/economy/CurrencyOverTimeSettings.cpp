@@ -28,6 +28,11 @@ std::unique_ptr<CurrencyOverTimeSettings> CurrencyOverTimeSettings::FromJson(con
     JsonRead::Field(document, "MinutesToReset", settings->MinutesToReset, context);
     if (settings->PeriodSeconds() <= 0)
         JsonRead::Report(context, "MinutesToReset", "the period (HoursToReset h + MinutesToReset min) must be positive");
+    // Due moments are now + period on a clock of 64-bit nanoseconds, which ends in 2262.
+    constexpr std::int64_t MaxPeriodSeconds = 100LL * 365 * 24 * 3600;
+    if (settings->PeriodSeconds() > MaxPeriodSeconds)
+        JsonRead::Report(context, "MinutesToReset",
+                         "the period (HoursToReset h + MinutesToReset min) must be at most 100 years");
     return settings;
 }
 

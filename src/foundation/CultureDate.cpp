@@ -65,5 +65,9 @@ std::optional<CultureDate::TimePoint> CultureDate::Parse(std::string_view text) 
     if (!ymd.ok()) return std::nullopt;
     sys_days date{ymd};
     if (static_cast<int>(weekday{date}.c_encoding()) != weekdayIndex) return std::nullopt;
-    return date + hours{h} + minutes{m} + seconds{sec};
+    const sys_seconds whole = date + hours{h} + minutes{m} + seconds{sec};
+    // The clock counts nanoseconds in 64 bits (about 1678 to 2262); a date outside would overflow.
+    const auto limit = duration_cast<seconds>(TimePoint::duration::max()) - seconds{1};
+    if (whole.time_since_epoch() > limit || whole.time_since_epoch() < -limit) return std::nullopt;
+    return TimePoint{duration_cast<TimePoint::duration>(whole.time_since_epoch())};
 }

@@ -50,7 +50,11 @@ int GameManager::DaysAfterInstall() const {
     auto installed = CultureDate::Parse(installDate);
     if (!now || !installed)
         throw std::invalid_argument("Stored setting \"INSTALL_DATE\" holds no readable date: \"" + installDate + "\"");
-    auto diff = std::chrono::duration_cast<std::chrono::seconds>(*now - *installed).count();
+    // In whole seconds from each end: the nanosecond difference overflows for a date centuries back.
+    using std::chrono::seconds;
+    auto diff = (std::chrono::duration_cast<seconds>(now->time_since_epoch()) -
+                 std::chrono::duration_cast<seconds>(installed->time_since_epoch()))
+                    .count();
     if (diff < 0) diff = -diff;  // the day count carries no sign
     return static_cast<int>(diff / 86400);
 }

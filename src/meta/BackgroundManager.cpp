@@ -1,5 +1,6 @@
 #include "src/meta/BackgroundManager.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -14,6 +15,10 @@ namespace {
 Background* ThemeAt(const BackgroundsList* list, int index) {
     if (!list || index < 0 || index >= static_cast<int>(list->backgrounds.size())) return nullptr;
     return list->backgrounds[static_cast<std::size_t>(index)].background;
+}
+// The step count comes from stored settings and may be damaged; it stops at the top of the range.
+void StepUp(int& steps) {
+    if (steps < std::numeric_limits<int>::max()) ++steps;
 }
 }  // namespace
 
@@ -74,14 +79,14 @@ void BackgroundManager::UpdateBackgroundStatus(float waitingTime) {
 }
 
 void BackgroundManager::UpdateUnlockStatus() {
-    ++unlockStatus;
+    StepUp(unlockStatus);
     StoredSettings::SetInt(UNLOCK_STATUS, unlockStatus);
     if (unlockStatus >= levelsToUnlockBackground) UnlockSkin();
 }
 
 engine::Routine BackgroundManager::FillImageRoutine(float waitingTime) {
     co_await engine::Seconds(waitingTime);
-    ++unlockStatus;
+    StepUp(unlockStatus);
     StoredSettings::SetInt(UNLOCK_STATUS, unlockStatus);
     if (engine::Image* fill = imageFill.Get()) {
         Brio::Tween::Task task =
@@ -105,8 +110,8 @@ engine::Routine BackgroundManager::IncreasePercentageComplete(float duration) {
 void BackgroundManager::UnlockSkin() {
     Brio::Haptics::HapticsProvider::Success();
     const int count = bgList ? static_cast<int>(bgList->backgrounds.size()) : 0;
-    ++bgIndex;
-    if (bgIndex >= count) bgIndex = 0;
+    // Compared before the step, so a damaged stored index at the top of the range cannot overflow.
+    bgIndex = bgIndex < count - 1 ? bgIndex + 1 : 0;
     unlockStatus = 0;
     StoredSettings::SetInt(CURRENT_BACKGROUND, bgIndex);
     StoredSettings::SetInt(UNLOCK_STATUS, unlockStatus);

@@ -17,11 +17,14 @@ SlotMachineController* SlotMachineResultController::CurrentSlotMachine() const {
 const std::vector<SlotMachineSlotData*>& SlotMachineResultController::GetDatas() {
     datasToGive.clear();
     if (!forcingMethods.empty()) {
-        // A copy: the hook may itself add or remove hooks.
+        // A copy: the hook may itself add or remove hooks. It leaves by its position, not as the
+        // list's last entry, and not at all when it already took itself out.
+        const std::size_t used = forcingMethods.size() - 1;
         ForcingMethod last = forcingMethods.back();
         if (last) last(datasToGive);
         if (!datasToGive.empty()) {
-            forcingMethods.pop_back();
+            if (used < forcingMethods.size())
+                forcingMethods.erase(forcingMethods.begin() + static_cast<std::ptrdiff_t>(used));
             return datasToGive;
         }
         datasToGive.clear();
