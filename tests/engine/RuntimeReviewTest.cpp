@@ -14,13 +14,13 @@ namespace {
 // Cleans up what it spawned when it goes, as managers do.
 struct Spawner : Component {
     Ref<GameObject> spawned;
-    Ref<Component> part;
+    Ref<Component> fragment;
     void OnDestroy() override {
         if (spawned) Destroy(spawned.Get());
-        if (part) Destroy(part.Get());
+        if (fragment) Destroy(fragment.Get());
     }
 };
-struct Part : Component {
+struct Fragment : Component {
     int updates = 0;
     void Update() override { ++updates; }
 };
@@ -32,7 +32,7 @@ TEST(RuntimeReview, DestroyAskedForWhileASceneUnloadsDoesNotOutliveTheObject) {
     SceneManager::RegisterScene("Level", 0, [] {
         Spawner* s = GameObject::Create("manager")->AddComponent<Spawner>();
         s->spawned = GameObject::Create("spawned");
-        s->part = GameObject::Create("holder")->AddComponent<Part>();
+        s->fragment = GameObject::Create("holder")->AddComponent<Fragment>();
     });
     SceneManager::RegisterScene("Menu", 1, [] { GameObject::Create("menu"); });
     SceneManager::LoadSceneNow("Level");
@@ -142,7 +142,7 @@ TEST(RuntimeReview, APauseRaisedFromACallbackReachesEveryoneWithoutBreakingThePh
         int* heard = nullptr;
         void Update() override {
             // Enough new components that the phase's list has to grow while it is walked.
-            for (int i = 0; i < 64; ++i) GameObject::Create("spawn")->AddComponent<Part>();
+            for (int i = 0; i < 64; ++i) GameObject::Create("spawn")->AddComponent<Fragment>();
             Runtime::Current().RaiseApplicationPause(true);
             SetEnabled(false);
         }
@@ -153,7 +153,7 @@ TEST(RuntimeReview, APauseRaisedFromACallbackReachesEveryoneWithoutBreakingThePh
     engine::testing::World world;
     int heard = 0;
     GameObject::Create("pauser")->AddComponent<Pauser>()->heard = &heard;
-    Part* after = GameObject::Create("after")->AddComponent<Part>();
+    Fragment* after = GameObject::Create("after")->AddComponent<Fragment>();
     world.Frame();
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(after->updates, 1);
