@@ -127,22 +127,28 @@ void PlayerHop::MoveHorizontal(float delta) {
         Turn(yaw);
     } else if (layer == PhysicsLayers::PlatformTileLayer) {
         turtlePlatform = nullptr;
-        if (StarOn()) {
-            Unparent();
-            Jump(target, rotation, true, nullptr);
-            return;
-        }
-        engine::Transform& tile = *hit.transform();
-        transform().SetParent(&tile, true);
-        const Vector3 local(0, transform().localPosition().y, 0);
-        LandOnTile(tile, false);
-        Jump(local, rotation, false, nullptr);
+        HopOntoTile(*hit.transform(), target, rotation, false);
     } else if (layer == PhysicsLayers::GroundLaneLayer) {
         turtlePlatform = nullptr;
         target.z = engine::Mathf::Round(target.z);
         // The frog keeps its parent, so the world target is given in the parent's space.
         Jump(WorldToParentLocal(target), rotation, false, nullptr);
     }
+}
+
+// A hop that a ray found a platform tile for: under star power a free hop to the target, else
+// a landing on the tile (across lanes, also back to the lane's own speed).
+void PlayerHop::HopOntoTile(engine::Transform& tile, const Vector3& target, const Vector3& rotation, bool acrossLanes) {
+    if (StarOn()) {
+        Unparent();
+        Jump(target, rotation, true, nullptr);
+        return;
+    }
+    transform().SetParent(&tile, true);
+    const Vector3 local(0, transform().localPosition().y, 0);
+    if (acrossLanes) RestoreLaneSpeed();
+    LandOnTile(tile, acrossLanes);
+    Jump(local, rotation, false, nullptr);
 }
 
 void PlayerHop::MoveVertical(float delta) {
@@ -169,17 +175,7 @@ void PlayerHop::MoveVertical(float delta) {
     } else if (layer == PhysicsLayers::PlatformTileLayer) {
         trainBlock = nullptr;
         turtlePlatform = nullptr;
-        if (StarOn()) {
-            Unparent();
-            Jump(target, rotation, true, nullptr);
-            return;
-        }
-        engine::Transform& tile = *hit.transform();
-        transform().SetParent(&tile, true);
-        const Vector3 local(0, transform().localPosition().y, 0);
-        RestoreLaneSpeed();
-        LandOnTile(tile, true);
-        Jump(local, rotation, false, nullptr);
+        HopOntoTile(*hit.transform(), target, rotation, true);
     } else if (layer == PhysicsLayers::GroundLaneLayer) {
         trainBlock = nullptr;
         turtlePlatform = nullptr;

@@ -74,6 +74,7 @@ protected:
 private:
     void ReadTouch();
     void Turn(float yaw);
+    void HopOntoTile(engine::Transform& tile, const engine::Vector3& target, const engine::Vector3& rotation, bool acrossLanes);
     void Unparent();
     // A world point as a local position under the frog's current parent.
     engine::Vector3 WorldToParentLocal(engine::Vector3 world) const;
