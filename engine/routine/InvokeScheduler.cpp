@@ -34,12 +34,10 @@ void InvokeScheduler::RunDue() {
         if (calls[a].due != calls[b].due) return calls[a].due < calls[b].due;
         return calls[a].seq < calls[b].seq;
     });
-    std::vector<unsigned long long> dueSeqs;
-    for (std::size_t i : due) dueSeqs.push_back(calls[i].seq);
-
-    for (unsigned long long seq : dueSeqs) {
-        auto it = std::find_if(calls.begin(), calls.end(), [&](const Call& c) { return c.seq == seq; });
-        if (it == calls.end() || it->cancelled) continue;
+    // Nothing is erased until the end, so an index still names its call after callbacks add more.
+    for (std::size_t i : due) {
+        Call* it = &calls[i];
+        if (it->cancelled) continue;
         if (!it->hostLife->alive || it->host->Engine().destroyed || it->host->Engine().pendingDestroy) {
             it->cancelled = true;
             continue;
