@@ -99,6 +99,13 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// The exit code: 1 when the game scene could not be built (the player saw why on screen).
+int GameSceneFailed() {
+    if (GameSceneError().empty()) return 0;
+    std::fprintf(stderr, "frog: the game scene cannot be built: %s\n", GameSceneError().c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,7 +154,7 @@ int main(int argc, char** argv) {
             std::printf("frog: ran %lld frames (%.2f s of game time) in a window; active scene '%s'\n",
                         runtime.time.frameCount, runtime.time.time,
                         engine::SceneManager::GetActiveScene().name().c_str());
-            return 0;
+            return GameSceneFailed();
         }
         if (mode == Mode::RequireWindow) {
             std::fprintf(stderr, "frog: cannot open a window (%s)\n", error.c_str());
@@ -157,9 +164,10 @@ int main(int argc, char** argv) {
     }
 #endif
     const float dt = 1.0f / 60.0f;
-    for (int i = 0; i < options.frames && !runtime.app.quitRequested; ++i) engine::Loop::Frame(dt);
+    for (int i = 0; i < options.frames && !runtime.app.quitRequested && GameSceneError().empty(); ++i)
+        engine::Loop::Frame(dt);
     runtime.RaiseApplicationQuit();
     std::printf("frog: ran %lld frames (%.2f s of game time) headless; active scene '%s'\n", runtime.time.frameCount,
                 runtime.time.time, engine::SceneManager::GetActiveScene().name().c_str());
-    return 0;
+    return GameSceneFailed();
 }

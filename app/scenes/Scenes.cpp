@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/templates/CheatTemplates.h"
+#include "app/templates/SwipeHandLook.h"
 #include "app/templates/HazardTemplates.h"
 #include "app/templates/PlayerTemplates.h"
 #include "app/templates/PlayfieldTemplates.h"
@@ -49,8 +50,12 @@
 #include "src/playfield/CameraManager.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/LevelConfig.h"
+#include "src/playfield/LevelRiverLanesSetConfig.h"
 #include "src/playfield/PlayfieldContent.h"
+#include "src/playfield/PlayfieldGeometry.h"
+#include "src/rack/GoalReachability.h"
 #include "src/rack/ObjectivesManager.h"
+#include "src/rack/RackContent.h"
 #include "src/screens/HeartCounter.h"
 #include "src/screens/LoseScreenController.h"
 #include "src/screens/SettingsManager.h"
@@ -81,6 +86,8 @@ SceneData* SceneDataNamed(const std::string& name) {
 }
 
 GameObject* Manager(const std::string& name) { return GameObject::Create(name); }
+
+std::string gameSceneError;
 
 // The app's audio: one mixer with a music and an effects group, and the clip lists by index.
 void AddAudio(GameObject* go) {
@@ -132,7 +139,8 @@ void CheckLevelLists(const AllLevelsConfig& lanes) {
 }
 
 // Kill volumes along both sides of the level, a cell beyond its outermost cells: a frog carried off
-// the playfield on a log loses a life there.
+// the playfield on a log loses a life there. They are no enemy volumes: the logs' items drift
+// through them on their way into the field and must arrive.
 void AddSideKillVolumes(const AllLevelsConfig& lanes) {
     auto* provider = Brio::GameModes::GameModeProvider::Instance.Get();
     const int level = provider && provider->CurrentLevelsSystem ? provider->CurrentLevelsSystem->LevelIndex() : 0;
@@ -140,11 +148,11 @@ void AddSideKillVolumes(const AllLevelsConfig& lanes) {
     const float side = static_cast<float>(lanes.levels[level]->horizontalSize) + 1.5f;
     for (float z : {-side, side}) {
         GameObject* volume = Instantiate(Templates::Get("KillVolume"));
-        volume->transform().SetPosition({KillVolumeCentreX, 0, z});
+        volume->transform().SetPosition({KillVolumeCentreX, PlayfieldGeometry::KillVolumeCentreY, z});
         volume->transform().SetLocalScale({KillVolumeLength, 1, 1});
         auto* killer = volume->GetComponent<GameOverCollider>();
         killer->damageOptions = GameOverCollider::DamageOptions::LoseLife;
-        killer->isEnemy = true;
+        killer->isEnemy = false;
     }
 }
 
@@ -155,6 +163,9 @@ void WireLoseScreen(LoseScreenController* lose, LivesManager* lives) {
     engine::Ref<LoseScreenController> screen(lose);
     lives->OnStartLoseUI.Subscribe(lose, [screen](int cause) {
         if (LoseScreenController* s = screen.Get()) s->StartLoseUI(cause);
+    });
+    lives->OnGiveUp.Subscribe(lose, [screen] {
+        if (LoseScreenController* s = screen.Get()) s->ShowLevelFailed();
     });
 }
 
@@ -177,6 +188,13 @@ void PlaceStartButton(ObjectivesManager* goal, GameObject* hud) {
     caption->AddComponent<engine::Text>()->text = "Start";
 }
 
+// The goal bar joins the HUD canvas, so "done/needed" and its fill are drawn.
+void PlaceGoalBar(ObjectivesManager* goal, GameObject* hud) {
+    engine::Image* fill = goal->fillBar.Get();
+    engine::Transform* bar = fill ? fill->transform().parent() : nullptr;
+    if (bar) bar->SetParent(&hud->transform(), false);
+}
+
 // The power-up buttons sit at the bottom of the HUD, either side of the start button; each locks
 // itself below its unlock level, which the onboarding setup holds.
 void PlacePowerUps(GameObject* hud) {
@@ -196,7 +214,8 @@ void AddCheatMenu() {
     Instantiate(Templates::Get("CheatMenu"), &canvas->transform());
 }
 
-// Giving up ends the level as a loss: the panel closes and the lose screen opens.
+// Giving up ends the level as a loss the player chose: the panel closes and the level-failed
+// screen opens with its restart and home; no revive is offered.
 void WireGiveUp(GameObject* settingsRoot) {
     auto* settings = settingsRoot->GetComponent<SettingsManager>();
     engine::Button* button = nullptr;
@@ -208,7 +227,7 @@ void WireGiveUp(GameObject* settingsRoot) {
         SettingsManager* s = panel.Get();
         if (!s) return;
         s->OnContinueButton();
-        if (LivesManager* lives = LivesManager::Instance.Get()) lives->StartCoroutine(lives->GameOver(0));
+        if (LivesManager* lives = LivesManager::Instance.Get()) lives->GiveUp();
     });
 }
 
@@ -216,9 +235,15 @@ void WireGiveUp(GameObject* settingsRoot) {
 // comes last, so everything it starts is awake by then.
 void BuildGame() {
     ApplyPlayfieldLayerMatrix();
+    // Content first, so a bad file stops the build before any object stands half-made.
+    AllLevelsConfig& allLevels = PlayfieldContent::LoadAllLevels("AllLevelsConfig");
+    LevelRiverLanesSetConfig& outOfBounds = PlayfieldContent::LoadLaneSet("OutOfBounds");
+    RackContent::ResolveAllLevels(allLevels);
+    for (const LevelConfig* level : allLevels.levels)
+        if (level) GoalReachability::Check(*level);
     auto* lanes = GameObject::Create("LanesSpawner")->AddComponent<LanesSpawner>();
-    lanes->allLevels = &PlayfieldContent::LoadAllLevels("AllLevelsConfig");
-    lanes->outOffBoundsLanesSetConfig = &PlayfieldContent::LoadLaneSet("OutOfBounds");
+    lanes->allLevels = &allLevels;
+    lanes->outOffBoundsLanesSetConfig = &outOfBounds;
     CheckLevelLists(*lanes->allLevels);
     AddSideKillVolumes(*lanes->allLevels);
 
@@ -231,9 +256,10 @@ void BuildGame() {
     auto* lives = Instantiate(Templates::Get("LivesManager"))->GetComponent<LivesManager>();
     lives->starPower = frog->GetComponent<StarPower>();
 
-    Instantiate(Templates::Get("MatchRack"));
+    // The rack rides on the camera, fixed to the bottom of the view.
+    GameObject* rackAnchor = Instantiate(Templates::Get("RackAnchor"), &cameraRig->transform());
+    Instantiate(Templates::Get("MatchRack"), &rackAnchor->transform());
     auto* goal = Instantiate(Templates::Get("LevelGoal"))->GetComponent<ObjectivesManager>();
-    Instantiate(Templates::Get("Countdown"));
 
     GameObject* hud = Instantiate(Templates::Get("Hud"));
     if (auto* hearts = hud->GetComponentInChildren<HeartCounter>(true)) {
@@ -244,15 +270,22 @@ void BuildGame() {
         if (child->gameObject().name() == "LivesWarning") lives->livesWarning = &child->gameObject();
         if (child->gameObject().name() == "FlashWarning") lives->flashWarning = &child->gameObject();
     }
-    if (goal) PlaceStartButton(goal, hud);
+    if (goal) {
+        PlaceStartButton(goal, hud);
+        PlaceGoalBar(goal, hud);
+    }
     PlacePowerUps(hud);
     GameObject* hand = GameObject::Create("SwipeHand");
     hand->transform().SetParent(&hud->transform(), false);
     auto* handRect = hand->AddComponent<engine::RectTransform>();
     handRect->anchorMin = handRect->anchorMax = {0.5f, 0.3f};
     handRect->sizeDelta = {120, 120};
-    hand->AddComponent<engine::Image>()->color = {1, 1, 1, 0.8f};
+    auto* handImage = hand->AddComponent<engine::Image>();
+    handImage->color = {1, 1, 1, 0.85f};
     auto* handAnimator = hand->AddComponent<engine::Animator>();
+    auto* handLook = hand->AddComponent<SwipeHandLook>();
+    handLook->animator = handAnimator;
+    handLook->image = handImage;
     hand->SetActive(false);
 
     GameObject* loseRoot = Instantiate(Templates::Get("LoseScreen"));
@@ -272,8 +305,9 @@ void BuildGame() {
     auto* onboarding = GameObject::Create("OnboardingSetup")->AddComponent<OnboardingSetup>();
     onboarding->parent = &uiRoot->transform();
     onboarding->handAnimator = handAnimator;
-    // Longer than the start zoom (0.5 s delay and 1 s zoom), so a hint shows once the frog is free.
-    onboarding->onboardingDelay = 2;
+    // Shorter than the start zoom (0.5 s delay and 1 s zoom): a hint pops up while the zoom still
+    // holds the frog on the start lane, never once the frog may stand in a hazard's way.
+    onboarding->onboardingDelay = 0.25f;
     onboarding->dismissTime = 1;
     onboarding->onboardingList = {{1, Templates::Find("RackHint")}};
     onboarding->extraSlotUnlockLevel = 2;
@@ -282,19 +316,67 @@ void BuildGame() {
     GameObject::Create("LevelManagerInstatiator")->AddComponent<Brio::GameModes::LevelManagerInstatiator>();
 }
 
+// In place of a level that cannot be built: what went wrong, on a screen of its own.
+void ShowGameSceneError(const std::string& error) {
+    GameObject* canvas = GameObject::Create("ErrorCanvas");
+    canvas->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 60;
+    auto node = [&](const char* name, engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 size) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetParent(&canvas->transform(), false);
+        auto* rect = go->AddComponent<engine::RectTransform>();
+        rect->anchorMin = anchorMin;
+        rect->anchorMax = anchorMax;
+        rect->sizeDelta = size;
+        return go;
+    };
+    node("Background", {0, 0}, {1, 1}, {0, 0})->AddComponent<engine::Image>()->color = {0.25f, 0.05f, 0.05f, 1};
+    auto* title = node("ErrorTitle", {0.5f, 0.65f}, {0.5f, 0.65f}, {660, 120})->AddComponent<engine::Text>();
+    title->text = "The level cannot be loaded";
+    title->fontSize = 52;
+    auto* detail = node("ErrorDetail", {0.5f, 0.45f}, {0.5f, 0.45f}, {660, 400})->AddComponent<engine::Text>();
+    detail->text = error;
+    detail->fontSize = 28;
+}
+
+void BuildGameOrShowError() {
+    gameSceneError.clear();
+    try {
+        BuildGame();
+    } catch (const std::exception& e) {
+        gameSceneError = e.what();
+        engine::Log::Error("The game scene cannot be built: " + gameSceneError);
+        ShowGameSceneError(gameSceneError);
+    }
+}
+
 // The home scene: a play button and the menu variant of the settings panel.
 void BuildHome() {
     GameObject* canvas = GameObject::Create("HomeCanvas");
-    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
     canvas->AddComponent<engine::Canvas>();
-    GameObject* play = GameObject::Create("PlayButton");
-    play->transform().SetParent(&canvas->transform(), false);
-    play->AddComponent<engine::RectTransform>()->sizeDelta = {420, 140};
+    auto node = [](GameObject* parent, const char* name, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                   engine::Vector2 offset, engine::Vector2 size) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetParent(&parent->transform(), false);
+        auto* rect = go->AddComponent<engine::RectTransform>();
+        rect->anchorMin = anchorMin;
+        rect->anchorMax = anchorMax;
+        rect->sizeDelta = size;
+        rect->SetAnchoredPosition(offset);
+        return go;
+    };
+    node(canvas, "Background", {0, 0}, {1, 1}, {0, 0}, {0, 0})->AddComponent<engine::Image>()->color = {0.3f, 0.62f, 0.35f, 1};
+    node(canvas, "Water", {0, 0}, {1, 0.35f}, {0, 0}, {0, 0})->AddComponent<engine::Image>()->color = {0.2f, 0.45f, 0.8f, 1};
+    auto* title = node(canvas, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 330}, {640, 140})->AddComponent<engine::Text>();
+    title->text = "Hop, pick, match!";
+    title->fontSize = 72;
+    GameObject* play = node(canvas, "PlayButton", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 150});
+    play->AddComponent<engine::Image>()->color = {0.95f, 0.7f, 0.15f, 1};
     auto* button = play->AddComponent<engine::Button>();
-    GameObject* caption = GameObject::Create("Caption");
-    caption->transform().SetParent(&play->transform(), false);
-    caption->AddComponent<engine::RectTransform>();
-    caption->AddComponent<engine::Text>()->text = "Play";
+    auto* caption = node(play, "Caption", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {420, 150})->AddComponent<engine::Text>();
+    caption->text = "Play";
+    caption->fontSize = 72;
     button->onClick.AddPersistentListener(button, [] {
         if (auto* scenes = Brio::SceneManagement::SceneAppManager::Instance.Get())
             scenes->LoadSingle(SceneDataNamed(SceneNames::Game));
@@ -303,6 +385,8 @@ void BuildHome() {
 }
 
 }  // namespace
+
+const std::string& GameSceneError() { return gameSceneError; }
 
 void RegisterScenes() {
     Brio::Economy::EconomyAssets::RegisterSettingsTypes();
@@ -315,6 +399,6 @@ void RegisterScenes() {
     RegisterPowerupTemplates();
     RegisterCheatTemplates();
     engine::SceneManager::RegisterScene(SceneNames::Start, 0, [] { BuildStart(); });
-    engine::SceneManager::RegisterScene(SceneNames::Game, 1, [] { BuildGame(); });
+    engine::SceneManager::RegisterScene(SceneNames::Game, 1, [] { BuildGameOrShowError(); });
     engine::SceneManager::RegisterScene(SceneNames::Home, 2, [] { BuildHome(); });
 }

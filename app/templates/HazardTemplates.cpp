@@ -18,6 +18,7 @@
 #include "src/hazards/Train.h"
 #include "src/hazards/Trampoline.h"
 #include "src/playfield/PhysicsLayers.h"
+#include "src/playfield/PlayfieldGeometry.h"
 #include "src/ui/HapticsSettings.h"
 
 using engine::BoxCollider;
@@ -128,7 +129,7 @@ GameObject* MakeBird() {
 GameObject* MakeKillVolume() {
     GameObject* root = Child(nullptr, "KillVolume");
     auto* volume = root->AddComponent<GameOverCollider>();
-    volume->collider = Trigger(root, {1, 2, 1}, {0, 0, 0});
+    volume->collider = Trigger(root, {1, PlayfieldGeometry::KillVolumeHeight, 1}, {0, 0, 0});
     return root;
 }
 

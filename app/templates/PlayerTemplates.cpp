@@ -17,6 +17,7 @@
 #include "src/player/StarPower.h"
 #include "src/playfield/CameraManager.h"
 #include "src/playfield/PhysicsLayers.h"
+#include "src/playfield/PlayfieldGeometry.h"
 #include "src/rack/PlayerCollider.h"
 #include "src/ui/HapticsSettings.h"
 
@@ -46,7 +47,11 @@ GameObject* MakeFrog() {
     GameObject* root = Child(nullptr, "Frog");
     root->SetLayer(PhysicsLayers::FrogLayer);
     auto* trigger = root->AddComponent<BoxCollider>();
-    trigger->SetSize({0.6f, 0.6f, 0.6f});
+    {
+        using namespace PlayfieldGeometry;
+        trigger->SetSize({FrogTriggerWidth, FrogTriggerHeight, FrogTriggerWidth});
+        trigger->SetCenter({0, FrogTriggerCentreY, 0});
+    }
     trigger->SetIsTrigger(true);
 
     GameObject* model = Child(root, "Model");

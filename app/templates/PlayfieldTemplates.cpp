@@ -10,6 +10,7 @@
 #include "src/playfield/GapCollider.h"
 #include "src/playfield/PhysicsLayers.h"
 #include "src/playfield/PlatformTile.h"
+#include "src/playfield/PlayfieldGeometry.h"
 #include "src/playfield/RiverBorderLaneManager.h"
 #include "src/playfield/RiverLaneManager.h"
 #include "src/playfield/RiverPlatform.h"
@@ -51,7 +52,8 @@ BoxCollider* Box(GameObject* go, Vector3 size, Vector3 center, bool trigger) {
 PlatformTile* MakeTile(GameObject* platform, float z) {
     GameObject* go = Child(platform, "Tile", {0, 0, z});
     go->SetLayer(PhysicsLayers::PlatformTileLayer);
-    Box(go, {0.9f, 0.6f, 0.9f}, {0, -0.2f, 0}, true);
+    using namespace PlayfieldGeometry;
+    Box(go, {TileBoxWidth, TileBoxHeight, TileBoxWidth}, {0, TileBoxCentreY, 0}, true);
     auto* tile = go->AddComponent<PlatformTile>();
     if (platform) tile->riverPlatform = platform->GetComponent<RiverPlatform>();
     return tile;
@@ -156,7 +158,8 @@ GameObject* MakeWaterLane(const char* name, bool moving) {
 GameObject* MakeGroundLane() {
     GameObject* root = Child(nullptr, "GroundLane");
     root->SetLayer(PhysicsLayers::GroundLaneLayer);
-    Box(root, {0.9f, 0.5f, LaneLength}, {0, -0.25f, 0}, false);
+    Box(root, {PlayfieldGeometry::TileBoxWidth, PlayfieldGeometry::GroundSlabHeight, LaneLength},
+        {0, PlayfieldGeometry::GroundSlabCentreY, 0}, false);
     auto* lane = root->AddComponent<RiverBorderLaneManager>();
     lane->obstaclesParent = &Child(root, "Obstacles")->transform();
     lane->hapticsSettings = Preset("Rumble");

@@ -26,12 +26,18 @@ GameObject* UiChild(GameObject* parent, const std::string& name, Vector2 positio
     return go;
 }
 
-engine::Button* MakeLook(GameObject* root, const std::string& name, const std::string& icon, engine::Color tint) {
+// A look of the button: a plate in its colour with the power-up's name on it (its icon, when the
+// sprite asset exists, is the image's sprite).
+engine::Button* MakeLook(GameObject* root, const std::string& name, const std::string& icon, engine::Color tint,
+                         const std::string& caption) {
     GameObject* go = UiChild(root, name, {0, 0}, {150, 150});
     auto* image = go->AddComponent<engine::Image>();
     image->sprite = engine::Assets::Find<engine::Sprite>(icon);
     image->preserveAspect = true;
     image->color = tint;
+    auto* text = UiChild(go, "Caption", {0, 12}, {150, 80})->AddComponent<engine::Text>();
+    text->text = caption;
+    text->fontSize = 30;
     return go->AddComponent<engine::Button>();
 }
 
@@ -44,12 +50,13 @@ engine::Text* MakeBadge(GameObject* parent, const std::string& name, Vector2 pos
     return text;
 }
 
-GameObject* MakePowerUp(const std::string& name, const std::string& content, const std::string& icon) {
+GameObject* MakePowerUp(const std::string& name, const std::string& content, const std::string& icon,
+                        const std::string& caption, engine::Color color) {
     GameObject* root = UiChild(nullptr, name, {0, 0}, {150, 150});
     auto* powerUp = root->AddComponent<PowerUp>();
-    engine::Button* active = MakeLook(root, "Active", icon, engine::Color::White());
-    engine::Button* inactive = MakeLook(root, "Inactive", icon, engine::Color(0.55f, 0.55f, 0.55f, 1));
-    engine::Button* locked = MakeLook(root, "Locked", "LockIcon", engine::Color::White());
+    engine::Button* active = MakeLook(root, "Active", icon, color, caption);
+    engine::Button* inactive = MakeLook(root, "Inactive", icon, engine::Color(0.45f, 0.45f, 0.48f, 1), caption);
+    engine::Button* locked = MakeLook(root, "Locked", "LockIcon", engine::Color(0.22f, 0.22f, 0.25f, 1), "Locked");
     inactive->gameObject().SetActive(false);
     locked->gameObject().SetActive(false);
     powerUp->activeButton = active;
@@ -68,7 +75,10 @@ GameObject* MakePowerUp(const std::string& name, const std::string& content, con
 
 void RegisterPowerupTemplates() {
     using engine::Templates;
-    Templates::Register("PowerUp_Magnet", [] { return MakePowerUp("PowerUp_Magnet", "Magnet", "MagnetIcon"); });
-    Templates::Register("PowerUp_ExtraSlot",
-                        [] { return MakePowerUp("PowerUp_ExtraSlot", "ExtraSlot", "ExtraSlotIcon"); });
+    Templates::Register("PowerUp_Magnet", [] {
+        return MakePowerUp("PowerUp_Magnet", "Magnet", "MagnetIcon", "Magnet", {0.25f, 0.45f, 0.9f, 1});
+    });
+    Templates::Register("PowerUp_ExtraSlot", [] {
+        return MakePowerUp("PowerUp_ExtraSlot", "ExtraSlot", "ExtraSlotIcon", "+1 Slot", {0.9f, 0.55f, 0.15f, 1});
+    });
 }

@@ -1,16 +1,24 @@
 #include "app/templates/RackTemplates.h"
 
+#include <memory>
 #include <string>
+
+#include "app/templates/SlotLook.h"
+#include "app/templates/ViewAnchor.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/store/Assets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/playfield/PhysicsLayers.h"
+#include "src/playfield/PlayfieldGeometry.h"
 #include "src/rack/AdaptiveDifficulity.h"
 #include "src/rack/CollectibleObj.h"
 #include "src/rack/LifeItem.h"
@@ -43,8 +51,8 @@ CollectibleObj* MakeCollectible(const std::string& name, int layer) {
     GameObject* root = Child(nullptr, name);
     root->SetLayer(layer);
     auto* box = root->AddComponent<engine::BoxCollider>();
-    box->SetSize({0.6f, 0.6f, 0.6f});
-    box->SetCenter({0, 0.3f, 0});
+    box->SetSize({PlayfieldGeometry::ItemBoxSize, PlayfieldGeometry::ItemBoxSize, PlayfieldGeometry::ItemBoxSize});
+    box->SetCenter({0, PlayfieldGeometry::ItemBoxCentreY, 0});
     box->SetIsTrigger(true);
     auto* item = root->AddComponent<CollectibleObj>();
     GameObject* rig = Child(Child(root, "Model"), "Rig");
@@ -55,27 +63,69 @@ CollectibleObj* MakeCollectible(const std::string& name, int layer) {
     return item;
 }
 
-// A slot: its animator on the slot object, the item parent just above it.
+// The rack's own geometry, in slot units: slot k of seven stands at x = k - 3, the eighth at 4.
+constexpr int RackSlots = 7;
+constexpr float SlotSpacing = 1;
+constexpr float RackWidth = RackSlots * SlotSpacing + 0.6f;
+constexpr float RackHeight = 1.3f;
+// The eighth slot widens the rack by a slot: it shrinks by 7/8 and moves half a slot left, so
+// the eight slots fill the width the seven did.
+constexpr float ExtraSlotScale = static_cast<float>(RackSlots) / (RackSlots + 1);
+constexpr float ExtraSlotX = -0.5f * SlotSpacing * ExtraSlotScale;
+
+engine::Material* RackMaterial(const std::string& name, engine::Color color) {
+    if (auto* found = engine::Assets::Find<engine::Material>(name)) return found;
+    auto material = std::make_unique<engine::Material>(name);
+    material->SetColor(color);
+    return &engine::Assets::Register(name, std::move(material));
+}
+
+// A flat plate facing the camera, `depth` behind the rack's plane.
+engine::MeshRenderer* Plate(GameObject* parent, const std::string& name, Vector3 at, float width, float height,
+                            engine::Material* material) {
+    GameObject* go = Child(parent, name, at);
+    go->transform().SetLocalScale({width, height, 0.05f});
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
+    return renderer;
+}
+
+// A slot: its animator on the slot object, its plate behind, the item parent where an item's
+// box stands centred on the plate.
 Slot* MakeSlot(GameObject* parent, const std::string& name, float x) {
     GameObject* go = Child(parent, name, {x, 0, 0});
     auto* slot = go->AddComponent<Slot>();
     slot->slotAnimator = go->AddComponent<engine::Animator>();
-    slot->itemParent = &Child(go, "ItemParent", {0, 0.2f, 0})->transform();
+    slot->itemParent = &Child(go, "ItemParent", {0, -PlayfieldGeometry::ItemBoxCentreY, 0})->transform();
+    auto* look = go->AddComponent<SlotLook>();
+    look->slot = slot;
+    look->plate = Plate(go, "Plate", {0, 0, 0.35f}, 0.88f * SlotSpacing, 0.88f * SlotSpacing,
+                        RackMaterial("RackSlot", look->normal));
     return slot;
 }
 
 GameObject* MakeRack() {
     GameObject* root = Child(nullptr, "MatchRack");
+    Plate(root, "Back", {0, 0, 0.45f}, RackWidth, RackHeight, RackMaterial("RackBack", {0.25f, 0.17f, 0.1f, 1}));
     GameObject* slots = Child(root, "Slots");
-    for (int i = 0; i < 8; ++i) MakeSlot(slots, "Slot" + std::to_string(i), -3.5f + static_cast<float>(i));
+    for (int i = 0; i < 8; ++i)
+        MakeSlot(slots, "Slot" + std::to_string(i), (static_cast<float>(i) - (RackSlots - 1) / 2.0f) * SlotSpacing);
     // The eighth slot waits for the extra-slot power-up.
     slots->transform().GetChild(7)->gameObject().SetActive(false);
+    // One slot left: a red frame around the rack, and its flash a moment longer.
     GameObject* warning = Child(root, "RackWarning");
+    Plate(warning, "Frame", {0, 0, 0.5f}, RackWidth + 0.35f, RackHeight + 0.35f,
+          RackMaterial("RackWarning", {0.95f, 0.2f, 0.15f, 1}));
     warning->SetActive(false);
     GameObject* flash = Child(root, "RackFlashWarning");
+    Plate(flash, "Flash", {0, RackHeight / 2 + 0.2f, 0.5f}, RackWidth, 0.15f,
+          RackMaterial("RackFlash", {1, 0.85f, 0.2f, 1}));
     flash->SetActive(false);
-    GameObject* magnet = Child(root, "Magnet", {0, 2, 0});
+    GameObject* magnet = Child(root, "Magnet", {0, 1.6f, 0});
     for (int i = 0; i < 3; ++i) MakeSlot(magnet, "MagnetSlot" + std::to_string(i), -1.0f + static_cast<float>(i));
+    for (engine::Transform* t : magnet->transform().Children())
+        if (auto* look = t->gameObject().GetComponent<SlotLook>()) look->plate->SetEnabled(false);
 
     auto* rack = root->AddComponent<Match3Manager>();
     rack->matchConfig = &RackContent::LoadMatchConfig("MatchConfig");
@@ -99,22 +149,64 @@ GameObject* MakeRack() {
     rack->magnetMoveToSlotEase = engine::Ease::OutQuad;
     rack->magnetMergeJoinTime = 0.2f;
     rack->magnetJoinEase = engine::Ease::InBack;
+    rack->extraSlotRackScale = ExtraSlotScale;
+    rack->extraSlotRackX = ExtraSlotX;
     return root;
 }
 
+// The rack's holder on the camera: keeps the rack at the bottom of the view, whatever the field of
+// view and the screen's shape.
+GameObject* MakeRackAnchor() {
+    GameObject* root = Child(nullptr, "RackAnchor");
+    auto* anchor = root->AddComponent<ViewAnchor>();
+    anchor->distance = 2;
+    anchor->contentWidth = RackWidth + 0.4f;
+    anchor->contentHeight = RackHeight;
+    anchor->widthShare = 0.96f;
+    anchor->bottomMargin = 0.025f;
+    return root;
+}
+
+// A rectangle of a HUD canvas, anchored at `anchor` of its parent with its centre `offset` away.
+GameObject* UiNode(GameObject* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 offset,
+                   engine::Vector2 size) {
+    GameObject* go = Child(parent, name);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(offset);
+    return go;
+}
+
+engine::Text* UiText(GameObject* parent, const std::string& name, const std::string& text, engine::Vector2 anchor,
+                     engine::Vector2 offset, engine::Vector2 size, float fontSize) {
+    auto* label = UiNode(parent, name, anchor, offset, size)->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    return label;
+}
+
+// The goal bar: "done/needed" over a bar that fills from the left. The scene puts it on the HUD
+// canvas, under the level's number.
 GameObject* MakeLevelGoal() {
     GameObject* root = Child(nullptr, "LevelGoal");
-    GameObject* bar = Child(root, "ObjectivesBar");
+    GameObject* bar = UiNode(root, "ObjectivesBar", {0.5f, 1}, {0, -190}, {480, 64});
+    bar->AddComponent<engine::Image>()->color = {0.12f, 0.12f, 0.16f, 0.9f};
     GameObject* top = Child(root, "TopHud");
     GameObject* bottom = Child(root, "BottomHud");
     auto* goal = root->AddComponent<ObjectivesManager>();
     goal->objectivesBarAnimator = bar->AddComponent<engine::Animator>();
     goal->topAnimator = top->AddComponent<engine::Animator>();
     goal->botAnimator = bottom->AddComponent<engine::Animator>();
-    goal->fillBar = Child(bar, "Fill")->AddComponent<engine::Image>();
+    GameObject* fill = UiNode(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {468, 52});
+    goal->fillBar = fill->AddComponent<engine::Image>();
     goal->fillBar->type = engine::Image::Type::Filled;
-    goal->currentMatchesTxt = Child(bar, "Count")->AddComponent<engine::Text>();
-    goal->quantity = Child(bar, "Goal")->AddComponent<engine::Text>();
+    goal->fillBar->fillMethod = engine::Image::FillMethod::Horizontal;
+    goal->fillBar->color = {0.35f, 0.8f, 0.3f, 1};
+    goal->fillBar->SetFillAmount(0);
+    goal->currentMatchesTxt = UiText(bar, "Count", "0/0", {0.5f, 0.5f}, {0, 0}, {460, 60}, 44);
+    // The goal alone, as a small badge at the bar's right end.
+    goal->quantity = UiText(bar, "Goal", "0", {1, 0.5f}, {50, 0}, {90, 60}, 34);
     goal->startButton = Child(root, "StartButton")->AddComponent<engine::Button>();
     goal->hapticsSettings = Preset("Tap");
     goal->objectivesParent = Child(root, "Objectives");
@@ -184,6 +276,7 @@ void RegisterRackTemplates() {
         return go;
     });
     engine::Templates::Register("MatchRack", [] { return MakeRack(); });
+    engine::Templates::Register("RackAnchor", [] { return MakeRackAnchor(); });
     engine::Templates::Register("LevelGoal", [] { return MakeLevelGoal(); });
     engine::Templates::Register("Countdown", [] { return MakeCountdown(); });
     engine::Templates::Register("ObjectiveCard", [] { return MakeObjectiveCard(); });

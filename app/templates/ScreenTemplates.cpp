@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/templates/ToggleLook.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -30,6 +32,9 @@ namespace {
 const Color PanelColor{0.05f, 0.1f, 0.15f, 0.85f};
 const Color ButtonColor{0.2f, 0.6f, 0.3f, 1};
 const Color MutedColor{0.4f, 0.4f, 0.4f, 1};
+// The end screens cover the HUD and the pause button (the settings canvas, 30), under the hint
+// pop-ups' root (40) and the cheat menu (50).
+constexpr int EndScreenOrder = 35;
 
 const Brio::Haptics::HapticsSettings* Tap() { return &Brio::Haptics::HapticsSettings::Load("Tap"); }
 
@@ -120,7 +125,7 @@ GameObject* MakeHud() {
 }
 
 GameObject* MakeWinScreen() {
-    GameObject* root = Canvas("WinScreen", 20);
+    GameObject* root = Canvas("WinScreen", EndScreenOrder);
     root->SetActive(false);
     Panel(root, "Background", true);
     auto* win = root->AddComponent<WinScreenController>();
@@ -134,7 +139,7 @@ GameObject* MakeWinScreen() {
 }
 
 GameObject* MakeLoseScreen() {
-    GameObject* root = Canvas("LoseScreen", 20);
+    GameObject* root = Canvas("LoseScreen", EndScreenOrder);
     auto* lose = root->AddComponent<LoseScreenController>();
     lose->reviveCost = 50;
     lose->hapticsSettings = Tap();
@@ -179,6 +184,12 @@ GameObject* MakeSettings(bool isMenu) {
         engine::Button* b = ButtonNode(window, name, caption, {0.5f, 0.5f}, {0, y});
         button = b;
         animator = AnimatorOn(&b->gameObject());
+        auto* look = b->gameObject().AddComponent<ToggleLook>();
+        look->caption = caption;
+        look->animator = animator;
+        look->plate = b->gameObject().GetComponent<engine::Image>();
+        look->label = b->gameObject().GetComponentInChildren<engine::Text>();
+        look->Refresh();
     };
     toggle("MusicToggle", "Music", 150, settings->musicToggleButton, settings->musicToggleAnimator);
     toggle("FxToggle", "Sound", 0, settings->fxTogglerButton, settings->fxTogglerAnimator);

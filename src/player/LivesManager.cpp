@@ -172,6 +172,17 @@ engine::Routine LivesManager::GameOver(int debug) {
     }
 }
 
+bool LivesManager::GiveUp() {
+    if (won || losing) return false;
+    engine::Log::Info("GAVE UP");
+    lost = true;
+    losing = true;
+    SetPlayerCollider(false);
+    SetHopEnabled(false);
+    OnGiveUp.Raise();
+    return true;
+}
+
 engine::Routine LivesManager::Revive() {
     engine::Ref<LivesManager> self(this);
     co_await engine::Seconds(gameOverReason == 1 ? 1.5 : 0.5);

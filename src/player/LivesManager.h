@@ -55,6 +55,8 @@ public:
     engine::Ref<engine::GameObject> rackWarning;
     engine::Event<> OnClearRack;
     engine::Event<int> OnStartLoseUI;
+    // The player gave the level up: the lose screen goes straight to its level-failed panel.
+    engine::Event<> OnGiveUp;
 
     // Resumable routines; each runs on the component that starts it.
     engine::Routine DoDamage(int debugNumber) override;
@@ -65,6 +67,9 @@ public:
     engine::Routine IE_Star();
 
     void LoseLife(int debugNumber);
+    // Ends the level as a loss that the player chose: no revive is offered, no cause is claimed.
+    // False (and nothing done) when the level is already won or being lost.
+    bool GiveUp();
     void AddLife();
     void CheckForDamageZone(engine::Vector3 position);
     void SetRespawnPos(engine::Vector3 newPos);

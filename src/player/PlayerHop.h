@@ -6,6 +6,7 @@
 #include "engine/tweening/Tween.h"
 #include "src/foundation/SceneSingleton.h"
 #include "src/playfield/PlayfieldFrog.h"
+#include "src/playfield/PlayfieldGeometry.h"
 
 namespace engine {
 class Animator;
@@ -24,7 +25,7 @@ public:
     enum class JumpDir { Up = 0, Right = 1, Left = 2, Down = 3 };
 
     // The frog rests at this height between hops.
-    static constexpr float RestHeight = -0.12f;
+    static constexpr float RestHeight = PlayfieldGeometry::FrogRestHeight;
     static constexpr float HopTime = 0.1f;
 
     engine::LayerMask raycastLayers;

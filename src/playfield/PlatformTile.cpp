@@ -5,6 +5,7 @@
 #include "src/playfield/LaneActors.h"
 #include "src/playfield/PhysicsLayers.h"
 #include "src/playfield/PlayfieldFrog.h"
+#include "src/playfield/PlayfieldGeometry.h"
 #include "src/playfield/PlayfieldObjectives.h"
 #include "src/playfield/RiverLaneManager.h"
 #include "src/playfield/RiverPlatform.h"
@@ -45,7 +46,7 @@ void PlatformTile::SpawnItem() {
     const engine::Template* item = objectives->GetItemForSpawning(platform->platformTypeOption);
     if (!item) return;
     engine::GameObject* copy = engine::Instantiate(*item, &transform());
-    copy->transform().SetLocalPosition({0, 1, 0});
+    copy->transform().SetLocalPosition({0, PlayfieldGeometry::TileItemHeight, 0});
     hasItem = true;
     if (auto* collectible = copy->GetComponent<TileCollectible>()) collectible->SetPlatformTile(this);
     currentItem = copy;

@@ -9,6 +9,7 @@
 #include "src/playfield/LaneActors.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/PlayfieldFrog.h"
+#include "src/playfield/PlayfieldGeometry.h"
 #include "src/playfield/PlayfieldObjectives.h"
 #include "src/ui/HapticsSettings.h"
 
@@ -53,7 +54,7 @@ engine::GameObject* RiverBorderLaneManager::PlaceObstacle(const GroundLaneConfig
 void RiverBorderLaneManager::PlaceItem(const engine::Template* item, int z) {
     if (!item || !obstaclesParent) return;
     engine::GameObject* copy = engine::Instantiate(*item, obstaclesParent.Get());
-    copy->transform().SetLocalPosition({0, 0.5f, static_cast<float>(z)});
+    copy->transform().SetLocalPosition({0, PlayfieldGeometry::GroundItemHeight, static_cast<float>(z)});
 }
 
 void RiverBorderLaneManager::PlaceCrab(const GroundLaneConfig& c, int z, bool setSpeed) {

@@ -23,8 +23,6 @@ namespace {
 
 constexpr int MagnetSlots = 3;
 constexpr int MagnetMiddle = 1;
-constexpr float ExtraSlotRackScale = 0.16f;
-constexpr float ExtraSlotRackX = -0.15f;
 constexpr float ExtraSlotTweenTime = 0.5f;
 
 void SendUseEvent(const char* powerUp) {
@@ -140,6 +138,8 @@ engine::Routine Match3Manager::MoveToMagnet(engine::Ref<engine::GameObject> item
     SetItemTrigger(*item, "Collect");
     engine::Tweens::LocalMove(item->transform(), engine::Vector3::Zero(), magnetMoveToSlotTime)
         .SetEase(magnetMoveToSlotEase);
+    // The magnet stands with the rack, fixed to the view: the item takes the slot's size.
+    engine::Tweens::Scale(item->transform(), 1, magnetMoveToSlotTime).SetEase(magnetMoveToSlotEase);
     co_await engine::Seconds(magnetMoveToSlotTime);
 
     if (index != MagnetMiddle) {
@@ -196,8 +196,8 @@ bool Match3Manager::Powerup_ExtraSlot() {
     matchList.resize(static_cast<std::size_t>(_maxSlots), nullptr);
 
     if (engine::Transform* rack = parent->parent()) {
-        engine::Tweens::Scale(*rack, ExtraSlotRackScale, ExtraSlotTweenTime).SetEase(engine::Ease::OutExpo);
-        engine::Tweens::LocalMoveX(*rack, ExtraSlotRackX, ExtraSlotTweenTime).SetEase(engine::Ease::OutExpo);
+        engine::Tweens::Scale(*rack, extraSlotRackScale, ExtraSlotTweenTime).SetEase(engine::Ease::OutExpo);
+        engine::Tweens::LocalMoveX(*rack, extraSlotRackX, ExtraSlotTweenTime).SetEase(engine::Ease::OutExpo);
     }
     StartCoroutine(CheckOneSlotLeft(true));
     return true;

@@ -220,6 +220,8 @@ engine::Routine Match3Manager::MoveToSlot(engine::Ref<CollectibleObj> objToMove,
             if (Slot* slot = targetSlot.Get())
                 if (engine::Animator* a = slot->slotAnimator.Get()) a->SetTrigger("Receive");
         });
+    // The rack stands fixed to the view, far smaller than the field: the item takes the slot's size.
+    engine::Tweens::Scale(item, 1, moveTimeForItemTranslate).SetEase(easeForItemTranslate);
     co_await engine::NextFrame();
 }
 

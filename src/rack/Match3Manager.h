@@ -56,6 +56,10 @@ public:
     float magnetMoveToSlotTime = 0.4f;
     engine::Ease magnetMoveToSlotEase = engine::Ease::Unset;
     float magnetMergeJoinTime = 0.2f;
+    // Where the extra slot takes the rack (the parent of slotsParent): its scale and local x. The
+    // defaults are the original rack's; a rack of another size keeps their proportion.
+    float extraSlotRackScale = 0.16f;
+    float extraSlotRackX = -0.15f;
     engine::Ease magnetJoinEase = engine::Ease::Unset;
     std::deque<engine::Ref<CollectibleObj>> queuedItems;
     int _maxSlots = 0;

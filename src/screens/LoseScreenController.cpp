@@ -56,6 +56,7 @@ void LoseScreenController::ShowReviveButton(bool canPay) {
 }
 
 void LoseScreenController::StartLoseUI(int loseCause) {
+    failureShown = false;
     Trigger(eolFrogAnimator, "Sad");
     CurrencyManager* currencies = CurrencyManager::Instance.Get();
     const int coins = currencies ? currencies->GetAmountOf(Currency::Coins) : 0;
@@ -84,6 +85,12 @@ void LoseScreenController::Revive() {
 
 void LoseScreenController::CloseRevive() {
     Feedback();
+    ShowLevelFailed();
+}
+
+void LoseScreenController::ShowLevelFailed() {
+    if (failureShown) return;
+    failureShown = true;
     SetShown(reviveScreen, false);
     SetShown(loseScreen, true);
     ScreenActions::PlayFX(ScreenActions::LoseScreenFx);

@@ -44,6 +44,8 @@ public:
     void StartLoseUI(int loseCause);
     void Revive();
     void CloseRevive();
+    // The level was given up: the level-failed panel at once, the failure reported once.
+    void ShowLevelFailed();
     void Reload();
     void BackHome();
     void Continue();
@@ -56,5 +58,6 @@ private:
     void ShowReviveButton(bool canPay);
     void Leave(Brio::SceneManagement::SceneData* scene);
 
-    bool leaving = false;  // a scene load was asked for; later clicks are ignored
+    bool leaving = false;
+    bool failureShown = false;  // the level-failed panel is up and the failure reported  // a scene load was asked for; later clicks are ignored
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +28,8 @@
 #include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
 #include "src/playfield/LanesSpawner.h"
+#include "src/playfield/PlatformTile.h"
+#include "src/playfield/RiverPlatform.h"
 #include "src/playfield/RiverBorderLaneManager.h"
 #include "src/playfield/RiverLaneManager.h"
 #include "src/powerups/PowerUp.h"
@@ -232,7 +236,9 @@ TEST_F(GameSceneTest, TheLoseScreensHomeButtonOpensTheHomeSceneWhosePlayButtonRe
     EXPECT_EQ(Count(Kind::LevelStarted, "1"), 2);
 }
 
-TEST_F(GameSceneTest, GivingUpFromThePausePanelEndsTheLevelAsALoss) {
+// The player chose to stop: the level ends as a failure reported once, straight on the
+// level-failed screen; no revive is offered and no cause is claimed.
+TEST_F(GameSceneTest, GivingUpFromThePausePanelEndsTheLevelOnTheLevelFailedScreen) {
     PressStart();
     ButtonNamed("SettingsButton")->Click();
     EXPECT_EQ(engine::Time::TimeScale(), 0);
@@ -241,7 +247,22 @@ TEST_F(GameSceneTest, GivingUpFromThePausePanelEndsTheLevelAsALoss) {
     EXPECT_EQ(engine::Time::TimeScale(), 1);
     world.Seconds(2.5f);
     EXPECT_TRUE(LivesManager::Instance->lost);
-    EXPECT_NE(ButtonNamed("CloseReviveButton"), nullptr) << "the revive offer shows";
+    EXPECT_EQ(LivesManager::Instance->CurrentLives(), 3);
+    EXPECT_EQ(ButtonNamed("CloseReviveButton"), nullptr) << "no revive offer";
+    ASSERT_NE(ButtonNamed("RestartButton"), nullptr) << "the level-failed screen shows";
+    EXPECT_NE(ButtonNamed("HomeButton"), nullptr);
+    int failures = 0;
+    for (const auto& e : RecordingAnalytics::Current().Events())
+        failures += e.kind == Kind::LevelFinished && !e.levelComplete;
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Count(Kind::Custom, "Fail_Lives_1") + Count(Kind::Custom, "Fail_Rack_1"), 0) << "no cause claimed";
+
+    // A second give-up changes nothing; the restart plays the level again.
+    EXPECT_FALSE(LivesManager::Instance->GiveUp());
+    ButtonNamed("RestartButton")->Click();
+    world.Frames(3);
+    EXPECT_EQ(Count(Kind::LevelStarted, "1"), 2);
+    EXPECT_FALSE(LivesManager::Instance->lost);
 }
 
 // Every level of the mode has lanes of its own: each starts, builds all its lanes and logs no
@@ -325,4 +346,62 @@ TEST_F(GameSceneTest, TheCheatMenuShowsItsVisibleButtonOnlyInADevelopmentBuild) 
     world.Frame();
     EXPECT_NE(engine::FindObjectOfType<CheatsWindow>(), nullptr);
     EXPECT_EQ(log.CountType(engine::LogType::Error), 0) << FirstError();
+}
+
+// With the frog idle on the start lane for a minute, the items that logs carry in from beyond the
+// side of the field are still on their tiles once those tiles are inside the playable cells.
+TEST_F(GameSceneTest, ItemsOnIncomingLogsReachThePlayableCells) {
+    PressStart();
+    const float zMax = static_cast<float>(LanesSpawner::Instance->zMax);
+    struct Carried {
+        engine::Ref<PlatformTile> tile;
+        engine::Ref<engine::GameObject> item;
+        bool arrived = false;
+    };
+    std::vector<Carried> carried;
+    int arrived = 0, lost = 0;
+    for (int step = 0; step < 600; ++step) {
+        world.Seconds(0.1f);
+        for (PlatformTile* tile : engine::FindObjectsOfType<PlatformTile>()) {
+            RiverPlatform* platform = tile->riverPlatform.Get();
+            if (!platform || platform->platformTypeOption != RiverPlatform::PlatformType::Moving) continue;
+            if (!tile->hasItem || !tile->currentItem) continue;
+            if (std::fabs(tile->transform().position().z) <= zMax) continue;  // only those still outside
+            bool known = false;
+            for (const Carried& c : carried) known = known || c.tile.Get() == tile;
+            if (!known) carried.push_back({tile, tile->currentItem});
+        }
+        for (Carried& c : carried) {
+            if (c.arrived || !c.tile) continue;
+            if (std::fabs(c.tile->transform().position().z) > zMax - 0.5f) continue;
+            c.arrived = true;
+            ++arrived;
+            if (!c.item) ++lost;
+        }
+    }
+    EXPECT_GT(arrived, 5);
+    EXPECT_EQ(lost, 0) << lost << " of " << arrived << " items were swept off their logs before the field";
+    EXPECT_EQ(LivesManager::Instance->CurrentLives(), 3) << "the idle frog was never hit";
+}
+
+// The level-2 hint holds the frog from before the start zoom lets it go, so the frog is never held
+// where a hazard can reach it; the hold lasts until the hint is dismissed.
+TEST_F(GameSceneTest, TheHintHoldsTheFrogBeforeItIsFirstReleased) {
+    MoveTo(1);
+    ButtonNamed("StartButton")->Click();
+    bool released = false;
+    bool hinted = false;
+    for (int frame = 0; frame < 240 && !hinted; ++frame) {
+        world.Frame();
+        released = released || !PlayerHop::Instance->blockMove;
+        hinted = engine::GameObject::Find("RackHint") != nullptr;
+    }
+    ASSERT_TRUE(hinted);
+    EXPECT_FALSE(released) << "the frog was free before the hint held it";
+    world.Seconds(3);
+    EXPECT_TRUE(PlayerHop::Instance->blockMove) << "the zoom's end does not free a frog the hint holds";
+    EXPECT_EQ(engine::Mathf::RoundToInt(PlayerHop::Instance->transform().position().x), 0) << "on the start lane";
+    ButtonNamed("GotIt")->Click();
+    world.Seconds(0.4f);
+    EXPECT_FALSE(PlayerHop::Instance->blockMove);
 }
