@@ -80,12 +80,12 @@ engine::Material* RackMaterial(const std::string& name, engine::Color color) {
     return &engine::Assets::Register(name, std::move(material));
 }
 
-// A flat plate facing the camera, `depth` behind the rack's plane.
+// A flat plate facing the camera, standing at `at` (behind the rack's plane for positive z).
 engine::MeshRenderer* Plate(GameObject* parent, const std::string& name, Vector3 at, float width, float height,
                             engine::Material* material) {
     GameObject* go = Child(parent, name, at);
-    go->transform().SetLocalScale({width, height, 0.05f});
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->SetShape(engine::Shape::Box({0, 0, 0}, {width, height, 0.05f}));
     renderer->SetSharedMaterial(material);
     renderer->shadowCastingMode = engine::ShadowCastingMode::Off;
     return renderer;
