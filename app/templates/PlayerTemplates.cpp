@@ -122,7 +122,7 @@ GameObject* MakeDeathPoof() {
     puff->loop = false;
     puff->duration = 0.6f;
     puff->startColor = {0.92f, 0.92f, 0.88f, 1};
-    root->AddComponent<engine::ParticleSystemRenderer>();
+    root->AddComponent<engine::ParticleSystemRenderer>()->SetShape(engine::Shape::Sphere({0, 0.3f, 0}, 1.0f));
     return root;
 }
 
