@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/store/Assets.h"
 #include "src/player/LivesConfig.h"
@@ -138,6 +140,20 @@ GameObject* MakeLivesManager() {
     lives->damageLayer = 1 << PhysicsLayers::WaterDamageLayer;
     lives->animationTime = 1;
     lives->respawnDelay = 0.5f;
+    lives->warningHaptic = &Brio::Haptics::HapticsSettings::Load("Failure");
+    lives->deathPoof = &engine::Templates::Get("DeathPoof");
+    return root;
+}
+
+// A puff where the frog died; it plays once and is gone, and dies with the scene.
+GameObject* MakeDeathPoof() {
+    GameObject* root = Child(nullptr, "DeathPoof");
+    root->transform().SetLocalScale({0.9f, 0.9f, 0.9f});
+    auto* puff = root->AddComponent<engine::ParticleSystem>();
+    puff->loop = false;
+    puff->duration = 0.6f;
+    puff->startColor = {0.92f, 0.92f, 0.88f, 1};
+    root->AddComponent<engine::ParticleSystemRenderer>()->SetShape(engine::Shape::Sphere({0, 0.3f, 0}, 1.0f));
     return root;
 }
 
@@ -147,5 +163,6 @@ void RegisterPlayerTemplates() {
     using engine::Templates;
     Templates::Register("Frog", [] { return MakeFrog(); });
     Templates::Register("LevelCamera", [] { return MakeLevelCamera(); });
+    Templates::Register("DeathPoof", [] { return MakeDeathPoof(); });
     Templates::Register("LivesManager", [] { return MakeLivesManager(); });
 }
