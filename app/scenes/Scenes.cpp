@@ -79,6 +79,8 @@ constexpr int MusicTrackCount = 5;
 // Long enough to flank every lane of a level, its decorative lanes included.
 constexpr float KillVolumeCentreX = 50;
 constexpr float KillVolumeLength = 130;
+// The start and power-up buttons stand just above the rack at the bottom of the view.
+constexpr float HudButtonsY = 330;
 
 SceneData* SceneDataNamed(const std::string& name) {
     if (auto* found = engine::Assets::Find<SceneData>(name)) return found;
@@ -197,7 +199,7 @@ void PlaceStartButton(ObjectivesManager* goal, GameObject* hud) {
     if (!rect) rect = button.AddComponent<engine::RectTransform>();
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->sizeDelta = {420, 140};
-    rect->SetAnchoredPosition({0, 260});
+    rect->SetAnchoredPosition({0, HudButtonsY});
     if (!button.GetComponent<engine::Image>()) button.AddComponent<engine::Image>()->color = {0.2f, 0.6f, 0.3f, 1};
     GameObject* caption = GameObject::Create("Caption");
     caption->transform().SetParent(&button.transform(), false);
@@ -209,7 +211,13 @@ void PlaceStartButton(ObjectivesManager* goal, GameObject* hud) {
 void PlaceGoalBar(ObjectivesManager* goal, GameObject* hud) {
     engine::Image* fill = goal->fillBar.Get();
     engine::Transform* bar = fill ? fill->transform().parent() : nullptr;
-    if (bar) bar->SetParent(&hud->transform(), false);
+    if (!bar) return;
+    bar->SetParent(&hud->transform(), false);
+    if (auto* rect = bar->gameObject().GetComponent<engine::RectTransform>()) {
+        // Under the level's number at the top of the screen.
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->SetAnchoredPosition({0, -190});
+    }
 }
 
 // The power-up buttons sit at the bottom of the HUD, either side of the start button; each locks
@@ -219,7 +227,7 @@ void PlacePowerUps(GameObject* hud) {
         GameObject* powerUp = Instantiate(Templates::Get(name), &hud->transform());
         auto* rect = powerUp->GetComponent<engine::RectTransform>();
         rect->anchorMin = rect->anchorMax = {0.5f, 0};
-        rect->SetAnchoredPosition({x, 260});
+        rect->SetAnchoredPosition({x, HudButtonsY});
     }
 }
 
@@ -303,6 +311,13 @@ void BuildGame() {
     auto* handLook = hand->AddComponent<SwipeHandLook>();
     handLook->animator = handAnimator;
     handLook->image = handImage;
+    GameObject* handMark = GameObject::Create("Mark");
+    handMark->transform().SetParent(&hand->transform(), false);
+    handMark->AddComponent<engine::RectTransform>()->sizeDelta = {120, 120};
+    auto* handText = handMark->AddComponent<engine::Text>();
+    handText->fontSize = 64;
+    handText->color = {0.15f, 0.15f, 0.15f, 1};
+    handLook->mark = handText;
     hand->SetActive(false);
 
     GameObject* loseRoot = Instantiate(Templates::Get("LoseScreen"));

@@ -93,13 +93,17 @@ engine::MeshRenderer* Plate(GameObject* parent, const std::string& name, Vector3
     return renderer;
 }
 
-// A slot: its animator on the slot object, its plate behind, the item parent where an item's
-// box stands centred on the plate.
+// A slot: its animator on the slot object, its plate behind, the item parent where an item (a
+// little larger than in the field) stands centred on the plate.
+constexpr float RackItemScale = 1.5f;
+
 Slot* MakeSlot(GameObject* parent, const std::string& name, float x) {
     GameObject* go = Child(parent, name, {x, 0, 0});
     auto* slot = go->AddComponent<Slot>();
     slot->slotAnimator = go->AddComponent<engine::Animator>();
-    slot->itemParent = &Child(go, "ItemParent", {0, -PlayfieldGeometry::ItemBoxCentreY, 0})->transform();
+    GameObject* itemParent = Child(go, "ItemParent", {0, -PlayfieldGeometry::ItemBoxCentreY * RackItemScale, -0.1f});
+    itemParent->transform().SetLocalScale({RackItemScale, RackItemScale, RackItemScale});
+    slot->itemParent = &itemParent->transform();
     auto* look = go->AddComponent<SlotLook>();
     look->slot = slot;
     look->plate = Plate(go, "Plate", {0, 0, 0.35f}, 0.88f * SlotSpacing, 0.88f * SlotSpacing,

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "src/player/LivesManager.h"
 
 void SwipeHandLook::Start() {
@@ -31,4 +32,10 @@ void SwipeHandLook::LateUpdate() {
     engine::Color c = i->color;
     c.a = over || engine::Time::TimeScale() == 0 ? 0 : alpha * fade;
     i->color = c;
+    if (engine::Text* m = mark.Get()) {
+        m->text = sideways ? "\u2192" : "\u2191";
+        engine::Color mc = m->color;
+        mc.a = c.a > 0 ? 1 : 0;
+        m->color = mc;
+    }
 }

@@ -6,6 +6,7 @@
 namespace engine {
 class Animator;
 class Image;
+class Text;
 class RectTransform;
 }  // namespace engine
 
@@ -16,6 +17,7 @@ class SwipeHandLook : public engine::Component {
 public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Image> image;
+    engine::Ref<engine::Text> mark;  // the arrow of the swipe asked for
     engine::Vector2 home;          // anchored position the sweep starts from
     float sweep = 220;             // pixels
     float period = 1.2f;           // seconds per sweep

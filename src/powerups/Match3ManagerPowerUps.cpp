@@ -140,6 +140,8 @@ engine::Routine Match3Manager::MoveToMagnet(engine::Ref<engine::GameObject> item
         .SetEase(magnetMoveToSlotEase);
     // The magnet stands with the rack, fixed to the view: the item takes the slot's size.
     engine::Tweens::Scale(item->transform(), 1, magnetMoveToSlotTime).SetEase(magnetMoveToSlotEase);
+    engine::Tweens::LocalRotate(item->transform(), engine::Quaternion::Identity(), magnetMoveToSlotTime)
+        .SetEase(magnetMoveToSlotEase);
     co_await engine::Seconds(magnetMoveToSlotTime);
 
     if (index != MagnetMiddle) {

@@ -220,8 +220,10 @@ engine::Routine Match3Manager::MoveToSlot(engine::Ref<CollectibleObj> objToMove,
             if (Slot* slot = targetSlot.Get())
                 if (engine::Animator* a = slot->slotAnimator.Get()) a->SetTrigger("Receive");
         });
-    // The rack stands fixed to the view, far smaller than the field: the item takes the slot's size.
+    // The rack stands fixed to the view, far smaller than the field: the item takes the slot's size
+    // and faces the view as it flies in.
     engine::Tweens::Scale(item, 1, moveTimeForItemTranslate).SetEase(easeForItemTranslate);
+    engine::Tweens::LocalRotate(item, engine::Quaternion::Identity(), moveTimeForItemTranslate).SetEase(easeForItemTranslate);
     co_await engine::NextFrame();
 }
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/frontend/DrawListBuilder.h"
 #include "app/scenes/Scenes.h"
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -33,7 +39,10 @@
 #include "src/playfield/RiverBorderLaneManager.h"
 #include "src/playfield/RiverLaneManager.h"
 #include "src/powerups/PowerUp.h"
+#include "src/rack/CollectibleObj.h"
+#include "src/rack/Match3Manager.h"
 #include "src/rack/ObjectivesManager.h"
+#include "src/rack/Slot.h"
 #include "src/screens/LoseScreenController.h"
 
 namespace {
@@ -404,4 +413,112 @@ TEST_F(GameSceneTest, TheHintHoldsTheFrogBeforeItIsFirstReleased) {
     ButtonNamed("GotIt")->Click();
     world.Seconds(0.4f);
     EXPECT_FALSE(PlayerHop::Instance->blockMove);
+}
+
+namespace {
+
+using frontend::DrawList;
+
+struct Bounds {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    bool empty() const { return x0 > x1; }
+    void Add(engine::Vector2 p) { x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y); }
+    bool Holds(engine::Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+
+bool Under(const engine::Renderer* r, const engine::GameObject& root) {
+    for (const engine::Transform* t = r ? &r->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &root) return true;
+    return false;
+}
+
+// The screen bounds of the faces drawn for the renderers under `root`, and the index of the last.
+Bounds Drawn(const DrawList& list, const engine::GameObject& root, std::size_t* last = nullptr) {
+    Bounds b;
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+        if (const auto* p = std::get_if<DrawList::Polygon>(&list.items[i]); p && Under(p->renderer, root)) {
+            for (int k = 0; k < p->count; ++k) b.Add(p->points[k]);
+            if (last) *last = i;
+        }
+    return b;
+}
+
+const DrawList::Label* LabelWith(const DrawList& list, const std::string& text) {
+    for (const auto& item : list.items)
+        if (const auto* l = std::get_if<DrawList::Label>(&item); l && l->text == text) return l;
+    return nullptr;
+}
+
+}  // namespace
+
+// The drawn picture: the goal bar reads "0/N" with an empty fill at the top of the screen; after
+// the frog has hopped ten lanes forward the rack's seven slots are still drawn across the bottom of
+// the screen, and a picked item is drawn in its slot, over the slot's plate.
+TEST_F(GameSceneTest, TheGoalBarAndTheRackAreDrawnWhereThePlayerLooks) {
+    engine::Screen::SetSize(720, 1280);
+    MoveTo(4);
+    PressStart();
+    ObjectivesManager* goal = ObjectivesManager::Instance.Get();
+    const int needed = static_cast<int>(goal->_totalMatchesNeeded);
+    const float h = static_cast<float>(engine::Screen::height()), w = static_cast<float>(engine::Screen::width());
+
+    DrawList list = frontend::DrawListBuilder::Build();
+    const DrawList::Label* count = LabelWith(list, "0/" + std::to_string(needed));
+    ASSERT_NE(count, nullptr) << "the goal bar's count is drawn";
+    EXPECT_GT(count->box.y, h * 0.75f) << "at the top of the screen";
+    const DrawList::Quad* fill = nullptr;
+    for (const auto& item : list.items)
+        if (const auto* q = std::get_if<DrawList::Quad>(&item); q && q->fill == DrawList::Quad::Fill::Horizontal) fill = q;
+    ASSERT_NE(fill, nullptr) << "the goal bar's fill is drawn";
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0);
+    goal->OnMerge.Raise();
+    list = frontend::DrawListBuilder::Build();
+    ASSERT_NE(LabelWith(list, "1/" + std::to_string(needed)), nullptr);
+    for (const auto& item : list.items) {
+        if (const auto* q = std::get_if<DrawList::Quad>(&item); q && q->fill == DrawList::Quad::Fill::Horizontal) {
+            EXPECT_FLOAT_EQ(q->fillAmount, 1.0f / static_cast<float>(needed));
+        }
+    }
+
+    // Ten lanes forward, shielded so the hazards on the way cost nothing.
+    PlayerHop* hop = PlayerHop::Instance.Get();
+    for (int tries = 0; tries < 80 && hop->transform().position().x < 9.5f; ++tries) {
+        LivesManager::Instance->isStared = true;
+        const float x = hop->transform().position().x;
+        world.Key(engine::KeyCode::UpArrow);
+        world.Seconds(0.25f);
+        if (hop->transform().position().x < x + 0.5f) {  // an obstacle: step aside
+            world.Key(hop->transform().position().z > 0 ? engine::KeyCode::RightArrow : engine::KeyCode::LeftArrow);
+            world.Seconds(0.25f);
+        }
+    }
+    ASSERT_GE(hop->transform().position().x, 9.5f);
+    world.Seconds(2);  // the camera catches up
+
+    Match3Manager* rack = Match3Manager::Instance.Get();
+    engine::GameObject* item = engine::Instantiate(engine::Templates::Get("Item_Apple"));
+    item->transform().SetPosition(hop->transform().position());  // where the frog picks it up
+    world.Seconds(1.5f);
+    list = frontend::DrawListBuilder::Build();
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        const Bounds slot = Drawn(list, rack->slotList[static_cast<std::size_t>(i)]->gameObject());
+        ASSERT_FALSE(slot.empty()) << "the slot is drawn";
+        EXPECT_GE(slot.x0, 0);
+        EXPECT_LE(slot.x1, w);
+        EXPECT_GE(slot.y0, 0);
+        EXPECT_LE(slot.y1, h * 0.2f) << "in the bottom part of the screen";
+    }
+    // The frog may have picked items on its way; the apple has a slot of its own.
+    Slot* slot = nullptr;
+    for (const auto& s : rack->slotList)
+        if (s->itemParent.Get() == item->transform().parent()) slot = s.Get();
+    ASSERT_NE(slot, nullptr) << "the item sits in a slot";
+    std::size_t plateLast = 0, itemLast = 0;
+    const Bounds plate = Drawn(list, slot->gameObject().transform().Find("Plate")->gameObject(), &plateLast);
+    const Bounds drawnItem = Drawn(list, *item, &itemLast);
+    ASSERT_FALSE(drawnItem.empty()) << "the picked item is drawn";
+    EXPECT_TRUE(plate.Holds({(drawnItem.x0 + drawnItem.x1) / 2, (drawnItem.y0 + drawnItem.y1) / 2}))
+        << "inside its slot";
+    EXPECT_GT(itemLast, plateLast) << "over the plate";
 }
