@@ -63,12 +63,15 @@ void CurrencyManager::OnApplicationPause(bool paused) {
 void CurrencyManager::OnApplicationQuit() { SaveData(); }
 
 std::string CurrencyManager::SavePath(const std::string& dataName) const {
-    auto& directories = Saves::SavesDirectories::Instance;
-    if (!directories) {
-        engine::Log::Error("CurrencyManager: SavesDirectories is missing; balances cannot be saved or loaded.");
-        return {};
+    return Saves::SavesDirectories::RecordPath(Saves::SaveType::Economy, dataName, "CurrencyManager", "balances");
+}
+
+CurrencyManager* CurrencyManager::InstanceFor(std::string_view userClass, const engine::Component& user) {
+    if (!Instance) {
+        engine::Log::Error(engine::Format("{0} on {1}: there is no CurrencyManager.", userClass, user.name()));
+        return nullptr;
     }
-    return directories->GetPathByType(Saves::SaveType::Economy, dataName);
+    return Instance.Get();
 }
 
 void CurrencyManager::LoadCurrencyDatas() {

@@ -24,12 +24,8 @@ const engine::Color Red(1.0f, 0.0f, 0.0f, 1.0f);
 std::string LevelsSystem::ContainerName() const { return levelsContainer ? levelsContainer->name : std::string(); }
 
 std::string LevelsSystem::SavePath(const std::string& dataName) const {
-    auto* dirs = Brio::Saves::SavesDirectories::Instance.Get();
-    if (!dirs) {
-        engine::Log::Error("No SavesDirectories registered; the level progress has no save path.");
-        return {};
-    }
-    return dirs->GetPathByType(Brio::Saves::SaveType::Levels, dataName);
+    return Brio::Saves::SavesDirectories::RecordPath(Brio::Saves::SaveType::Levels, dataName, "LevelsSystem",
+                                                     "the level progress");
 }
 
 void LevelsSystem::Init(const GameModeLevelsContainer* targetLevelsContainer) {
