@@ -3,9 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Runtime.h"
 #include "src/foundation/DebugsController.h"
+#include "src/foundation/ModeSettingsSource.h"
 #include "src/foundation/SettingsContainer.h"
-#include "src/gameflow/GameModeProvider.h"
-#include "src/ui/RichTextExtensions.h"
 #include "src/ui/WindowSettings.h"
 
 namespace Brio::UI::Windows {
@@ -18,8 +17,8 @@ UiRoot& UiWindowBuilder::FindRoot(UiRootType rootType) {
 
 const engine::Template* UiWindowBuilder::FindTemplate(const std::type_info& type, bool (*matches)(Window*)) {
     const engine::Template* found = nullptr;
-    auto* provider = Brio::GameModes::GameModeProvider::Instance.Get();
-    Brio::Settings::SettingsContainer* container = provider ? provider->CurrentSettings() : nullptr;
+    auto* source = Brio::Settings::ModeSettingsSource::Current();
+    Brio::Settings::SettingsContainer* container = source ? source->CurrentSettings() : nullptr;
     // A mode without window settings is a miss like a missing template, not a crash.
     WindowSettings* settings = container ? container->GetSettings<WindowSettings>() : nullptr;
     if (settings) {
@@ -31,11 +30,7 @@ const engine::Template* UiWindowBuilder::FindTemplate(const std::type_info& type
         }
     }
     if (!found)
-        Brio::DebugsController::Send(
-            engine::Format("{0} to find Window with type {1}",
-                           Brio::UI::RichText::RichTextExtensions::SetColor("Failed", engine::Color(1, 0, 0, 1)),
-                           Brio::Settings::SettingsContainer::FullTypeName(type.name())),
-            Brio::DebugsController::DebugType::Normal);
+        Brio::DebugsController::FailedToFind("Window", Brio::Settings::SettingsContainer::FullTypeName(type.name()));
     return found;
 }
 
