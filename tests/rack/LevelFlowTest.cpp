@@ -95,10 +95,11 @@ TEST_F(LevelFlow, TriplesPickedByTheFrogReachTheGoalAndWin) {
 
 TEST_F(LevelFlow, AFullRackLosesTheLevelAndTheReviveEmptiesIt) {
     // Items wait their turn: each placement takes spinAnimDelay + the move.
-    Touch({0, 1, 2, 3, 4, 5}, 6);
+    // Six items in four types, two of them pairs: a seventh that only pairs its type fills the rack.
+    Touch({0, 0, 1, 1, 2, 3}, 6);
     ASSERT_EQ(rack->slotsFilled(), 6);
     engine::LogCapture log;
-    Touch({0});
+    Touch({2});
     EXPECT_TRUE(log.Contains("LOSE 1"));
     EXPECT_TRUE(lives->lost);
     EXPECT_EQ(lives->GameOverReason(), 1);
@@ -126,7 +127,7 @@ TEST_F(LevelFlow, TheLaneGeneratorSetsTheGoalUpAndTheTilesCarryTheLevelsItems) {
     spawner->outOffBoundsLanesSetConfig = &PlayfieldContent::LoadLaneSet("OutOfBounds");
     spawner->StartGeneration(1, 2);
     EXPECT_TRUE(log.Contains("LOSEES0"));
-    EXPECT_EQ(goal->currentMatchesTxt->text, "0/12");
+    EXPECT_EQ(goal->currentMatchesTxt->text, "0/" + engine::ToText(goal->_totalMatchesNeeded));
     world.Seconds(5);
     EXPECT_EQ(log.CountType(engine::LogType::Error), 0);
     int matchItems = 0;
