@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/scenes/SaveNoticeBanner.h"
 #include "app/templates/CheatTemplates.h"
 #include "app/templates/HazardTemplates.h"
 #include "app/templates/PlayerTemplates.h"
@@ -28,21 +29,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/alpha/OnboardingSetup.h"
 #include "src/economy/CurrencyManager.h"
 #include "src/economy/EconomyAssets.h"
 #include "src/foundation/AudioManager.h"
 #include "src/foundation/GameManager.h"
 #include "src/foundation/NotificationSystem.h"
 #include "src/foundation/SaveManager.h"
-#include "src/foundation/SceneAppManager.h"
 #include "src/foundation/SavesDirectories.h"
+#include "src/foundation/SceneAppManager.h"
 #include "src/foundation/SceneData.h"
 #include "src/gameflow/GameModeAssets.h"
 #include "src/gameflow/GameModeProvider.h"
 #include "src/gameflow/GameStateProvider.h"
 #include "src/gameflow/LevelDataAssets.h"
 #include "src/gameflow/LevelManagerInstatiator.h"
-#include "src/gameflow/OnboardingSetup.h"
 #include "src/hazards/GameOverCollider.h"
 #include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
@@ -134,6 +135,7 @@ void BuildStart() {
     Manager("HapticsProvider")->AddComponent<Brio::Haptics::HapticsProvider>();
     Manager("CurrencyManager")->AddComponent<Brio::Economy::CurrencyManager>();
     AddAudio(Manager("AudioManager"));
+    SaveNoticeBanner::Create();
 }
 
 // The level's level list and the playfield's must agree: the same index picks both.
