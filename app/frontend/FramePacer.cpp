@@ -20,7 +20,12 @@ double FramePacer::BeginFrame(double now, int targetFrameRate) {
     return dt;
 }
 
-double FramePacer::WaitAfter(double now, int targetFrameRate) {
+double FramePacer::WaitAfter(double now, int targetFrameRate, int vSyncCount) {
+    if (vSyncCount > 0) {
+        // Pacing restarts from here when vertical sync is switched off again.
+        nextDue = now;
+        return 0;
+    }
     const double interval = Interval(targetFrameRate);
     nextDue += interval;
     if (now - nextDue > interval) nextDue = now;

@@ -21,7 +21,8 @@ public:
     // The frame's work is done at `now`: seconds to wait before the next frame is due (0 when
     // late). Falling more than one interval behind drops the lost time rather than rushing a
     // burst of frames to catch up.
-    double WaitAfter(double now, int targetFrameRate);
+    // With vertical sync on (`vSyncCount` above 0) the display paces the frames: no wait.
+    double WaitAfter(double now, int targetFrameRate, int vSyncCount = 0);
 
 private:
     bool started = false;

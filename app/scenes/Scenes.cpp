@@ -31,6 +31,8 @@
 #include "src/economy/CurrencyManager.h"
 #include "src/economy/EconomyAssets.h"
 #include "src/foundation/AudioManager.h"
+#include "src/foundation/GameManager.h"
+#include "src/foundation/NotificationSystem.h"
 #include "src/foundation/SaveManager.h"
 #include "src/foundation/SceneAppManager.h"
 #include "src/foundation/SavesDirectories.h"
@@ -104,11 +106,26 @@ void AddAudio(GameObject* go) {
     for (int i = 0; i < MusicTrackCount; ++i) audio->musicTracks.push_back(clip("Music_" + std::to_string(i)));
 }
 
+// The daily reminder, sent while nobody plays.
+void AddDailyReminder(GameObject* go) {
+    auto* reminder = go->AddComponent<NotificationSystem>();
+    reminder->specificHours = 19;
+    reminder->specificMinutes = 0;
+    reminder->titleAndroid = reminder->titleIOS = "The frog misses you!";
+    reminder->notificationAndroid = reminder->notificationIOS = {
+        "The lanes are waiting: hop back in.",
+        "Three of a kind are waiting on the river.",
+        "Your frog has a new level to cross.",
+    };
+}
+
 // The first scene: the app-wide managers. The game mode provider loads the mode's game scene when
 // it starts.
 void BuildStart() {
     Manager("SaveManager")->AddComponent<SaveManager>();
     Manager("SavesDirectories")->AddComponent<Brio::Saves::SavesDirectories>();
+    Manager("GameManager")->AddComponent<GameManager>();
+    AddDailyReminder(Manager("NotificationSystem"));
     auto* modes = Manager("GameModeProvider")->AddComponent<Brio::GameModes::GameModeProvider>();
     modes->defaultGameMode = &Brio::GameModes::GameModeAssets::LoadGameMode(GameModeName);
     Manager("GameStateProvider")->AddComponent<Brio::GameState::GameStateProvider>();

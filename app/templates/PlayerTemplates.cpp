@@ -3,12 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "app/templates/Looks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/store/Assets.h"
 #include "src/player/LivesConfig.h"
@@ -33,13 +36,11 @@ GameObject* Child(GameObject* parent, const std::string& name, bool active = tru
     return go;
 }
 
-// The frog's materials are shared assets, made once per run.
-engine::Material* FrogMaterial(const std::string& name, engine::Color baseColor, bool glow) {
-    if (auto* found = engine::Assets::Find<engine::Material>(name)) return found;
-    auto material = std::make_unique<engine::Material>(name);
-    material->SetColor("_BaseColor", baseColor);
-    if (glow) material->SetFloat("_power", 0);
-    return &engine::Assets::Register(name, std::move(material));
+// The frog's materials are shared assets from content; the glow's brightness starts at 0.
+engine::Material* FrogMaterial(const std::string& name, bool glow) {
+    engine::Material* material = Looks::Material(name);
+    if (glow && !material->HasProperty("_power")) material->SetFloat("_power", 0);
+    return material;
 }
 
 GameObject* MakeFrog() {
@@ -65,10 +66,11 @@ GameObject* MakeFrog() {
     root->AddComponent<PlayerCollider>()->hapticsSettings = &Brio::Haptics::HapticsSettings::Load("Tap");
 
     auto* star = root->AddComponent<StarPower>();
-    star->normal1 = FrogMaterial("FrogBody", {0.35f, 0.8f, 0.3f, 1}, false);
-    star->normal2 = FrogMaterial("FrogBelly", {0.9f, 0.9f, 0.6f, 1}, false);
-    star->glow1 = FrogMaterial("FrogGlowBody", {1, 0.9f, 0.3f, 1}, true);
-    star->glow2 = FrogMaterial("FrogGlowBelly", {1, 1, 0.7f, 1}, false);
+    // Star power writes these, so each frog gets its own copies of the shared assets.
+    star->normal1 = mesh->OwnInstance(*FrogMaterial("FrogBody", false));
+    star->normal2 = mesh->OwnInstance(*FrogMaterial("FrogBelly", false));
+    star->glow1 = mesh->OwnInstance(*FrogMaterial("FrogGlowBody", true));
+    star->glow2 = mesh->OwnInstance(*FrogMaterial("FrogGlowBelly", false));
     mesh->SetSharedMaterials({star->normal1, star->normal2});
     star->frogMeshRenderer = mesh;
     star->effect = outline;
@@ -107,6 +109,20 @@ GameObject* MakeLivesManager() {
     lives->damageLayer = 1 << PhysicsLayers::WaterDamageLayer;
     lives->animationTime = 1;
     lives->respawnDelay = 0.5f;
+    lives->warningHaptic = &Brio::Haptics::HapticsSettings::Load("Failure");
+    lives->deathPoof = &engine::Templates::Get("DeathPoof");
+    return root;
+}
+
+// A puff where the frog died; it plays once and is gone, and dies with the scene.
+GameObject* MakeDeathPoof() {
+    GameObject* root = Child(nullptr, "DeathPoof");
+    root->transform().SetLocalScale({0.9f, 0.9f, 0.9f});
+    auto* puff = root->AddComponent<engine::ParticleSystem>();
+    puff->loop = false;
+    puff->duration = 0.6f;
+    puff->startColor = {0.92f, 0.92f, 0.88f, 1};
+    root->AddComponent<engine::ParticleSystemRenderer>()->SetShape(engine::Shape::Sphere({0, 0.3f, 0}, 1.0f));
     return root;
 }
 
@@ -116,5 +132,6 @@ void RegisterPlayerTemplates() {
     using engine::Templates;
     Templates::Register("Frog", [] { return MakeFrog(); });
     Templates::Register("LevelCamera", [] { return MakeLevelCamera(); });
+    Templates::Register("DeathPoof", [] { return MakeDeathPoof(); });
     Templates::Register("LivesManager", [] { return MakeLivesManager(); });
 }

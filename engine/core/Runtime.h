@@ -46,6 +46,7 @@ struct TimeState {
 struct AppSettings {
     int targetFrameRate = -1;
     int sleepTimeout = -2;  // -1 never sleep, -2 system setting
+    int vSyncCount = 0;     // 0 off (frames paced by targetFrameRate); n waits for n vertical blanks
     bool isDebugBuild = true;
     bool quitRequested = false;
 };

@@ -49,6 +49,10 @@ int Application::sleepTimeout() { return Runtime::Current().app.sleepTimeout; }
 
 void Application::SetSleepTimeout(int timeout) { Runtime::Current().app.sleepTimeout = timeout; }
 
+int Application::vSyncCount() { return Runtime::Current().app.vSyncCount; }
+
+void Application::SetVSyncCount(int count) { Runtime::Current().app.vSyncCount = count < 0 ? 0 : count; }
+
 Application& Application::Current() { return *ApplicationSlot::Get(); }
 
 void Application::Install(std::unique_ptr<Application> impl) { ApplicationSlot::Set(std::move(impl)); }

@@ -29,6 +29,10 @@ public:
     static void SetTargetFrameRate(int fps);
     static int sleepTimeout();  // -1 never sleep, -2 the system's setting
     static void SetSleepTimeout(int timeout);
+    // Vertical sync: 0 off, n > 0 presents every n-th vertical blank and overrides the target
+    // frame rate; negative values are taken as 0.
+    static int vSyncCount();
+    static void SetVSyncCount(int count);
 
     static Application& Current();
     static void Install(std::unique_ptr<Application> impl);

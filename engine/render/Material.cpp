@@ -4,6 +4,8 @@ namespace engine {
 
 Material::Material(std::string name) : materialName(std::move(name)) {}
 
+Material::Material(std::string name, Color mainColor) : materialName(std::move(name)) { SetColor(mainColor); }
+
 // Handles to a renderer's own copy see it go with its renderer.
 Material::~Material() { life->alive = false; }
 

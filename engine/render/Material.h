@@ -13,6 +13,7 @@ namespace engine {
 class Material : public Object {
 public:
     explicit Material(std::string name = "Material");
+    Material(std::string name, Color mainColor);
     ~Material() override;
 
     const std::string& name() const { return materialName; }
@@ -27,8 +28,9 @@ public:
     int GetInt(const std::string& property) const;
     bool HasProperty(const std::string& property) const;
 
-    // The main colour, "_Color".
-    static constexpr const char* MainColor = "_Color";
+    // The main colour: the one property that templates, colour tweens, star power and the drawing
+    // agree on.
+    static constexpr const char* MainColor = "_BaseColor";
     Color color() const { return GetColor(MainColor); }
     void SetColor(Color value) { SetColor(MainColor, value); }
 

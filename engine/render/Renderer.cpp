@@ -30,6 +30,13 @@ void Renderer::SetSharedMaterials(std::vector<Material*> ms) {
     for (Material* m : old) RetireIfUnused(m);
 }
 
+Material* Renderer::OwnInstance(const Material& source) {
+    for (auto& [from, copy] : instances)
+        if (from == &source || copy.get() == &source) return copy.get();
+    instances.emplace_back(&source, source.Clone());
+    return instances.back().second.get();
+}
+
 bool Renderer::Owns(const Material* m) const {
     return m && std::any_of(copies.begin(), copies.end(), [m](const auto& c) { return c.get() == m; });
 }

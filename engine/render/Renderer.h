@@ -1,20 +1,28 @@
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shape.h"
 
 namespace engine {
 
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
-// What the front end draws an object with: its material slots and shadow settings.
-// Slot 0 is "the" material. Writing through material() never changes a shared asset.
+// What the front end draws an object with: the shapes it draws, its material slots and shadow
+// settings. Slot 0 is "the" material. Writing through material() never changes a shared asset.
 class Renderer : public Component {
 public:
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
+
+    // The solids drawn, in the object's space; a renderer with none draws a unit box, so an
+    // object that forgot its shape still shows.
+    std::vector<Shape> shapes;
+    void SetShape(const Shape& shape) { shapes.assign(1, shape); }
+    void AddShape(const Shape& shape) { shapes.push_back(shape); }
 
     // Slot 0 as a copy of this renderer's own, made on the first call; never nullptr.
     Material* material();
@@ -27,6 +35,10 @@ public:
     const std::vector<Material*>& sharedMaterials() const { return slots; }
     void SetSharedMaterials(std::vector<Material*> ms);
 
+    // A copy of `source` that lives as long as this renderer, for a component that swaps
+    // materials in and writes them (so play never writes the shared asset). One copy per source.
+    Material* OwnInstance(const Material& source);
+
 private:
     Material* OwnCopy(std::size_t slot);
     bool Owns(const Material* m) const;
@@ -38,6 +50,7 @@ private:
     std::vector<std::unique_ptr<Material>> copies;
     // Copies replaced in their slot; kept a while so a pointer taken this frame stays valid.
     std::vector<std::unique_ptr<Material>> retired;
+    std::vector<std::pair<const Material*, std::unique_ptr<Material>>> instances;
 };
 
 }  // namespace engine

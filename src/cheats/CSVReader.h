@@ -6,8 +6,9 @@
 
 // Turns CSV text into records keyed by the header line. Commas split fields outside double
 // quotes, line breaks ("\r\n", "\n\r", "\n", "\r") split lines outside them; inside a quoted
-// field both are kept as text and a doubled quote stands for one quote. Values lose the quotes
-// at their ends and every backslash.
+// field both are kept as text and a doubled quote stands for one quote. A field that is not a
+// well-formed quoted field (a stray quote) is its raw text up to the next comma or line break, less
+// the quotes at its ends, and costs no other field. Values also lose every backslash.
 class CSVReader {
 public:
     using Record = std::map<std::string, std::string>;
@@ -18,8 +19,6 @@ public:
     static constexpr std::string_view TRIM_CHARS = "\"";
 
     // One record per line after the header, empty lines included; a field beyond the header is
-    // skipped, a short line gives a partial record. Malformed text is logged and gives no records.
+    // skipped, a short line gives a partial record. A stray quote is logged as a warning naming its line.
     static std::vector<Record> Read(std::string_view file);
-    // As Read; false with the reason (naming the line) when the text is malformed.
-    static bool TryRead(std::string_view file, std::vector<Record>& records, std::string& error);
 };

@@ -70,4 +70,11 @@ void CurrencyButton::ShowPurchaseFeedback() {
     if (purchaseFeedback) Instantiator::Create(purchaseFeedback, transform().position(), true, 2);
 }
 
+bool CurrencyButton::CanBuyNow() {
+    if (CheckBuyConditions() && HasEnoughCurrency()) return true;
+    UpdateButton();
+    CantBuy();
+    return false;
+}
+
 }  // namespace Brio::Economy::Buttons

@@ -45,6 +45,9 @@ protected:
     void Spend(Currency which, int amount);
     void WritePrice(int shownPrice);
     void ShowPurchaseFeedback();
+    // At the click: the shown state may be stale (a balance changed without an event), so the
+    // conditions are asked again; a purchase they refuse is a failed one and the state is redrawn.
+    bool CanBuyNow();
 };
 
 }  // namespace Brio::Economy::Buttons

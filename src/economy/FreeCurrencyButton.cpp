@@ -2,22 +2,25 @@
 
 namespace Brio::Economy::Buttons {
 
-bool FreeCurrencyButton::HasEnoughCurrency() {
-    if (AmountOf(freeCurrency) > 0) return true;
-    return AmountOf(currency) >= price;
+bool FreeCurrencyButton::FreePriceApplies() const {
+    const int free = AmountOf(freeCurrency);
+    return free > 0 && free >= freePrice;
 }
+
+bool FreeCurrencyButton::HasEnoughCurrency() { return FreePriceApplies() || AmountOf(currency) >= price; }
 
 void FreeCurrencyButton::Setup() { ConnectStates(); }
 
 void FreeCurrencyButton::UpdateButton() {
-    bool hasFree = AmountOf(freeCurrency) > 0;
+    const bool hasFree = FreePriceApplies();
     ShowFreeCurrencyRoots(hasFree);
     WritePrice(hasFree ? freePrice : price);
     if (button) button->SetState(CheckBuyConditions(), "");
 }
 
 void FreeCurrencyButton::Buy() {
-    if (AmountOf(freeCurrency) >= 1)
+    if (!CanBuyNow()) return;
+    if (FreePriceApplies())
         Spend(freeCurrency, freePrice);
     else
         Spend(currency, price);

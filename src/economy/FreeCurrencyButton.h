@@ -6,7 +6,7 @@
 
 namespace Brio::Economy::Buttons {
 
-// Pays the free price in a second currency while that balance is positive, the normal price
+// Pays the free price in a second currency while that balance holds it, the normal price
 // otherwise.
 class FreeCurrencyButton : public CurrencyButton {
 public:
@@ -24,6 +24,10 @@ public:
     void CantBuy() override;
 
     void ShowFreeCurrencyRoots(bool hasFreeCurrency);
+
+private:
+    // The free balance pays the free price: it is positive and holds freePrice.
+    bool FreePriceApplies() const;
 };
 
 }  // namespace Brio::Economy::Buttons

@@ -10,6 +10,7 @@ void NormalCurrencyButton::UpdateButton() {
 }
 
 void NormalCurrencyButton::Buy() {
+    if (!CanBuyNow()) return;
     Spend(currency, price);
     UpdateButton();
     ShowPurchaseFeedback();

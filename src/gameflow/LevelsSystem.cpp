@@ -1,5 +1,7 @@
 #include "src/gameflow/LevelsSystem.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "src/foundation/DebugsController.h"
@@ -43,6 +45,7 @@ void LevelsSystem::Init(const GameModeLevelsContainer* targetLevelsContainer) {
     if (result.status == engine::JsonFile::Status::Loaded &&
         CurrentLevelData::FromJson(result.document, _currentLevelData, error)) {
         Send("Loaded CurrentLevelData at path: " + path, DebugType::Normal);
+        MendIndices(path);
         return;
     }
     _currentLevelData = CurrentLevelData{};
@@ -54,6 +57,30 @@ void LevelsSystem::Init(const GameModeLevelsContainer* targetLevelsContainer) {
     if (error.empty()) error = result.error;
     engine::Log::Error("Damaged level progress " + path + ": " + error + ". Starting from the first level.");
     engine::JsonFile::KeepAside(path);
+}
+
+void LevelsSystem::MendIndices(const std::string& path) {
+    const int count = levelsContainer ? static_cast<int>(levelsContainer->gameLevels.size()) : 0;
+    if (count == 0) return;
+    auto& d = _currentLevelData;
+    std::string mended;
+    if (d._levelIndex < 0 || d._levelIndex >= count) {
+        // As the advance does past the end; the shown number keeps counting from where it was.
+        const int restart = levelsContainer->restartOnLevel;
+        const int to = restart >= 0 && restart < count ? restart : 0;
+        mended += "_levelIndex " + std::to_string(d._levelIndex) + " -> " + std::to_string(to);
+        d._levelIndex = to;
+    }
+    if (d._highestLevelIndex < 0 || d._highestLevelIndex >= count) {
+        const int to = d._highestLevelIndex < 0 ? 0 : count - 1;
+        mended += (mended.empty() ? "" : ", ") + std::string("_highestLevelIndex ") +
+                  std::to_string(d._highestLevelIndex) + " -> " + std::to_string(to);
+        d._highestLevelIndex = to;
+    }
+    // The mended record reaches the file at the next save, like any other change.
+    if (!mended.empty())
+        engine::Log::Error("Level progress " + path + " lies outside the " + std::to_string(count) +
+                           " levels of '" + ContainerName() + "': " + mended);
 }
 
 void LevelsSystem::SaveCurrentLevelData() {
@@ -85,8 +112,8 @@ void LevelsSystem::IncreaseGameLevelIndex() {
     long long next = static_cast<long long>(d._levelIndex) + 1;
     if (next >= count) next = levelsContainer ? levelsContainer->restartOnLevel : 0;
     d._levelIndex = static_cast<std::int32_t>(next);
-    // Counts on past the top like the original's unchecked int, without undefined behaviour.
-    d._shownLevelIndex = static_cast<std::int32_t>(static_cast<std::uint32_t>(d._shownLevelIndex) + 1u);
+    // Held at the top: the label and analytics never show a wrapped, negative number.
+    if (d._shownLevelIndex < std::numeric_limits<std::int32_t>::max()) ++d._shownLevelIndex;
 }
 
 void LevelsSystem::StartEvent() {

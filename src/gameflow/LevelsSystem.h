@@ -11,6 +11,7 @@ namespace Brio::GameModes {
 class LevelsSystem {
 public:
     // Reads the progress record of the container, or starts a fresh one (also when the file is damaged).
+    // Stored indices outside the level list are brought back into it.
     void Init(const GameModeLevelsContainer* targetLevelsContainer);
     std::string SavePath(const std::string& dataName) const;
     void SaveCurrentLevelData();
@@ -39,6 +40,8 @@ public:
 
 private:
     std::string ContainerName() const;
+    // Brings loaded indices that lie outside the level list back into it, reporting what changed.
+    void MendIndices(const std::string& path);
     const GameModeLevelsContainer* levelsContainer = nullptr;
 };
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "src/foundation/AsyncExtensions.h"
 #include "src/foundation/ListExtensions.h"
+#include "src/gameflow/LevelManager.h"
 #include "src/kits/GameplayEvents.h"
 
 namespace {
@@ -64,7 +66,14 @@ void TrayMatchController::MatchPieceSelected(MatchPiece* selectedPiece) {
     SetPositions();
     // Runs up to its wait now, so a merge it finds has already set `matching`.
     TryMatchAndMerge(selectedPiece->matchData);
-    if (IsFull() && !matching) OnLevelFailed.Raise();
+    if (IsFull() && !matching) FailLevel();
+}
+
+void TrayMatchController::FailLevel() {
+    if (LevelManager* manager = LevelManager::Instance.Get())
+        manager->LevelFailed();
+    else
+        engine::Log::Error("TrayMatchController: the tray is full but there is no level manager to fail the level");
 }
 
 void TrayMatchController::OrderByEquals() {

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Event.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Async.h"
@@ -23,10 +22,6 @@ public:
     engine::Ref<engine::Animator> trayAnim;  // trigger "Complete"
     engine::LayerMask Tappable;              // unused by the kit
     engine::Ref<engine::SpriteRenderer> background;  // unused by the kit
-
-    // Raised where the level is failed by a full tray. The level manager's LevelFailed joins it
-    // (the game flow is not a dependency of the kit).
-    inline static engine::Event<> OnLevelFailed;
 
     // Takes every active piece of the scene as the board; for the game to call once it is built.
     void Setup();
@@ -50,6 +45,7 @@ private:
     void SetPositions();
     engine::Async<> TryMatchAndMerge(const MatchData* data);
     void RemoveTray();
+    void FailLevel();
     // Pieces a game destroyed without handing them back read as gone.
     void ForgetDestroyedPieces();
 

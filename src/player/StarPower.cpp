@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* Power = "_power";
-constexpr const char* BaseColor = "_BaseColor";
+constexpr const char* BaseColor = engine::Material::MainColor;
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* object = go.Get()) object->SetActive(on);
@@ -87,17 +87,20 @@ engine::Routine StarPower::Blink() {
 }
 
 engine::Routine StarPower::EndFlash() {
-    const engine::Color start = normal1 ? normal1->GetColor(BaseColor) : engine::Color::White();
+    // Each material fades back to its own colour: the body's colour would leave the belly the
+    // body's colour for the rest of the level.
+    const engine::Color start1 = normal1 ? normal1->GetColor(BaseColor) : engine::Color::White();
+    const engine::Color start2 = normal2 ? normal2->GetColor(BaseColor) : engine::Color::White();
     float elapsed = 0;
     while (elapsed < endFLashDuration) {
-        const engine::Color c = engine::Color::Lerp(engine::Color::White(), start, elapsed / endFLashDuration);
-        if (normal1) normal1->SetColor(BaseColor, c);
-        if (normal2) normal2->SetColor(BaseColor, c);
+        const float t = elapsed / endFLashDuration;
+        if (normal1) normal1->SetColor(BaseColor, engine::Color::Lerp(engine::Color::White(), start1, t));
+        if (normal2) normal2->SetColor(BaseColor, engine::Color::Lerp(engine::Color::White(), start2, t));
         elapsed += engine::Time::DeltaTime();
         co_await engine::NextFrame();
     }
-    if (normal1) normal1->SetColor(BaseColor, start);
-    if (normal2) normal2->SetColor(BaseColor, start);
+    if (normal1) normal1->SetColor(BaseColor, start1);
+    if (normal2) normal2->SetColor(BaseColor, start2);
     SetActive(flashMode, false);
 }
 

@@ -32,6 +32,12 @@ public:
     int trampolinePosistion = 0;  // 0: none
     bool isLastLane = false;
 
+    // What the lane builds: a train lane takes precedence over a crab lane.
+    enum class Kind { Obstacles, Train, Crab };
+    Kind GroundKind() const { return isTrainLane ? Kind::Train : isCrabLane ? Kind::Crab : Kind::Obstacles; }
+    // Only an obstacle lane with a fixed layout reads obstaclesSpawnPositions.
+    std::vector<CodeList> CodeListsRead() const override;
+
     // Codes of obstaclesSpawnPositions.
     static constexpr int CodeNothing = 0;
     static constexpr int CodeObstacle = 1;

@@ -61,6 +61,7 @@ void LanesSpawner::StartGeneration(int level, int levelShown) {
                            (allLevels ? "'" + allLevels->name + "'" : std::string("an unset level list")));
         return;
     }
+    engine::Application::SetVSyncCount(0);
     engine::Application::SetTargetFrameRate(30);
     currentLevel = level;
     SetTerrain(level);

@@ -20,19 +20,14 @@ std::string FileOf(const std::string& folder, const std::string& name) {
     return "playfield/" + (folder.empty() ? "" : folder + "/") + name + ".json";
 }
 
-// A fixed layout needs a code for every cell of the lane.
+// A code list the lane reads needs a code for every cell of the lane; one it never reads is left alone.
 void CheckCodeList(const RiverLanesSpawnConfig& lane, const LevelConfig& level) {
     const std::size_t cells = static_cast<std::size_t>(2 * level.horizontalSize + 1);
-    auto check = [&](const char* field, std::size_t have) {
-        if (have < cells)
-            throw ContentError(FileOf("lanes", lane.name), field,
-                               "has " + std::to_string(have) + " codes but level '" + level.name + "' has " +
-                                   std::to_string(cells) + " cells per lane");
-    };
-    if (auto* g = dynamic_cast<const GroundLaneConfig*>(&lane))
-        if (!g->hasRandomObstaclesSpawnChance) check("obstaclesSpawnPositions", g->obstaclesSpawnPositions.size());
-    if (auto* s = dynamic_cast<const RiverStaticLaneConfig*>(&lane))
-        if (!s->hasRandomPlatformSpawnChance) check("platfromsSpawnPositions", s->platfromsSpawnPositions.size());
+    for (const RiverLanesSpawnConfig::CodeList& list : lane.CodeListsRead())
+        if (list.codes->size() < cells)
+            throw ContentError(FileOf("lanes", lane.name), list.field,
+                               "has " + std::to_string(list.codes->size()) + " codes but level '" + level.name +
+                                   "' has " + std::to_string(cells) + " cells per lane");
 }
 
 }  // namespace

@@ -27,14 +27,16 @@ void RiverBorderLaneManager::SpawnPlatforms(const GroundLaneConfig& riverLanesCo
 engine::Routine RiverBorderLaneManager::IE_Spawner(const GroundLaneConfig* config) {
     if (config->hasBird) StartCoroutine(IE_BirdSpawn(config));
     engine::RoutineHandle kind;
-    if (config->isTrainLane) {
-        isTrain = true;
-        kind = StartCoroutine(IE_TrainLaneSpawn(config));
-    } else if (config->isCrabLane) {
-        kind = StartCoroutine(IE_CrabLaneSpawn(config));
-    } else {
-        isTrain = false;
-        kind = StartCoroutine(IE_ObstaclesLaneSpawn(config));
+    switch (config->GroundKind()) {
+        case GroundLaneConfig::Kind::Train:
+            isTrain = true;
+            kind = StartCoroutine(IE_TrainLaneSpawn(config));
+            break;
+        case GroundLaneConfig::Kind::Crab: kind = StartCoroutine(IE_CrabLaneSpawn(config)); break;
+        case GroundLaneConfig::Kind::Obstacles:
+            isTrain = false;
+            kind = StartCoroutine(IE_ObstaclesLaneSpawn(config));
+            break;
     }
     co_yield kind;
 }

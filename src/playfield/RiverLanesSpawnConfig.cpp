@@ -126,3 +126,14 @@ void RiverStaticLaneConfig::ReadOwnFields(const Json& r, const JsonRead::Context
     JsonRead::Field(r, "hasRandomPlatformSpawnChance", hasRandomPlatformSpawnChance, c);
     JsonRead::Field(r, "platfromsSpawnPositions", platfromsSpawnPositions, c);
 }
+
+std::vector<RiverLanesSpawnConfig::CodeList> GroundLaneConfig::CodeListsRead() const {
+    if (GroundKind() == Kind::Obstacles && !hasRandomObstaclesSpawnChance)
+        return {{"obstaclesSpawnPositions", &obstaclesSpawnPositions}};
+    return {};
+}
+
+std::vector<RiverLanesSpawnConfig::CodeList> RiverStaticLaneConfig::CodeListsRead() const {
+    if (!hasRandomPlatformSpawnChance) return {{"platfromsSpawnPositions", &platfromsSpawnPositions}};
+    return {};
+}

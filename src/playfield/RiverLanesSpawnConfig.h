@@ -37,6 +37,14 @@ public:
     static const engine::Template* TemplateOf(const engine::TemplateRef& ref, const std::string& laneName,
                                               const char* fieldName);
 
+    // A per-cell code list (entry zMax + z for cell z) under its field name.
+    struct CodeList {
+        const char* field;
+        const std::vector<int>* codes;
+    };
+    // The code lists this lane's kind reads when it is built; a list it does not read is not checked.
+    virtual std::vector<CodeList> CodeListsRead() const { return {}; }
+
 protected:
     virtual void ReadOwnFields(const engine::Json& record, const engine::JsonRead::Context& context) = 0;
     void ReadCommonFields(const engine::Json& record, const engine::JsonRead::Context& context);

@@ -13,6 +13,9 @@ public:
     bool hasRandomPlatformSpawnChance = false;
     std::vector<int> platfromsSpawnPositions;  // 0 nothing, 1 stone, 2 turtle
 
+    // A fixed layout reads platfromsSpawnPositions.
+    std::vector<CodeList> CodeListsRead() const override;
+
     static constexpr int CodeStone = 1;
     static constexpr int CodeTurtle = 2;
 

@@ -9,6 +9,7 @@
 #include "app/frontend/FramePacer.h"
 #include "app/frontend/WindowSize.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
 #include "engine/testing/World.h"
 
 using frontend::AppLifecycle;
@@ -114,6 +115,30 @@ TEST(FramePacerTest, FollowsAChangedTargetAndNeverReportsNegativeTime) {
     PacedRun slower = Pace(pacer, clock, 5, 30, 0.001);
     EXPECT_NEAR(slower.deltas.back(), 1.0 / 30, 0.001);
     EXPECT_EQ(pacer.BeginFrame(clock - 1, 30), 0);
+}
+
+TEST(FramePacerTest, VerticalSyncLeavesThePacingToTheDisplayAndPacingResumesWhenItIsOff) {
+    FramePacer pacer;
+    double clock = 0;
+    for (int i = 0; i < 5; ++i) {
+        pacer.BeginFrame(clock, 30);
+        clock += 0.002;
+        EXPECT_EQ(pacer.WaitAfter(clock, 30, 1), 0);
+        clock += 1.0 / 60;  // the display's blank
+    }
+    // Off again: the next frame is due one interval after the last synced one, not at once.
+    EXPECT_NEAR(pacer.BeginFrame(clock, 30), 1.0 / 60 + 0.002, 1e-9);
+    clock += 0.002;
+    EXPECT_NEAR(pacer.WaitAfter(clock, 30), 1.0 / 30 - 1.0 / 60 - 0.002, 1e-9);
+}
+
+TEST(ApplicationSettingsTest, VerticalSyncIsOffByDefaultAndNeverNegative) {
+    engine::testing::World world;
+    EXPECT_EQ(engine::Application::vSyncCount(), 0);
+    engine::Application::SetVSyncCount(2);
+    EXPECT_EQ(engine::Application::vSyncCount(), 2);
+    engine::Application::SetVSyncCount(-1);
+    EXPECT_EQ(engine::Application::vSyncCount(), 0);
 }
 
 TEST(WindowSizeTest, FitsThePhoneScreenIntoTheDesktopKeepingItsShape) {

@@ -52,25 +52,31 @@ TEST(CSVReaderTest, ReadsRecordsKeyedByTheHeader) {
     }
 }
 
-TEST(CSVReaderTest, MalformedTextIsAClearErrorAndGivesNoRecords) {
+TEST(CSVReaderTest, AStrayQuoteCostsOnlyItsOwnFieldWhichIsReadRawLessItsEndQuotes) {
     struct Case {
+        const char* name;
         std::string text;
-        const char* error;
+        Records expected;
     };
-    for (const Case& c : {Case{"name,score\nfox,\"3\nowl,4", "the quoted field opened on line 2 is never closed"},
-                          Case{"name\n\"fox\"tail", "text after the closing quote of a field on line 2"},
-                          Case{"\"name", "the quoted field opened on line 1 is never closed"}}) {
-        SCOPED_TRACE(c.text);
-        Records records{{{"stale", "x"}}};
-        std::string error;
-        EXPECT_FALSE(CSVReader::TryRead(c.text, records, error));
-        EXPECT_EQ(error, c.error);
-        EXPECT_TRUE(records.empty());
-
+    const std::vector<Case> cases = {
+        {"text after the closing quote", "name,score\n\"owl\"x,3\nfox,4",
+         {{{"name", "owl\"x"}, {"score", "3"}}, {{"name", "fox"}, {"score", "4"}}}},
+        {"trailing space after the quote", "name,score\n\"fox\" ,3", {{{"name", "fox\" "}, {"score", "3"}}}},
+        {"quotes around quotes", "name,score\n\"\"x\"\",5", {{{"name", "x"}, {"score", "5"}}}},
+        {"never closed", "name,score\nfox,\"3\nowl,4", {{{"name", "fox"}, {"score", "3"}}, {{"name", "owl"}, {"score", "4"}}}},
+        {"never closed at the end", "name\n\"fox", {{{"name", "fox"}}}},
+        {"a stray header quote", "\"name\"x,score\nfox,3", {{{"name\"x", "fox"}, {"score", "3"}}}},
+        {"quoted header names", "\"name\",\"a, b\"\nfox,3", {{{"name", "fox"}, {"a, b", "3"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         engine::LogCapture log;
-        EXPECT_TRUE(CSVReader::Read(c.text).empty());
-        EXPECT_TRUE(log.Contains(LogType::Error, std::string("Could not read CSV: ") + c.error));
+        EXPECT_EQ(CSVReader::Read(c.text), c.expected);
+        EXPECT_EQ(log.CountType(LogType::Error), 0);
     }
+    engine::LogCapture log;
+    CSVReader::Read("name,note\nfox,\"two\nlines\"\n\"owl\"x,y");
+    EXPECT_TRUE(log.Contains(LogType::Warning, "CSV line 4, field 1")) << "named by its line";
 }
 
 TEST(CSVDownloaderTest, TheDocumentIdFillsOnlyItsOwnPathSegment) {

@@ -105,6 +105,63 @@ TEST_F(ButtonTest, TheStateFollowsBalanceEventsOfItsOwnCurrencyOnly) {
     EXPECT_EQ(Shown(buy), ButtonState::Active);
 }
 
+TEST_F(ButtonTest, AClickOnAStaleActiveStateRefusesWhatTheBalanceCannotPay) {
+    SetCoins(3);
+    bool open = true;
+    auto* normal = MakeButton<NormalCurrencyButton>(3, {[&] { return open; }});
+    ASSERT_EQ(Shown(normal), ButtonState::Active);
+    SetCoins(1);  // silently: no event, the button still shows Active
+    Click(normal);
+    EXPECT_EQ(manager->GetAmountOf(Currency::Coins), 1);
+    EXPECT_EQ(purchases, std::vector<bool>{false});
+    EXPECT_EQ(Shown(normal), ButtonState::Inactive) << "the refused click redraws the state";
+
+    SetCoins(3);
+    normal->UpdateButton();
+    open = false;  // a condition turned false without an event
+    Click(normal);
+    EXPECT_EQ(manager->GetAmountOf(Currency::Coins), 3);
+    EXPECT_EQ(purchases, (std::vector<bool>{false, false}));
+    EXPECT_EQ(GameObject::Find("Sparkle"), nullptr);
+}
+
+TEST_F(ButtonTest, AFreeBalanceBelowTheFreePriceIsNotEnoughAndIsNeverSpentNegative) {
+    struct Case {
+        int free, coins;
+        ButtonState shown;
+        const char* text;
+        int freeAfter, coinsAfter;
+        bool bought;
+    };
+    // Free price 3 in magnets, normal price 5 in coins.
+    const Case cases[] = {
+        {3, 0, ButtonState::Active, "3", 0, 0, true},    // the free balance holds the free price
+        {2, 0, ButtonState::Inactive, "5", 2, 0, false}, // short of it, and no coins
+        {2, 5, ButtonState::Active, "5", 2, 0, true},    // short of it: the paid price applies
+        {0, 4, ButtonState::Inactive, "5", 0, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.free) + " free, " + std::to_string(c.coins) + " coins");
+        purchases.clear();
+        auto* freeRoot = GameObject::Create("FreeRoot");
+        auto* buy = MakeButton<FreeCurrencyButton>(5);
+        buy->freeCurrency = Currency::Magnets;
+        buy->freePrice = 3;
+        buy->freeCurrencyRoots = {freeRoot};
+        manager->GetCurrencyData(Currency::Magnets)->_amount = c.free;
+        SetCoins(c.coins);
+        buy->UpdateButton();
+        EXPECT_EQ(Shown(buy), c.shown);
+        EXPECT_EQ(PriceText(buy), c.text);
+        EXPECT_EQ(freeRoot->activeSelf(), c.free >= 3);
+        buy->Buy();  // as a click on a stale Active state would
+        EXPECT_EQ(manager->GetAmountOf(Currency::Magnets), c.freeAfter);
+        EXPECT_EQ(manager->GetAmountOf(Currency::Coins), c.coinsAfter);
+        EXPECT_EQ(purchases, std::vector<bool>{c.bought});
+        engine::DestroyImmediate(&buy->gameObject());
+    }
+}
+
 TEST_F(ButtonTest, AConditionAddedByOtherCodeKeepsTheButtonInactive) {
     SetCoins(100);
     bool open = false;

@@ -80,6 +80,39 @@ TEST_F(RenderTest, ARendererWithoutAMaterialStillGivesOne) {
     EXPECT_EQ(r->material()->GetColor(Material::MainColor), Color::Blue());
 }
 
+TEST_F(RenderTest, OwnInstancesSurviveSwapsAndLeaveTheAssetAlone) {
+    // A component that swaps materials in and out and writes them (the star look) keeps writing
+    // the same copies, never the asset.
+    Material body("Body", Color::Green()), glow("Glow", Color::Yellow());
+    EXPECT_EQ(body.GetColor("_BaseColor"), Color::Green());  // the main colour's one name
+    SkinnedMeshRenderer* r = GameObject::Create("Frog")->AddComponent<SkinnedMeshRenderer>();
+    Material* ownBody = r->OwnInstance(body);
+    Material* ownGlow = r->OwnInstance(glow);
+    EXPECT_EQ(r->OwnInstance(body), ownBody);
+    EXPECT_EQ(r->OwnInstance(*ownBody), ownBody);
+    for (int i = 0; i < 3; ++i) {
+        r->SetSharedMaterials({ownGlow});
+        r->SetSharedMaterials({ownBody});
+    }
+    ownBody->SetColor(Color::White());
+    EXPECT_EQ(r->sharedMaterial()->color(), Color::White());
+    EXPECT_EQ(body.color(), Color::Green());
+}
+
+TEST_F(RenderTest, ShapesAreRenderDataBesideTheMaterial) {
+    MeshRenderer* r = GameObject::Create("Log")->AddComponent<MeshRenderer>();
+    EXPECT_TRUE(r->shapes.empty());  // drawn as a unit box
+    r->SetShape(Shape::Cylinder({0, 0.1f, -1}, {0.8f, 0.8f, 3}, Shape::Axis::Z));
+    r->AddShape(Shape::Sphere({0, 0.5f, 0}, 0.3f, 1));
+    ASSERT_EQ(r->shapes.size(), 2u);
+    EXPECT_EQ(r->shapes[0].kind, Shape::Kind::Cylinder);
+    EXPECT_EQ(r->shapes[0].axis, Shape::Axis::Z);
+    EXPECT_EQ(r->shapes[1].size.y, 0.3f);
+    EXPECT_EQ(r->shapes[1].materialSlot, 1);
+    r->SetShape(Shape::Box({}, {1, 0.5f, 56}));
+    EXPECT_EQ(r->shapes.size(), 1u);
+}
+
 TEST_F(RenderTest, AnOwnCopyDiesWithItsRenderer) {
     Material shared("Shared");
     GameObject* go = GameObject::Create("Short-lived");

@@ -201,7 +201,10 @@ TEST_F(LevelManagerTest, TheLabelShowsTheShownLevelWithItsOffset) {
         const char* expected;
     };
     for (const Case& c : {Case{1, 0, "Level {0}", "Level 1"}, Case{1, -1, "Level {0}", "Level 0"},
-                          Case{3, 0, "Level {0}", "Level 3"}, Case{12, 1, "Lv.{0}", "Lv.13"}}) {
+                          Case{3, 0, "Level {0}", "Level 3"}, Case{12, 1, "Lv.{0}", "Lv.13"},
+                          // Held at the ends of the int range rather than wrapping.
+                          Case{2147483647, 1, "Level {0}", "Level 2147483647"},
+                          Case{-2147483647 - 1, -1, "Level {0}", "Level -2147483648"}}) {
         Levels().SetShownLevelIndex(c.shown);
         GameObject* go = GameObject::Create("Label");
         go->SetActive(false);

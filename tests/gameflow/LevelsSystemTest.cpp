@@ -59,6 +59,50 @@ TEST_F(LevelsFixture, CompletingAdvancesWrapsToRestartLevelAndKeepsHighest) {
     EXPECT_FALSE(engine::Files::Exists(RecordPath())) << "nothing is saved at the end of a level";
 }
 
+TEST_F(LevelsFixture, TheShownNumberIsHeldAtTheTopOfItsRange) {
+    LevelsSystem levels;
+    levels.Init(&container);
+    levels.SetShownLevelIndex(2147483646);
+    levels.CompleteEvent();
+    EXPECT_EQ(levels.ShownLevelIndex(), 2147483647);
+    levels.CompleteEvent();
+    EXPECT_EQ(levels.ShownLevelIndex(), 2147483647);
+    EXPECT_EQ(levels.LevelIndex(), 2);
+}
+
+TEST_F(LevelsFixture, StoredIndicesOutsideTheListAreBroughtBackReportedOnceAndSavedMended) {
+    struct Case {
+        const char* text;
+        int level, highest, shown;
+        const char* why;
+    };
+    // Three levels; the advance wraps to restartOnLevel 1.
+    const Case cases[] = {
+        {R"({"_levelIndex":7,"_highestLevelIndex":1,"_shownLevelIndex":8})", 1, 1, 8, "_levelIndex 7 -> 1"},
+        {R"({"_levelIndex":-2,"_highestLevelIndex":0,"_shownLevelIndex":4})", 1, 0, 4, "_levelIndex -2 -> 1"},
+        {R"({"_levelIndex":2,"_highestLevelIndex":9,"_shownLevelIndex":12})", 2, 2, 12, "_highestLevelIndex 9 -> 2"},
+        {R"({"_levelIndex":0,"_highestLevelIndex":-5,"_shownLevelIndex":1})", 0, 0, 1, "_highestLevelIndex -5 -> 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteRecord(c.text);
+        log.Clear();
+        LevelsSystem levels;
+        levels.Init(&container);
+        ExpectIndices(levels, c.level, c.highest, c.shown);
+        EXPECT_EQ(log.CountType(engine::LogType::Error), 1);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, RecordPath().string()));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, c.why));
+        EXPECT_EQ(ReadRecord(), c.text) << "written at the next save, not at load";
+        levels.SaveCurrentLevelData();
+        LevelsSystem again;
+        log.Clear();
+        again.Init(&container);
+        ExpectIndices(again, c.level, c.highest, c.shown);
+        EXPECT_EQ(log.CountType(engine::LogType::Error), 0) << "reported once";
+    }
+}
+
 TEST_F(LevelsFixture, ReplayingALowerLevelNeverLowersTheHighest) {
     LevelsSystem levels;
     levels.Init(&container);

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
 #include "src/kits/GameplayEvents.h"
+#include "src/gameflow/LevelManager.h"
 #include "src/kits/TrayMatchController.h"
 
 using Brio::Events::GameplayEvents;
@@ -31,6 +34,16 @@ struct Piece : MatchPiece {
     void Setup(const MatchData*) override { ++setups; }
 };
 
+// The game's level flow, as far as the tray reaches it.
+struct CountingLevelManager : LevelManager {
+    int* failures = nullptr;
+    bool CheckLevelCompletion() override { return false; }
+    void LevelCompleted() override {}
+    void LevelFailed() override { ++*failures; }
+    void Setup() override {}
+    void LevelPaused(bool) override {}
+};
+
 struct TrayMatch : ::testing::Test {
     engine::testing::World world;
     MatchData kinds[26];
@@ -38,11 +51,10 @@ struct TrayMatch : ::testing::Test {
     TrayMatchController* tray = nullptr;
     std::vector<GameObject*> slots;
     int failures = 0;
-    engine::Subscription failSub;
 
     TrayMatch() {
-        failSub = TrayMatchController::OnLevelFailed.Subscribe([this] { ++failures; });
         engine::WakeScope scope;
+        GameObject::Create("LevelManager")->AddComponent<CountingLevelManager>()->failures = &failures;
         tray = GameObject::Create("Tray")->AddComponent<TrayMatchController>();
         for (int i = 0; i < 7; ++i) {
             GameObject* slot = GameObject::Create("Slot" + std::to_string(i));
@@ -52,7 +64,6 @@ struct TrayMatch : ::testing::Test {
             slots.push_back(slot);
         }
     }
-    ~TrayMatch() override { TrayMatchController::OnLevelFailed.Unsubscribe(failSub); }
 
     // Pieces of the given kinds (by letter) laid out on the board, then the tray's Setup.
     std::vector<Piece*> Board(const std::string& letters) {
@@ -159,6 +170,15 @@ TEST_F(TrayMatch, AFullTrayFailsOnlyWithoutAMergeUnderWay) {
         for (Piece* p : Tray()) tray->RemovePiece(p, true);
         world.Seconds(0.5f);
     }
+}
+
+TEST_F(TrayMatch, AFullTrayWithNoLevelManagerIsAnErrorAndTheTrayStaysFull) {
+    engine::DestroyImmediate(&LevelManager::Instance->gameObject());
+    auto b = Board("ABCDEFG");
+    engine::LogCapture log;
+    for (Piece* p : b) Select(p);
+    EXPECT_TRUE(tray->IsFull());
+    EXPECT_EQ(log.CountType(engine::LogType::Error), 1);
 }
 
 TEST_F(TrayMatch, UndoReturnsTheLastPieceToTheBoard) {

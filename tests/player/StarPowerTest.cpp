@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Outline.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/store/Assets.h"
 #include "tests/player/PlayerFixture.h"
 
 using engine::Vector3;
@@ -31,6 +32,7 @@ public:
 }  // namespace
 
 TEST_F(StarPowerTest, TimelineOfOneStar) {
+    const engine::Color bellyBefore = star->normal2->GetColor("_BaseColor");
     lives->CollectStar();
     const float picked = engine::Time::time();
     EXPECT_TRUE(lives->isStared);
@@ -74,9 +76,15 @@ TEST_F(StarPowerTest, TimelineOfOneStar) {
     EXPECT_FALSE(star->obstacleCollider2->activeSelf());
     world.Seconds(0.6f);
     EXPECT_FALSE(star->flashMode->activeSelf());
-    const engine::Color back = star->normal2->GetColor("_BaseColor");
-    EXPECT_FLOAT_EQ(back.r, 0.3f);
-    EXPECT_FLOAT_EQ(back.g, 0.8f);
+    // Each material is back in its own colour, and the shared assets never changed.
+    const engine::Color body = star->normal1->GetColor("_BaseColor");
+    EXPECT_FLOAT_EQ(body.r, 0.3f);
+    EXPECT_FLOAT_EQ(body.g, 0.8f);
+    EXPECT_EQ(star->normal2->GetColor("_BaseColor"), bellyBefore);
+    auto* sharedBody = engine::Assets::Find<engine::Material>("FrogBody");
+    ASSERT_NE(sharedBody, nullptr);
+    EXPECT_NE(sharedBody, star->normal1);
+    EXPECT_EQ(sharedBody->GetColor("_BaseColor"), engine::Color(0.35f, 0.8f, 0.3f, 1));
 }
 
 TEST_F(StarPowerTest, StarsPickedDuringAStarRestartTheFullTime) {

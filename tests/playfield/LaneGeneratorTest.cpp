@@ -90,10 +90,12 @@ TEST_F(LaneGeneratorTest, OneLanePerFrameAfterTheGoalThenTheOutOfBoundsLanes) {
     outOfBounds.riverLanesConfigArray = {&border, &border};
     Spawner().outOffBoundsLanesSetConfig = &outOfBounds;
     for (int i = 0; i < 4; ++i) AddGround();
+    engine::Application::SetVSyncCount(1);
     Generate(2);
     EXPECT_EQ(objectives->startCalls, 1);
     EXPECT_EQ(objectives->lanesWhenStarted, 0) << "the goal exists before any lane";
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+    EXPECT_EQ(engine::Application::vSyncCount(), 0) << "the level runs with vertical sync off";
     EXPECT_NE(LaneAt<RiverBorderLaneManager>(0), nullptr) << "lane 0 is built inside the call";
     EXPECT_EQ(LaneAt<RiverBorderLaneManager>(1), nullptr);
     for (int x : {-1, -2, 4, 5}) {

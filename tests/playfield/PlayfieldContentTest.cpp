@@ -75,6 +75,39 @@ TEST_F(PlayfieldContentTest, LevelWithAllThreeLaneKindsLoadsAndSharesLaneAssets)
     EXPECT_EQ(&PlayfieldContent::LoadLevel("L"), &level);
 }
 
+TEST_F(PlayfieldContentTest, OnlyTheCodeListsALaneKindReadsAreChecked) {
+    struct Case {
+        const char* lane;
+        bool loads;
+    };
+    // Two cells per lane short of a layout in each lane below (zMax 2: five cells, no list given).
+    const Case cases[] = {
+        {R"({"laneType": 0, "isTrainLane": true, "spawnableTrainTemplates": ["Train"]})", true},
+        {R"({"laneType": 0, "isCrabLane": true, "firstCrabPosition": 1, "spawnableCrabTemplates": ["Crab"]})", true},
+        {R"({"laneType": 0, "isTrainLane": true, "isCrabLane": true})", true},
+        {R"({"laneType": 0, "hasRandomObstaclesSpawnChance": true, "obstacleSpawnChance": 40})", true},
+        {R"({"laneType": 0, "obstaclesSpawnPositions": [1, 0, 0, 0, 1]})", true},
+        {R"({"laneType": 0, "obstaclesSpawnPositions": [1, 0, 1]})", false},
+        {R"({"laneType": 0})", false},
+        {R"({"laneType": 2, "hasRandomPlatformSpawnChance": true, "staticPlaformSpawnChance": 40})", true},
+        {R"({"laneType": 2, "platfromsSpawnPositions": [1]})", false},
+        {R"({"laneType": 1, "minGap": 1, "maxGap": 3})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lane);
+        engine::Assets::Clear();
+        fs::remove_all(root);
+        Write("levels/L.json", R"({"lanesSpawnConfig": "S", "horizontalSize": 2})");
+        Write("lanesets/S.json", R"({"riverLanesConfigArray": ["X"]})");
+        Write("lanes/X.json", c.lane);
+        if (c.loads) {
+            EXPECT_NO_THROW(PlayfieldContent::LoadLevel("L"));
+        } else {
+            EXPECT_THROW(PlayfieldContent::LoadLevel("L"), engine::ContentError);
+        }
+    }
+}
+
 TEST_F(PlayfieldContentTest, BadFilesAreErrorsNamingFileAndField) {
     struct Case {
         const char* what;

@@ -161,15 +161,26 @@ private:
     engine::Ref<engine::Graphic> pressedOn;
 };
 
+// The vertical sync asked of the renderer, and whether it took it.
+struct VSyncState {
+    int requested = -1;
+    bool onDisplay = false;
+};
+
 // Follows the app's settings that the window honours, when they change.
 void ApplySettings(const engine::AppSettings& app, SDL_Renderer* renderer, int& sleepTimeout, int& width,
-                   int& height) {
+                   int& height, VSyncState& vSync) {
     if (app.sleepTimeout != sleepTimeout) {
         sleepTimeout = app.sleepTimeout;
         if (sleepTimeout == -1)
             SDL_DisableScreenSaver();
         else
             SDL_EnableScreenSaver();
+    }
+    // The renderer waits for the vertical blank itself; where it cannot, the pacer keeps pacing.
+    if (app.vSyncCount != vSync.requested) {
+        vSync.requested = app.vSyncCount;
+        vSync.onDisplay = SDL_RenderSetVSync(renderer, vSync.requested > 0 ? 1 : 0) == 0 && vSync.requested > 0;
     }
     if (engine::Screen::width() != width || engine::Screen::height() != height) {
         width = engine::Screen::width();
@@ -192,6 +203,7 @@ SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible,
     EventPump pump(input, lifecycle);
     FramePacer pacer;
     int sleepTimeout = -3, width = 0, height = 0;
+    VSyncState vSync;
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
@@ -199,17 +211,19 @@ SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible,
 
     for (long long frames = 0; limits.frames < 0 || frames < limits.frames; ++frames) {
         if (limits.seconds >= 0 && now() >= limits.seconds) break;
-        ApplySettings(runtime.app, session.renderer, sleepTimeout, width, height);
+        ApplySettings(runtime.app, session.renderer, sleepTimeout, width, height, vSync);
         const double dt = pacer.BeginFrame(now(), runtime.app.targetFrameRate);
         if (!pump.Pump()) break;
         engine::Loop::Frame(static_cast<float>(dt));
         if (runtime.app.quitRequested) break;
         if (!lifecycle.paused()) {
-            ApplySettings(runtime.app, session.renderer, sleepTimeout, width, height);
+            ApplySettings(runtime.app, session.renderer, sleepTimeout, width, height, vSync);
             session.painter->Paint(DrawListBuilder::Build());
             SDL_RenderPresent(session.renderer);
         }
-        double wait = pacer.WaitAfter(now(), runtime.app.targetFrameRate);
+        // A paused window presents nothing, so nothing waits for the display then.
+        const bool displayPaced = vSync.onDisplay && !lifecycle.paused();
+        double wait = pacer.WaitAfter(now(), runtime.app.targetFrameRate, displayPaced ? 1 : 0);
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
     // The window's input ends with the window.

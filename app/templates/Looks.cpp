@@ -1,0 +1,38 @@
+#include "app/templates/Looks.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/store/Assets.h"
+#include "engine/store/ContentError.h"
+
+namespace {
+
+// Marks the file as read in this run's assets, so a test's fresh runtime reads it again.
+struct LooksLoaded {};
+
+}  // namespace
+
+void Looks::LoadFile() {
+    const engine::Json record = engine::Assets::LoadJson(File);
+    if (!record.is_object()) throw engine::ContentError(File, "", "expected a record of material colours");
+    for (const auto& [name, value] : record.items()) {
+        if (!value.is_array() || (value.size() != 3 && value.size() != 4))
+            throw engine::ContentError(File, name, "needs a colour [r, g, b] or [r, g, b, a]");
+        float c[4] = {0, 0, 0, 1};
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (!value[i].is_number()) throw engine::ContentError(File, name, "colour channels must be numbers");
+            c[i] = value[i].get<float>();
+        }
+        if (engine::Assets::Find<engine::Material>(name)) continue;
+        engine::Assets::Register(name, std::make_unique<engine::Material>(name, engine::Color(c[0], c[1], c[2], c[3])));
+    }
+    engine::Assets::Register("Looks", std::make_unique<LooksLoaded>());
+}
+
+engine::Material* Looks::Material(const std::string& name) {
+    if (!engine::Assets::Find<LooksLoaded>("Looks")) LoadFile();
+    if (auto* found = engine::Assets::Find<engine::Material>(name)) return found;
+    engine::Log::Error(std::string(File) + ": no material \"" + name + "\"; drawn magenta");
+    return &engine::Assets::Register(name, std::make_unique<engine::Material>(name, engine::Color(1, 0, 1, 1)));
+}

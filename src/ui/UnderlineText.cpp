@@ -1,0 +1,14 @@
+#include "src/ui/UnderlineText.h"
+
+#include "src/ui/RichTextExtensions.h"
+
+namespace Brio::UI::RichText {
+
+std::vector<std::string> UnderlineText::GetCodedStrings(const std::vector<std::string>& stringsToBeEdited) const {
+    std::vector<std::string> coded;
+    coded.reserve(stringsToBeEdited.size());
+    for (const std::string& s : stringsToBeEdited) coded.push_back(RichTextExtensions::SetUnderline(s));
+    return coded;
+}
+
+}  // namespace Brio::UI::RichText

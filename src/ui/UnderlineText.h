@@ -1,0 +1,11 @@
+#pragma once
+#include "src/ui/RichText.h"
+
+namespace Brio::UI::RichText {
+
+class UnderlineText : public RichText {
+public:
+    std::vector<std::string> GetCodedStrings(const std::vector<std::string>& stringsToBeEdited) const override;
+};
+
+}  // namespace Brio::UI::RichText

@@ -1,0 +1,13 @@
+#pragma once
+#include "src/ui/RichText.h"
+
+namespace Brio::UI::RichText {
+
+class VerticalOffsetText : public RichText {
+public:
+    std::vector<int> verticalOffsets;
+
+    std::vector<std::string> GetCodedStrings(const std::vector<std::string>& stringsToBeEdited) const override;
+};
+
+}  // namespace Brio::UI::RichText
