@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/frontend/DisplayChoice.h"
+#include "app/frontend/LogSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Runtime.h"
@@ -25,12 +26,13 @@ struct Options {
     std::string dataDir;
     bool headless = false;
     bool window = false;
+    bool verbose = false;
     bool help = false;
 };
 
 void Usage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: frog [--headless | --window] [--frames N | --seconds S] [--data-dir PATH] [--help]\n"
+                 "usage: frog [--headless | --window] [--frames N | --seconds S] [--data-dir PATH] [--verbose] [--help]\n"
                  "  --headless       run without a window even where there is a display\n"
                  "  --window         open a window even where no display is set (for example with\n"
                  "                   SDL_VIDEODRIVER=offscreen); fail with exit code 1 if none opens\n"
@@ -38,7 +40,9 @@ void Usage(std::FILE* to) {
                  "                   in a window, stop after N frames\n"
                  "  --seconds S      seconds of game time to run headless, at 60 frames per second;\n"
                  "                   in a window, stop after S real seconds\n"
-                 "  --data-dir PATH  folder for saves and settings (else FROG_DATA_DIR, else the XDG data folder)\n"
+                 "  --data-dir PATH  folder for saves, settings and the log (else FROG_DATA_DIR, else the XDG\n"
+                 "                   data folder)\n"
+                 "  --verbose        print the whole log on the terminal, not only warnings and errors\n"
                  "Without --headless or --window, a window opens when DISPLAY or WAYLAND_DISPLAY is set and\n"
                  "the video system starts; otherwise frog runs headless.\n");
 }
@@ -66,6 +70,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (a == "--window") {
             o.window = true;
+        } else if (a == "--verbose" || a == "-v") {
+            o.verbose = true;
         } else if (a == "--frames") {
             if (!value(v) || !ParseInt(v, o.frames)) {
                 std::fprintf(stderr, "frog: --frames needs a whole number of frames\n");
@@ -111,7 +117,18 @@ int main(int argc, char** argv) {
         Usage(stdout);
         return 0;
     }
+#ifdef NDEBUG
+    constexpr bool releaseBuild = true;
+#else
+    constexpr bool releaseBuild = false;
+#endif
+    const auto env = [](const char* name) -> const char* { return std::getenv(name); };
+    engine::Log::SetTerminal(frontend::LogSetup::Terminal(releaseBuild, options.verbose,
+                                                          frontend::LogSetup::ColourTerminal(stderr, env)));
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+    std::string logError;
+    if (!frontend::LogSetup::OpenFile(engine::DataFolder::Path(), logError))
+        engine::Log::Warning("No log file: " + logError);
 
     using Mode = frontend::DisplayChoice::Mode;
     const bool display = frontend::DisplayChoice::HasDisplay([](const char* name) { return std::getenv(name); });

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make
+  g++ cmake make python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev
   libcurl4-openssl-dev

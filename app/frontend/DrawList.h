@@ -5,11 +5,15 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace frontend {
 
-// One frame's picture as plain data, in drawing order (later items on top). Rectangles are in
-// screen pixels from the bottom-left corner, like every screen point of the engine; the painter
-// flips them for the window.
+// One frame's picture as plain data, in drawing order (later items on top): the world's faces
+// farthest first, then the UI. Points are in screen pixels from the bottom-left corner, like every
+// screen point of the engine; the painter flips them for the window.
 struct DrawList {
     struct Box {
         float x = 0, y = 0, width = 0, height = 0;
@@ -31,7 +35,18 @@ struct DrawList {
         float fontSize = 36;  // pixels
         Align align = Align::Center;
     };
-    using Item = std::variant<Quad, Label>;
+    // A face of the world: a filled convex polygon in screen pixels, already shaded and clipped to
+    // the near plane. `renderer` says whose it is (valid for the frame it was built in) and `depth`
+    // how far its centre lies in front of the camera.
+    struct Polygon {
+        static constexpr int MaxPoints = 16;
+        engine::Vector2 points[MaxPoints];
+        int count = 0;
+        engine::Color color;
+        float depth = 0;
+        const engine::Renderer* renderer = nullptr;
+    };
+    using Item = std::variant<Quad, Label, Polygon>;
 
     int screenWidth = 0, screenHeight = 0;
     engine::Color background = engine::Color::Black();

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/frontend/WorldDrawing.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,8 +19,6 @@ using engine::Color;
 using engine::Vector3;
 
 namespace {
-
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // The screen box around points; false when one lies behind the camera or is not a number.
 bool BoxAround(const Vector3* points, int count, float nearPlane, DrawList::Box& box, float& depth) {
@@ -76,16 +72,7 @@ DrawList::Label::Align AlignOf(engine::Text::Alignment a) {
 }  // namespace
 
 std::optional<Color> DrawListBuilder::RendererColor(const engine::Renderer& r) {
-    const engine::Material* m = r.sharedMaterial();
-    const bool hasColor = m && m->HasProperty(engine::Material::MainColor);
-    if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&r))
-        return hasColor ? Multiply(sprite->color, m->color()) : sprite->color;
-    if (dynamic_cast<const engine::ParticleSystemRenderer*>(&r)) {
-        auto* ps = r.gameObject().GetComponent<engine::ParticleSystem>();
-        if (!ps || !ps->isPlaying) return std::nullopt;
-        return ps->startColor;
-    }
-    return hasColor ? m->color() : Color::Gray();
+    return WorldDrawing::SlotColor(r, 0);
 }
 
 DrawList DrawListBuilder::Build() {
@@ -101,33 +88,7 @@ DrawList DrawListBuilder::Build() {
     return list;
 }
 
-void DrawListBuilder::AddWorld(DrawList& list, const engine::Camera& camera) {
-    struct Placed {
-        float depth;
-        DrawList::Quad quad;
-    };
-    std::vector<Placed> placed;
-    for (engine::Renderer* r : engine::FindObjectsOfType<engine::Renderer>()) {
-        if (!r->enabled()) continue;
-        std::optional<Color> color = RendererColor(*r);
-        if (!color) continue;
-        // Every object is shown as the screen box around a unit cube under its transform, so a flat
-        // sprite still shows from any side.
-        Vector3 corners[8];
-        int n = 0;
-        for (float x : {-0.5f, 0.5f})
-            for (float y : {-0.5f, 0.5f})
-                for (float z : {-0.5f, 0.5f})
-                    corners[n++] = camera.WorldToScreenPoint(r->transform().TransformPoint({x, y, z}));
-        DrawList::Quad quad;
-        quad.color = *color;
-        float depth = 0;
-        if (!BoxAround(corners, n, camera.nearClipPlane, quad.box, depth)) continue;
-        placed.push_back({depth, quad});
-    }
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
-    for (const Placed& p : placed) list.items.emplace_back(p.quad);
-}
+void DrawListBuilder::AddWorld(DrawList& list, const engine::Camera& camera) { WorldDrawing::Add(camera, list.items); }
 
 void DrawListBuilder::AddUi(DrawList& list) {
     std::vector<UiEntry> entries;

@@ -11,17 +11,14 @@ class Renderer;
 
 namespace frontend {
 
-// Reads the current runtime's scene graph into a DrawList: the world from the main camera, each
-// active object with an enabled renderer as a quad of its colour around its projected unit cube
-// (farthest first), then the UI of every root canvas in the order it takes clicks (higher sorting order on
+// Reads the current runtime's scene graph into a DrawList: the world from the main camera as
+// shaded faces of the renderers' shapes (farthest first, see WorldDrawing), then the UI of every root canvas in the order it takes clicks (higher sorting order on
 // top, later in the hierarchy on top), so what is drawn on top is what a click reaches.
 class DrawListBuilder {
 public:
     static DrawList Build();
 
-    // The colour a renderer is drawn with: a sprite's colour (times its material's main colour,
-    // when it has one), a playing particle system's start colour, else the material's main colour
-    // (grey without one). Nothing for a particle system that is not playing.
+    // The colour a renderer's first material slot is drawn with (WorldDrawing::SlotColor).
     static std::optional<engine::Color> RendererColor(const engine::Renderer& r);
 
 private:

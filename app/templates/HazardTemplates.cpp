@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "app/templates/Looks.h"
+#include "app/templates/SurfaceLook.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -22,6 +25,7 @@
 
 using engine::BoxCollider;
 using engine::GameObject;
+using engine::Shape;
 using engine::Vector3;
 
 namespace {
@@ -59,6 +63,11 @@ GameObject* MakeCrab() {
     GameObject* model = Child(root, "Model");
     crab->animator = model->AddComponent<engine::Animator>();
     model->AddComponent<CrabAttackEvent>()->crab = crab;
+    Looks::Add(model,
+               {Shape::Sphere({0, 0.15f, 0}, {0.55f, 0.28f, 0.6f}), Shape::Sphere({-0.32f, 0.18f, 0.3f}, {0.22f, 0.18f, 0.26f}),
+                Shape::Sphere({-0.32f, 0.18f, -0.3f}, {0.22f, 0.18f, 0.26f}),
+                Shape::Sphere({-0.2f, 0.36f, 0.1f}, 0.09f, 1), Shape::Sphere({-0.2f, 0.36f, -0.1f}, 0.09f, 1)},
+               {"Crab", "Eye"});
     return root;
 }
 
@@ -86,6 +95,17 @@ GameObject* MakeShark() {
     shark->animator = animator;
     look->animator = animator;
     model->AddComponent<SharkBiteAnimationEvent>()->shark = shark;
+    // A fin and a back above the water while the bite is on, under it otherwise.
+    Looks::Add(model,
+               {Shape::Sphere({0, -0.3f, 0}, {0.55f, 0.3f, 1.3f}), Shape::Cone({0, 0.05f, -0.1f}, {0.08f, 0.55f, 0.45f}),
+                Shape::Box({0, -0.22f, 0.45f}, {0.3f, 0.04f, 0.2f}, 1)},
+               {"Shark", "SharkMouth"});
+    model->transform().SetLocalPosition({0, -1.2f, 0});
+    auto* surface = root->AddComponent<SurfaceLook>();
+    surface->whileUp = bite;
+    surface->model = &model->transform();
+    surface->upHeight = 0;
+    surface->downHeight = -1.2f;
     return root;
 }
 
@@ -95,6 +115,14 @@ GameObject* MakeTrain() {
     GameObject* root = Child(nullptr, "Train");
     auto* train = root->AddComponent<Train>();
     train->trainCollider = Trigger(root, {0.9f, 1.6f, 4}, {0, -0.2f, 0});
+    // Carriages on wheels, the engine at the front (+z); it runs 0.42 above the lane.
+    Looks::Add(Child(root, "Look"),
+               {Shape::Box({0, 0.05f, -0.2f}, {0.8f, 0.7f, 3.4f}), Shape::Box({0, 0.25f, 1.65f}, {0.8f, 1.1f, 0.6f}),
+                Shape::Box({0, 0.5f, 1.66f}, {0.82f, 0.3f, 0.4f}, 1), Shape::Box({0, 0.45f, -0.2f}, {0.7f, 0.1f, 3.3f}, 2),
+                Shape::Cylinder({0, -0.32f, 1.4f}, {0.84f, 0.2f, 0.2f}, Shape::Axis::X, 3),
+                Shape::Cylinder({0, -0.32f, 0.2f}, {0.84f, 0.2f, 0.2f}, Shape::Axis::X, 3),
+                Shape::Cylinder({0, -0.32f, -1.4f}, {0.84f, 0.2f, 0.2f}, Shape::Axis::X, 3)},
+               {"Train", "TrainWindow", "TrainRoof", "Wheel"});
     return root;
 }
 
@@ -108,6 +136,9 @@ GameObject* MakeTrampoline() {
     trampoline->jumpEase = engine::Ease::Linear;
     trampoline->hapticsSettings = &Brio::Haptics::HapticsSettings::Load("Heavy");
     trampoline->animator = root->AddComponent<engine::Animator>();
+    Looks::Add(Child(root, "Look"),
+               {Shape::Cylinder({0, 0.08f, 0}, {0.7f, 0.16f, 0.7f}), Shape::Cylinder({0, 0.17f, 0}, {0.56f, 0.03f, 0.56f}, Shape::Axis::Y, 1)},
+               {"Trampoline", "TrampolineTop"});
     return root;
 }
 
@@ -121,7 +152,12 @@ GameObject* MakeBird() {
                       Bit(PhysicsLayers::StarLayer) | Bit(TrampolineLayer);
     bird->fallDuration = 0.5f;
     bird->itemFallEase = engine::Ease::InQuad;
-    Child(root, "Model")->AddComponent<engine::Animator>();
+    GameObject* model = Child(root, "Model");
+    model->AddComponent<engine::Animator>();
+    Looks::Add(model,
+               {Shape::Sphere({0, 0, 0}, {0.4f, 0.35f, 0.55f}), Shape::Box({0, 0.05f, 0}, {1.1f, 0.05f, 0.3f}, 1),
+                Shape::Cone({0, 0, 0.36f}, {0.12f, 0.12f, 0.2f}, Shape::Axis::Z, 2)},
+               {"Bird", "BirdWing", "Beak"});
     return root;
 }
 

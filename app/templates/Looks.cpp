@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/store/Assets.h"
 #include "engine/store/ContentError.h"
+#include "src/playfield/MaterialSwitcher.h"
 
 namespace {
 
@@ -35,4 +38,24 @@ engine::Material* Looks::Material(const std::string& name) {
     if (auto* found = engine::Assets::Find<engine::Material>(name)) return found;
     engine::Log::Error(std::string(File) + ": no material \"" + name + "\"; drawn magenta");
     return &engine::Assets::Register(name, std::make_unique<engine::Material>(name, engine::Color(1, 0, 1, 1)));
+}
+
+engine::MeshRenderer* Looks::Add(engine::GameObject* go, std::initializer_list<engine::Shape> shapes,
+                                 const std::vector<std::string>& materials) {
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    r->shapes.assign(shapes.begin(), shapes.end());
+    std::vector<engine::Material*> slots;
+    for (const std::string& name : materials) slots.push_back(Material(name));
+    r->SetSharedMaterials(std::move(slots));
+    return r;
+}
+
+void Looks::AddTerrainSkins(engine::MeshRenderer* renderer, const std::vector<std::vector<std::string>>& skins) {
+    auto* switcher = renderer->gameObject().AddComponent<MaterialSwitcher>();
+    switcher->renderer = renderer;
+    for (const auto& skin : skins) {
+        MaterialSwitcher::Terrains terrain;
+        for (const std::string& name : skin) terrain.replacementMaterials.push_back(Material(name));
+        switcher->terrains.push_back(std::move(terrain));
+    }
 }

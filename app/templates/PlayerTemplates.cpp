@@ -62,6 +62,11 @@ GameObject* MakeFrog() {
     hop->frogAnimator = animator;
     hop->playerCollider = trigger;
     hop->trampolineTrail = Child(root, "TrampolineTrail", false);
+    // Puffs left behind and under the frog while it flies.
+    Looks::Add(hop->trampolineTrail.Get(),
+               {engine::Shape::Sphere({0, 0.05f, -0.4f}, 0.3f), engine::Shape::Sphere({0, -0.15f, -0.8f}, 0.22f),
+                engine::Shape::Sphere({0, -0.3f, -1.15f}, 0.15f)},
+               {"TrampolineTrail"});
     // Routes every collectible the trigger touches to the rack, the counters or star power.
     root->AddComponent<PlayerCollider>()->hapticsSettings = &Brio::Haptics::HapticsSettings::Load("Tap");
 
@@ -71,10 +76,24 @@ GameObject* MakeFrog() {
     star->normal2 = mesh->OwnInstance(*FrogMaterial("FrogBelly", false));
     star->glow1 = mesh->OwnInstance(*FrogMaterial("FrogGlowBody", true));
     star->glow2 = mesh->OwnInstance(*FrogMaterial("FrogGlowBelly", false));
-    mesh->SetSharedMaterials({star->normal1, star->normal2});
+    // Slot 0 the body, slot 1 the belly (the two materials star power swaps), slot 2 the eyes.
+    mesh->SetSharedMaterials({star->normal1, star->normal2, Looks::Material("FrogEye")});
+    // Nose toward local +z; feet on the ground the frog rests above.
+    const float feet = -PlayerHop::RestHeight;
+    using engine::Shape;
+    mesh->shapes = {Shape::Box({0, feet + 0.2f, -0.03f}, {0.5f, 0.34f, 0.56f}),
+                    Shape::Box({0, feet + 0.12f, 0.1f}, {0.42f, 0.2f, 0.4f}, 1),
+                    Shape::Box({0.27f, feet + 0.07f, -0.12f}, {0.12f, 0.14f, 0.34f}),
+                    Shape::Box({-0.27f, feet + 0.07f, -0.12f}, {0.12f, 0.14f, 0.34f}),
+                    Shape::Sphere({0.14f, feet + 0.4f, 0.15f}, 0.16f),
+                    Shape::Sphere({-0.14f, feet + 0.4f, 0.15f}, 0.16f),
+                    Shape::Sphere({0.15f, feet + 0.42f, 0.21f}, 0.08f, 2),
+                    Shape::Sphere({-0.15f, feet + 0.42f, 0.21f}, 0.08f, 2)};
     star->frogMeshRenderer = mesh;
     star->effect = outline;
     star->starMode = Child(root, "StarMode", false);
+    // The star's glow: a halo around the frog while the star look is on.
+    Looks::Add(star->starMode.Get(), {engine::Shape::Sphere({0, 0.45f, 0}, {0.95f, 0.8f, 0.95f})}, {"StarGlow"});
     star->flashMode = Child(root, "FlashMode", false);
     star->starWarning = Child(root, "StarWarning", false);
     // Solid bodies in front and behind that shove hazards aside while the star lasts.
@@ -92,9 +111,21 @@ GameObject* MakeLevelCamera() {
     GameObject* root = Child(nullptr, "LevelCamera");
     root->SetTag(engine::Camera::MainCameraTag);
     auto* camera = root->AddComponent<engine::Camera>();
+    camera->backgroundColor = {0.36f, 0.62f, 0.86f, 1};
+    camera->nearClipPlane = 0.3f;
+    camera->farClipPlane = 200;
     auto* rig = root->AddComponent<CameraManager>();
     rig->config = &CameraConfig::Load("CameraConfig");
     rig->mainCamera = camera;
+    // Behind the start lane looking across the lanes (+x, the frog's forward hop), pitched down
+    // at the start pose; the follow moves it from here.
+    root->transform().SetPosition({rig->config->minPosX, rig->config->minPosY, 0.5f * (rig->config->minPosZ + rig->config->maxPosZ)});
+    root->transform().SetEulerAngles({rig->config->minRotX, 90, 0});
+    // The playing view shows the frog's lane, the one behind and several ahead; the start view
+    // widens by lane so a longer level still shows whole.
+    rig->finalFov = 62;
+    rig->extraFov = 8;
+    rig->incrementPerLane = 1.2f;
     rig->winterEffect = Child(root, "WinterEffect", false);
     rig->fallEffect = Child(root, "FallEffect", false);
     return root;

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "app/templates/GroundLaneLook.h"
+#include "app/templates/Looks.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "src/playfield/GapCollider.h"
 #include "src/playfield/PhysicsLayers.h"
 #include "src/playfield/PlatformTile.h"
@@ -17,6 +21,7 @@
 
 using engine::BoxCollider;
 using engine::GameObject;
+using engine::Shape;
 using engine::Vector3;
 
 namespace {
@@ -81,6 +86,13 @@ GameObject* MakeLog(const char* name, int cells) {
     log->platformTypeOption = RiverPlatform::PlatformType::Moving;
     log->animator = root->AddComponent<engine::Animator>();
     for (int i = 0; i < cells; ++i) MakeTile(root, static_cast<float>(-i));
+    // A trunk lying along the lane over its tiles, floating with its top at the frog's feet.
+    const float length = static_cast<float>(cells) - 0.1f, middle = -0.5f * static_cast<float>(cells - 1);
+    Looks::Add(Child(root, "Look"),
+               {Shape::Cylinder({0, -0.2f, middle}, {0.55f, 0.45f, length}, Shape::Axis::Z),
+                Shape::Cylinder({0, -0.2f, middle + 0.5f * length}, {0.4f, 0.32f, 0.04f}, Shape::Axis::Z, 1),
+                Shape::Cylinder({0, -0.2f, middle - 0.5f * length}, {0.4f, 0.32f, 0.04f}, Shape::Axis::Z, 1)},
+               {"Log", "LogEnd"});
 
     GameObject* front = Child(root, "GapFront", {0, 0, 0});
     front->SetLayer(PhysicsLayers::GapLayer);
@@ -107,6 +119,7 @@ GameObject* MakeStone() {
     auto* stone = root->AddComponent<RiverPlatform>();
     stone->platformTypeOption = RiverPlatform::PlatformType::Static;
     MakeTile(root, 0);
+    Looks::Add(Child(root, "Look"), {Shape::Cylinder({0, -0.25f, 0}, {0.85f, 0.5f, 0.85f})}, {"Stone"});
     return root;
 }
 
@@ -118,6 +131,12 @@ GameObject* MakeTurtle() {
     turtle->hapticsSettings = Preset("Rumble");
     // The first child's collider goes off while the turtle is under water.
     turtle->turtlePlatform = MakeTile(root, 0);
+    // The look sinks with the turtle, which moves down as a whole.
+    Looks::Add(Child(root, "Look"),
+               {Shape::Sphere({0, -0.12f, 0}, {0.8f, 0.36f, 0.85f}), Shape::Sphere({0, -0.16f, 0.48f}, 0.24f, 1),
+                Shape::Sphere({0.3f, -0.24f, 0.28f}, {0.18f, 0.1f, 0.22f}, 1),
+                Shape::Sphere({-0.3f, -0.24f, 0.28f}, {0.18f, 0.1f, 0.22f}, 1)},
+               {"TurtleShell", "TurtleSkin"});
     return root;
 }
 
@@ -125,6 +144,16 @@ GameObject* MakeObstacle(const char* name) {
     GameObject* root = Child(nullptr, name);
     root->SetLayer(PhysicsLayers::BlockerLayer);
     Box(root, {1, 1.5f, 0.9f}, {0, 0.25f, 0}, false);
+    if (std::string(name) == "Bush") {
+        engine::MeshRenderer* bush = Looks::Add(
+            Child(root, "Look"),
+            {Shape::Sphere({0, 0.32f, 0}, {0.85f, 0.7f, 0.8f}), Shape::Sphere({0.1f, 0.55f, 0.15f}, 0.45f)}, {"Bush"});
+        Looks::AddTerrainSkins(bush, {{"Bush"}, {"BushWinter"}, {"BushFall"}, {"BushCandy"}});
+    } else {
+        Looks::Add(Child(root, "Look"),
+                   {Shape::Sphere({0, 0.28f, 0}, {0.8f, 0.6f, 0.75f}), Shape::Sphere({-0.15f, 0.2f, 0.25f}, 0.4f)},
+                   {"Rock"});
+    }
     return root;
 }
 
@@ -145,8 +174,13 @@ GameObject* MakeWaterLane(const char* name, bool moving) {
         MakeDespawnVolume(root, DespawnZ);
     }
     GameObject* visuals = Child(root, "Visuals");
-    Child(visuals, "Light")->SetActive(false);
-    Child(visuals, "Dark")->SetActive(false);
+    // The generator switches one shade on; its surface lies a little under the frog's feet.
+    for (const char* shade : {"Light", "Dark"}) {
+        GameObject* look = Child(visuals, shade);
+        Looks::Add(look, {Shape::Box({0, -0.45f, 0}, {1, 0.3f, LaneLength})},
+                   {std::string(shade) == "Light" ? "Water" : "WaterDark"});
+        look->SetActive(false);
+    }
     lane->visualOptions = &visuals->transform();
     return root;
 }
@@ -160,6 +194,38 @@ GameObject* MakeGroundLane() {
     auto* lane = root->AddComponent<RiverBorderLaneManager>();
     lane->obstaclesParent = &Child(root, "Obstacles")->transform();
     lane->hapticsSettings = Preset("Rumble");
+    // The ground: a grass slab (the terrain's skin, light or dark) on a body of earth.
+    auto* look = root->AddComponent<GroundLaneLook>();
+    GameObject* ground = Child(root, "Ground");
+    engine::MeshRenderer* slab = Looks::Add(ground, {Shape::Box({0, -0.06f, 0}, {1, 0.12f, LaneLength})},
+                                            {"GroundSummer", "GroundSummerDark"});
+    Looks::AddTerrainSkins(slab, {{"GroundSummer", "GroundSummerDark"},
+                                  {"GroundWinter", "GroundWinterDark"},
+                                  {"GroundFall", "GroundFallDark"},
+                                  {"GroundCandy", "GroundCandyDark"}});
+    look->ground = slab;
+    Looks::Add(Child(root, "Earth"), {Shape::Box({0, -0.36f, 0}, {1, 0.48f, LaneLength})}, {"Earth"});
+    GameObject* rails = Child(root, "Rails");
+    Looks::Add(rails,
+               {Shape::Box({0, 0.005f, 0}, {0.8f, 0.03f, LaneLength}), Shape::Box({0.22f, 0.05f, 0}, {0.06f, 0.07f, LaneLength}, 1),
+                Shape::Box({-0.22f, 0.05f, 0}, {0.06f, 0.07f, LaneLength}, 1)},
+               {"RailBed", "Rail"});
+    rails->SetActive(false);
+    look->rails = rails;
+    GameObject* start = Child(root, "StartMarking");
+    Looks::Add(start, {Shape::Box({0, 0.005f, 0}, {0.9f, 0.02f, LaneLength})}, {"StartLane"});
+    start->SetActive(false);
+    look->startMarking = start;
+    GameObject* finish = Child(root, "FinishMarking");
+    // A chequered band across the playable cells, then a plain one beyond them.
+    auto* band = Looks::Add(finish, {Shape::Box({0, 0.004f, 0}, {0.9f, 0.02f, LaneLength}, 1)}, {"FinishDark", "FinishLight"});
+    for (int z = -9; z <= 9; ++z)
+        for (int row = 0; row < 2; ++row)
+            band->AddShape(Shape::Box({row == 0 ? -0.22f : 0.22f, 0.01f, static_cast<float>(z)}, {0.44f, 0.02f, 1},
+                                      (z + row) % 2 == 0 ? 0 : 1));
+    finish->SetActive(false);
+    look->finishMarking = finish;
+
     GameObject* visuals = Child(root, "Visuals");
     lane->visualParent = &visuals->transform();
     for (int v = 0; v < VisualVariants; ++v) {

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "app/templates/ItemLooks.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -159,28 +162,33 @@ void RegisterRackTemplates() {
         engine::Templates::Register(name, [name, type] {
             CollectibleObj* item = MakeCollectible(name, PhysicsLayers::MatchItemLayer);
             item->matchConfig = &RackContent::LoadType(type);
+            ItemLooks::Apply(*item, type);
             return &item->gameObject();
         });
     }
     engine::Templates::Register("Heart", [] {
         CollectibleObj* item = MakeCollectible("Heart", PhysicsLayers::HeartLayer);
         item->delayAfterCollect = 0.5f;
+        ItemLooks::Apply(*item, "Heart");
         item->gameObject().AddComponent<LifeItem>();
         return &item->gameObject();
     });
     engine::Templates::Register("Coin", [] {
         CollectibleObj* item = MakeCollectible("Coin", PhysicsLayers::CoinLayer);
         item->delayAfterCollect = 0.5f;
+        ItemLooks::Apply(*item, "Coin");
         return &item->gameObject();
     });
     engine::Templates::Register("Star", [] {
         CollectibleObj* item = MakeCollectible("Star", PhysicsLayers::StarLayer);
         item->delayAfterCollect = 0.5f;
+        ItemLooks::Apply(*item, "Star");
         return &item->gameObject();
     });
     engine::Templates::Register("MergeParticle", [] {
         GameObject* go = Child(nullptr, "MergeParticle");
         go->AddComponent<engine::ParticleSystem>();
+        go->AddComponent<engine::ParticleSystemRenderer>();
         return go;
     });
     engine::Templates::Register("MatchRack", [] { return MakeRack(); });

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/core/Culture.h"
+
 namespace engine {
 
 namespace {
@@ -20,17 +22,6 @@ std::string Shortest(F v) {
     return s;
 }
 
-std::string Group(const std::string& digits) {
-    std::string out;
-    int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        out += digits[i];
-        int left = n - 1 - i;
-        if (left > 0 && left % 3 == 0) out += ',';
-    }
-    return out;
-}
-
 // Fixed text with `decimals` places, optional grouping, at least `minInt` integer digits.
 std::string Fixed(double v, int decimals, bool group, int minInt) {
     if (std::isnan(v)) return "NaN";
@@ -42,9 +33,9 @@ std::string Fixed(double v, int decimals, bool group, int minInt) {
     std::string frac = s.find('.') == std::string::npos ? "" : s.substr(s.find('.') + 1);
     if (intPart == "0" && minInt == 0) intPart = "";
     while (static_cast<int>(intPart.size()) < minInt) intPart = "0" + intPart;
-    if (group) intPart = Group(intPart);
+    if (group) intPart = Culture::GroupDigits(intPart);
     std::string out = intPart;
-    if (!frac.empty()) out += "." + frac;
+    if (!frac.empty()) out += Culture::DecimalSeparator + frac;
     bool zero = true;
     for (char c : out)
         if (c >= '1' && c <= '9') zero = false;

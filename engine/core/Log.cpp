@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/RichText.h"
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,7 @@ struct LogState {
     std::vector<SinkSlot> sinks;
     int nextId = 1;
     bool quiet = false;
+    TerminalOptions terminal;
 };
 
 LogState& State() {
@@ -22,15 +25,15 @@ LogState& State() {
     return state;
 }
 
-const char* Prefix(LogType type) {
+}  // namespace
+
+const char* Log::Prefix(LogType type) {
     switch (type) {
         case LogType::Warning: return "[warning] ";
         case LogType::Error: return "[error] ";
         default: return "";
     }
 }
-
-}  // namespace
 
 void Log::Info(std::string_view m) { Write(LogType::Info, m); }
 void Log::Warning(std::string_view m) { Write(LogType::Warning, m); }
@@ -40,9 +43,11 @@ void Log::Console(std::string_view m) { Write(LogType::Console, m); }
 void Log::Write(LogType type, std::string_view message) {
     LogState& s = State();
     LogEntry entry{type, std::string(message)};
-    if (!s.quiet) {
-        FILE* out = type == LogType::Console ? stdout : stderr;
-        std::fprintf(out, "%s%s\n", Prefix(type), entry.message.c_str());
+    std::string line;
+    if (!s.quiet && TerminalLine(entry, s.terminal, line)) {
+        FILE* out = type == LogType::Console ? (s.terminal.out ? s.terminal.out : stdout)
+                                             : (s.terminal.err ? s.terminal.err : stderr);
+        std::fputs(line.c_str(), out);
     }
     // Copy so a sink may add or remove sinks while being called.
     auto sinks = s.sinks;
@@ -67,6 +72,28 @@ void Log::RemoveSink(int id) {
 }
 
 void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+
+void Log::SetTerminal(const TerminalOptions& options) { State().terminal = options; }
+
+const TerminalOptions& Log::Terminal() { return State().terminal; }
+
+bool Log::TerminalLine(const LogEntry& entry, const TerminalOptions& options, std::string& line) {
+    const bool problem = entry.type == LogType::Warning || entry.type == LogType::Error;
+    if (!options.everything && !problem) return false;
+    using Style = TerminalOptions::Style;
+    switch (options.style) {
+        case Style::AsWritten: line = Prefix(entry.type) + entry.message; break;
+        case Style::Plain: line = Prefix(entry.type) + RichText::Strip(entry.message); break;
+        case Style::Coloured: {
+            const char* mark = entry.type == LogType::Warning ? "\x1b[33m" : entry.type == LogType::Error ? "\x1b[31m" : "";
+            line = problem ? mark + std::string(Prefix(entry.type)) + "\x1b[0m" : std::string();
+            line += RichText::ToTerminal(entry.message);
+            break;
+        }
+    }
+    line += '\n';
+    return true;
+}
 
 LogCapture::LogCapture() {
     sinkId = Log::AddSink([this](const LogEntry& e) { entries.push_back(e); });

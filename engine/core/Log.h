@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,19 @@ struct LogEntry {
     std::string message;
 };
 
-// The engine log. Every line goes to the installed sinks (stderr by default);
-// tests install a capture. Console is the plain standard-output channel.
+// How the terminal shows the log. A developer sees every line as written; a player sees
+// warnings and errors only, without rich-text tags (or with them as colours on a terminal).
+struct TerminalOptions {
+    enum class Style { AsWritten, Plain, Coloured };
+    bool everything = true;  // false: warnings and errors only
+    Style style = Style::AsWritten;
+    // Where the lines go; null is the standard stream (Console lines to stdout, the rest to stderr).
+    std::FILE* out = nullptr;
+    std::FILE* err = nullptr;
+};
+
+// The engine log. Every line goes to the terminal (as TerminalOptions say) and to the installed
+// sinks; tests install a capture. Console is the plain standard-output channel.
 class Log {
 public:
     static void Info(std::string_view message);
@@ -27,8 +39,14 @@ public:
     // Returns an id for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
-    // Mutes the default stderr sink (tests and benchmarks).
+    // Mutes the terminal (tests and benchmarks).
     static void SetQuiet(bool quiet);
+    static void SetTerminal(const TerminalOptions& options);
+    static const TerminalOptions& Terminal();
+    // The terminal's text for a line, or nothing when the options leave it out.
+    static bool TerminalLine(const LogEntry& entry, const TerminalOptions& options, std::string& line);
+    // "[warning] ", "[error] " or nothing, the mark of a line's type.
+    static const char* Prefix(LogType type);
 };
 
 // Collects log lines while alive; used by tests to assert on what was logged.

@@ -20,6 +20,8 @@ public:
     // The text without its rich-text tags, for measuring and plain drawing.
     std::string PlainText() const;
     static std::string StripTags(std::string_view richText);
+    // `text` in a colour tag: "<color=#RRGGBBAA>text</color>".
+    static std::string ColorTag(std::string_view text, Color color);
 };
 
 }  // namespace engine

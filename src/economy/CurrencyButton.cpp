@@ -46,19 +46,13 @@ void CurrencyButton::SetPrice(int newPrice) {
 }
 
 int CurrencyButton::AmountOf(Currency which) const {
-    auto& manager = CurrencyManager::Instance;
-    if (!manager) {
-        engine::Log::Error("CurrencyButton on " + name() + ": there is no CurrencyManager.");
-        return 0;
-    }
-    return manager->GetAmountOf(which);
+    CurrencyManager* manager = CurrencyManager::InstanceFor("CurrencyButton", *this);
+    return manager ? manager->GetAmountOf(which) : 0;
 }
 
 void CurrencyButton::Spend(Currency which, int amount) {
-    if (auto& manager = CurrencyManager::Instance)
+    if (CurrencyManager* manager = CurrencyManager::InstanceFor("CurrencyButton", *this))
         manager->SpendCurrency(which, amount);
-    else
-        engine::Log::Error("CurrencyButton on " + name() + ": there is no CurrencyManager.");
 }
 
 void CurrencyButton::WritePrice(int shownPrice) {

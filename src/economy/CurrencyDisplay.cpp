@@ -1,7 +1,6 @@
 #include "src/economy/CurrencyDisplay.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "src/economy/CurrencyManager.h"
 #include "src/foundation/DebugsController.h"
 #include "src/foundation/StringFormatExtensions.h"
@@ -24,12 +23,8 @@ void CurrencyDisplay::UpdateDisplay(int) {
 }
 
 int CurrencyDisplay::CurrentBalance() const {
-    auto& manager = CurrencyManager::Instance;
-    if (!manager) {
-        engine::Log::Error("CurrencyDisplay on " + name() + ": there is no CurrencyManager.");
-        return 0;
-    }
-    return manager->GetAmountOf(currency);
+    CurrencyManager* manager = CurrencyManager::InstanceFor("CurrencyDisplay", *this);
+    return manager ? manager->GetAmountOf(currency) : 0;
 }
 
 void CurrencyDisplay::Show(int amount) {

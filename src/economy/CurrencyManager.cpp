@@ -63,12 +63,15 @@ void CurrencyManager::OnApplicationPause(bool paused) {
 void CurrencyManager::OnApplicationQuit() { SaveData(); }
 
 std::string CurrencyManager::SavePath(const std::string& dataName) const {
-    auto& directories = Saves::SavesDirectories::Instance;
-    if (!directories) {
-        engine::Log::Error("CurrencyManager: SavesDirectories is missing; balances cannot be saved or loaded.");
-        return {};
+    return Saves::SavesDirectories::RecordPath(Saves::SaveType::Economy, dataName, "CurrencyManager", "balances");
+}
+
+CurrencyManager* CurrencyManager::InstanceFor(std::string_view userClass, const engine::Component& user) {
+    if (!Instance) {
+        engine::Log::Error(engine::Format("{0} on {1}: there is no CurrencyManager.", userClass, user.name()));
+        return nullptr;
     }
-    return directories->GetPathByType(Saves::SaveType::Economy, dataName);
+    return Instance.Get();
 }
 
 void CurrencyManager::LoadCurrencyDatas() {
@@ -92,6 +95,13 @@ CurrencyData CurrencyManager::LoadRecord(const CurrencySettings& entry, const st
     CurrencyData data{entry.currency, entry.startingAmount};
     auto result = engine::JsonFile::Load(path);
     if (result.status == engine::JsonFile::Status::Missing) return data;
+    if (result.status == engine::JsonFile::Status::Unreadable) {
+        // Not damaged: it stays as it is and is not written over.
+        engine::Log::Error(engine::Format("CurrencyData at path: {0} cannot be read ({1}); it is left alone and {2} "
+                                          "starts at {3} for this session.",
+                                          path, result.error, CurrencyName(entry.currency), entry.startingAmount));
+        return data;
+    }
 
     bool damaged = result.status == engine::JsonFile::Status::Corrupt;
     std::string problem = result.error;

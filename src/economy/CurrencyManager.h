@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "src/economy/CurrenciesSettings.h"
@@ -37,6 +38,9 @@ public:
     CurrencyData* GetCurrencyData(Currency currency);
 
     std::string SavePath(const std::string& dataName) const;
+    // The registered manager; without one, nullptr after an error naming the user:
+    // "CurrencyButton on Buy: there is no CurrencyManager."
+    static CurrencyManager* InstanceFor(std::string_view userClass, const engine::Component& user);
     // Fills AllCurrencyDatas from the files, or the starting amounts (run at creation).
     void LoadCurrencyDatas();
     void SaveData();

@@ -46,17 +46,20 @@ void CurrencyOverTimeController::OnApplicationPause(bool paused) {
 void CurrencyOverTimeController::OnApplicationQuit() { SaveData(); }
 
 std::string CurrencyOverTimeController::SavePath(const std::string& dataName) const {
-    auto& directories = Saves::SavesDirectories::Instance;
-    if (!directories) {
-        engine::Log::Error("CurrencyOverTimeController: SavesDirectories is missing; refill dates cannot be saved or loaded.");
-        return {};
-    }
-    return directories->GetPathByType(Saves::SaveType::Economy, dataName);
+    return Saves::SavesDirectories::RecordPath(Saves::SaveType::Economy, dataName, "CurrencyOverTimeController",
+                                               "refill dates");
 }
 
 void CurrencyOverTimeController::LoadData() {
     std::string path = SavePath(settings->name);
     auto result = path.empty() ? engine::JsonFile::Result{} : engine::JsonFile::Load(path);
+    if (result.status == engine::JsonFile::Status::Unreadable) {
+        // Not damaged: it stays as it is and is not written over.
+        engine::Log::Error("CurrencyOverTimeData at path: " + path + " cannot be read (" + result.error +
+                           "); it is left alone and the refill waits one period.");
+        SetResetDate();
+        return;
+    }
     if (result.status != engine::JsonFile::Status::Missing) {
         std::optional<engine::Clock::TimePoint> date;
         std::string problem = result.error;
@@ -101,10 +104,8 @@ void CurrencyOverTimeController::PayMissedPeriods() {
     std::int64_t total = static_cast<std::int64_t>(grants) * settings->Amount;
     total = std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
                                      std::numeric_limits<std::int32_t>::max());
-    if (auto& manager = CurrencyManager::Instance)
+    if (CurrencyManager* manager = CurrencyManager::InstanceFor("CurrencyOverTimeController", *this))
         manager->AddCurrency(settings->CurrencyToGive, static_cast<int>(total));
-    else
-        engine::Log::Error("CurrencyOverTimeController on " + name() + ": there is no CurrencyManager.");
     SetResetDate();
 }
 
@@ -124,10 +125,8 @@ void CurrencyOverTimeController::SetResetDate() {
 }
 
 void CurrencyOverTimeController::Refresh() {
-    if (auto& manager = CurrencyManager::Instance)
+    if (CurrencyManager* manager = CurrencyManager::InstanceFor("CurrencyOverTimeController", *this))
         manager->AddCurrency(settings->CurrencyToGive, settings->Amount);
-    else
-        engine::Log::Error("CurrencyOverTimeController on " + name() + ": there is no CurrencyManager.");
 }
 
 }  // namespace Brio::Economy

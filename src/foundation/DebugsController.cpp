@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
 
 namespace Brio::DebugsController {
 namespace {
@@ -23,6 +25,12 @@ void Send(std::string_view message, DebugType type) {
 void MissingReference(std::string_view variableMissingReference) {
     if (!IsDebugBuild()) return;
     engine::Log::Error("Missing reference of: " + std::string(variableMissingReference) + ".");
+}
+
+void FailedToFind(std::string_view what, std::string_view typeName) {
+    Send(engine::Format("{0} to find {1} with type {2}", engine::Text::ColorTag("Failed", engine::Color::Red()), what,
+                        typeName),
+         DebugType::Normal);
 }
 
 }  // namespace Brio::DebugsController

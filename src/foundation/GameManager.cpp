@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "engine/store/StoredSettings.h"
-#include "src/foundation/CultureDate.h"
 #include "src/foundation/SaveManager.h"
 
 namespace {
@@ -26,8 +26,8 @@ void GameManager::Awake() {
 void GameManager::Start() {
     if (playerId == "NONE") {
         const auto now = engine::Clock::UtcNow();
-        playerId = RandomIdentifier(8) + "_" + CultureDate::FullDateShortTime(now);
-        installDate = CultureDate::FullDateLongTime(now);
+        playerId = RandomIdentifier(8) + "_" + engine::Culture::FullDateShortTime(now);
+        installDate = engine::Culture::FullDateLongTime(now);
         SaveState();
     }
     try {
@@ -46,8 +46,8 @@ std::string GameManager::RandomIdentifier(int numberOfCharacters) {
 
 int GameManager::DaysAfterInstall() const {
     // Through the text form, as stored, so fractions of a second drop out.
-    auto now = CultureDate::Parse(CultureDate::FullDateLongTime(engine::Clock::UtcNow()));
-    auto installed = CultureDate::Parse(installDate);
+    auto now = engine::Culture::ParseDate(engine::Culture::FullDateLongTime(engine::Clock::UtcNow()));
+    auto installed = engine::Culture::ParseDate(installDate);
     if (!now || !installed)
         throw std::invalid_argument("Stored setting \"INSTALL_DATE\" holds no readable date: \"" + installDate + "\"");
     // In whole seconds from each end: the nanosecond difference overflows for a date centuries back.

@@ -1,6 +1,7 @@
 #include "src/foundation/SavesDirectories.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Files.h"
 #include "src/foundation/DebugsController.h"
@@ -45,6 +46,15 @@ std::string SavesDirectories::PathFromType(SaveType type) const {
 
 std::string SavesDirectories::GetPathByType(SaveType type, const std::string& dataName) const {
     return PathFromType(type) + dataName + ".json";
+}
+
+std::string SavesDirectories::RecordPath(SaveType type, const std::string& dataName, std::string_view owner,
+                                         std::string_view kept) {
+    if (!Instance) {
+        engine::Log::Error(engine::Format("{0}: SavesDirectories is missing; {1} cannot be saved or loaded.", owner, kept));
+        return {};
+    }
+    return Instance->GetPathByType(type, dataName);
 }
 
 }  // namespace Brio::Saves

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "src/foundation/ExecutionOrders.h"
 #include "src/foundation/PersistentSingleton.h"
@@ -22,6 +23,10 @@ public:
     std::string OnboardingsPath;
 
     std::string GetPathByType(SaveType type, const std::string& dataName) const;
+    // GetPathByType of the registered instance; without one, the empty text after an error naming
+    // the owner and what it cannot keep ("CurrencyManager", "balances").
+    static std::string RecordPath(SaveType type, const std::string& dataName, std::string_view owner,
+                                  std::string_view kept);
     // The folder of a type; the empty text (after a debug-build error) for an unknown one.
     std::string PathFromType(SaveType type) const;
     void CreateSaveDirectoryIfNeeded(const std::string& path);

@@ -4,9 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/Format.h"
 #include "src/foundation/DebugsController.h"
-#include "src/ui/RichTextExtensions.h"
 
 namespace Brio::Settings {
 
@@ -28,10 +26,7 @@ std::string SettingsContainer::FullTypeName(const char* mangled) {
 }
 
 void SettingsContainer::ReportMissing(const std::string& typeName) {
-    using Brio::UI::RichText::RichTextExtensions;
-    DebugsController::Send(engine::Format("{0} to find SettingsSO with type {1}",
-                                          RichTextExtensions::SetColor("Failed", engine::Color::Red()), typeName),
-                           DebugsController::DebugType::Normal);
+    DebugsController::FailedToFind("SettingsSO", typeName);
 }
 
 }  // namespace Brio::Settings

@@ -2,18 +2,9 @@
 
 #include <cstdint>
 
-namespace {
+#include "engine/core/Culture.h"
 
-std::string Grouped(std::int64_t v) {
-    std::string digits = std::to_string(v);
-    std::string out;
-    int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
+namespace {
 
 // value / 10^scale shown with up to `decimals` digits after the point, rounded half away from
 // zero, trailing zeros and a bare point dropped (the "#" digits of a custom format). value >= 0.
@@ -30,7 +21,7 @@ std::string Scaled(std::int64_t value, int scale, int decimals) {
         std::string f = std::to_string(frac);
         f.insert(0, static_cast<std::size_t>(decimals) - f.size(), '0');
         while (!f.empty() && f.back() == '0') f.pop_back();
-        text += "." + f;
+        text += engine::Culture::DecimalSeparator + f;
     }
     return text;
 }
@@ -40,7 +31,7 @@ std::string Scaled(std::int64_t value, int scale, int decimals) {
 std::string StringFormatExtensions::BigValuesRounding(int number) {
     const std::int64_t n = number;
     if (n < 1000) return std::to_string(n);
-    if (n < 10000) return Grouped(n);
+    if (n < 10000) return engine::Culture::GroupDigits(std::to_string(n));
     // The offset of half a display unit turns the formatter's rounding into truncation.
     if (n < 100000) return Scaled(n - 50, 3, 1) + "K";
     if (n < 1000000) return Scaled(n - 500, 3, 0) + "K";

@@ -24,12 +24,8 @@ const engine::Color Red(1.0f, 0.0f, 0.0f, 1.0f);
 std::string LevelsSystem::ContainerName() const { return levelsContainer ? levelsContainer->name : std::string(); }
 
 std::string LevelsSystem::SavePath(const std::string& dataName) const {
-    auto* dirs = Brio::Saves::SavesDirectories::Instance.Get();
-    if (!dirs) {
-        engine::Log::Error("No SavesDirectories registered; the level progress has no save path.");
-        return {};
-    }
-    return dirs->GetPathByType(Brio::Saves::SaveType::Levels, dataName);
+    return Brio::Saves::SavesDirectories::RecordPath(Brio::Saves::SaveType::Levels, dataName, "LevelsSystem",
+                                                     "the level progress");
 }
 
 void LevelsSystem::Init(const GameModeLevelsContainer* targetLevelsContainer) {
@@ -51,6 +47,12 @@ void LevelsSystem::Init(const GameModeLevelsContainer* targetLevelsContainer) {
     _currentLevelData = CurrentLevelData{};
     if (result.status == engine::JsonFile::Status::Missing) {
         Send("Save for CurrentLevelData doesnt exist. Generating a new one...", DebugType::Normal);
+        return;
+    }
+    if (result.status == engine::JsonFile::Status::Unreadable) {
+        // Not damaged: it stays as it is and is not written over.
+        engine::Log::Error("Level progress " + path + " cannot be read (" + result.error +
+                           "); it is left alone and this session starts from the first level.");
         return;
     }
     // A damaged record must not stop the game: keep the file aside for inspection and start afresh.

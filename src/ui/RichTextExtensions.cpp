@@ -1,11 +1,12 @@
 #include "src/ui/RichTextExtensions.h"
 
 #include "engine/core/Format.h"
+#include "engine/ui/Text.h"
 
 namespace Brio::UI::RichText {
 
 std::string RichTextExtensions::SetColor(std::string_view text, engine::Color targetColor) {
-    return "<color=" + targetColor.ToHex() + ">" + std::string(text) + "</color>";
+    return engine::Text::ColorTag(text, targetColor);
 }
 
 std::string RichTextExtensions::SetSize(std::string_view text, int size) {

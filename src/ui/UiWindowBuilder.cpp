@@ -5,7 +5,6 @@
 #include "src/foundation/DebugsController.h"
 #include "src/foundation/SettingsContainer.h"
 #include "src/gameflow/GameModeProvider.h"
-#include "src/ui/RichTextExtensions.h"
 #include "src/ui/WindowSettings.h"
 
 namespace Brio::UI::Windows {
@@ -31,11 +30,7 @@ const engine::Template* UiWindowBuilder::FindTemplate(const std::type_info& type
         }
     }
     if (!found)
-        Brio::DebugsController::Send(
-            engine::Format("{0} to find Window with type {1}",
-                           Brio::UI::RichText::RichTextExtensions::SetColor("Failed", engine::Color(1, 0, 0, 1)),
-                           Brio::Settings::SettingsContainer::FullTypeName(type.name())),
-            Brio::DebugsController::DebugType::Normal);
+        Brio::DebugsController::FailedToFind("Window", Brio::Settings::SettingsContainer::FullTypeName(type.name()));
     return found;
 }
 

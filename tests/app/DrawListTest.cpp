@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -68,6 +69,20 @@ protected:
         return g;
     }
 
+    static std::vector<DrawList::Polygon> Polygons(const DrawList& list) {
+        std::vector<DrawList::Polygon> out;
+        for (const auto& item : list.items)
+            if (auto* p = std::get_if<DrawList::Polygon>(&item)) out.push_back(*p);
+        return out;
+    }
+    static DrawList::Box Bounds(const DrawList::Polygon& p) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int i = 0; i < p.count; ++i) {
+            x0 = std::min(x0, p.points[i].x), y0 = std::min(y0, p.points[i].y);
+            x1 = std::max(x1, p.points[i].x), y1 = std::max(y1, p.points[i].y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     static std::vector<DrawList::Quad> Quads(const DrawList& list) {
         std::vector<DrawList::Quad> out;
         for (const auto& item : list.items)
@@ -86,7 +101,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DrawListTest, WorldObjectsAreQuadsOfTheirColourAtTheirProjectedPlaceFarthestFirst) {
+TEST_F(DrawListTest, WorldObjectsAreShadedFacesAtTheirProjectedPlaceFarthestFirst) {
     TopDownCamera();
     Material green("Green");
     green.SetColor(Color::Green());
@@ -94,20 +109,26 @@ TEST_F(DrawListTest, WorldObjectsAreQuadsOfTheirColourAtTheirProjectedPlaceFarth
     near->SetSharedMaterial(&green);
     auto* sprite = Place<SpriteRenderer>("Sprite", {0, 0, 1});
     sprite->color = {1, 0.5f, 0, 1};
-    Place<MeshRenderer>("Plain", {-3, 0, 0});  // no material: grey
+    auto* plain = Place<MeshRenderer>("Plain", {-3, 0, 0});  // no material: grey
     world.Frame();
 
     DrawList list = DrawListBuilder::Build();
     EXPECT_EQ(list.screenWidth, 1000);
     EXPECT_EQ(list.background, (Color{0.1f, 0.2f, 0.3f, 1}));
-    auto quads = Quads(list);
-    ASSERT_EQ(quads.size(), 3u);
-    EXPECT_EQ(quads[0].color, (Color{1, 0.5f, 0, 1}));
-    ExpectBox(quads[0].box, 450, 550, 100, 100);
-    EXPECT_EQ(quads[1].color, Color::Gray());
-    ExpectBox(quads[1].box, 150, 450, 100, 100);
-    EXPECT_EQ(quads[2].color, Color::Green());
-    ExpectBox(quads[2].box, 650, 450, 100, 100);
+    auto polygons = Polygons(list);
+    // Seen from straight above, each box shows its top face only, lit by the fixed light.
+    ASSERT_EQ(polygons.size(), 3u);
+    EXPECT_EQ(polygons[2].renderer, near);
+    ExpectBox(Bounds(polygons[2]), 650, 450, 100, 100);
+    EXPECT_EQ(polygons[2].color.r, 0);
+    EXPECT_GT(polygons[2].color.g, 0.9f);
+    const Color lit = polygons[0].renderer == sprite ? polygons[0].color : polygons[1].color;
+    EXPECT_NEAR(lit.g / lit.r, 0.5f, 1e-4f);  // shading keeps the hue
+    const DrawList::Polygon& grey = polygons[0].renderer == plain ? polygons[0] : polygons[1];
+    ExpectBox(Bounds(grey), 150, 450, 100, 100);
+    EXPECT_NEAR(grey.color.r, grey.color.b, 1e-6f);
+    for (const auto& p : polygons) EXPECT_GE(p.depth, 0);
+    EXPECT_GT(polygons[0].depth, polygons[2].depth);
 }
 
 TEST_F(DrawListTest, OnlyWhatTheCameraCanShowIsDrawn) {
@@ -115,19 +136,23 @@ TEST_F(DrawListTest, OnlyWhatTheCameraCanShowIsDrawn) {
     Place<MeshRenderer>("Disabled", {0, 0, 0})->SetEnabled(false);
     Place<MeshRenderer>("Inactive", {0, 0, 0})->gameObject().SetActive(false);
     Place<MeshRenderer>("Behind", {0, 20, 0});
+    Place<MeshRenderer>("Aside", {40, 0, 0});
     auto* idle = Place<ParticleSystem>("Idle", {0, 0, 0});
     idle->playOnAwake = false;
     idle->Stop();
     idle->gameObject().AddComponent<ParticleSystemRenderer>();
     auto* burst = Place<ParticleSystem>("Burst", {1, 0, 0});
     burst->startColor = Color::Magenta();
-    burst->gameObject().AddComponent<ParticleSystemRenderer>();
+    auto* burstLook = burst->gameObject().AddComponent<ParticleSystemRenderer>();
     burst->Play();
     world.Frame();
 
-    auto quads = Quads(DrawListBuilder::Build());
-    ASSERT_EQ(quads.size(), 1u);
-    EXPECT_EQ(quads[0].color, Color::Magenta());
+    auto polygons = Polygons(DrawListBuilder::Build());
+    ASSERT_FALSE(polygons.empty());
+    for (const auto& p : polygons) {
+        EXPECT_EQ(p.renderer, burstLook);
+        EXPECT_EQ(p.color.g, 0);
+    }
 }
 
 TEST_F(DrawListTest, ASpriteIsTintedByItsMaterialAndNoMainCameraDrawsNoWorld) {

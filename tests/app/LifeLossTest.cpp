@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/frontend/DrawListBuilder.h"
 #include "app/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/device/RecordingHaptics.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/testing/World.h"
 #include "src/player/LivesManager.h"
@@ -36,7 +38,10 @@ TEST(LifeLossTest, ALostLifeVibratesAndLeavesTheDeathPuffWhereTheFrogWas) {
     EXPECT_EQ(puff->transform().parent(), nullptr) << "the puff stays behind when the frog respawns";
     EXPECT_NEAR(puff->transform().position().x, frogAt.x, 1e-4f);
     EXPECT_NEAR(puff->transform().position().z, frogAt.z, 1e-4f);
-    EXPECT_TRUE(puff->GetComponent<engine::ParticleSystem>()->isPlaying);
+    auto* look = puff->GetComponent<engine::ParticleSystemRenderer>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(frontend::DrawListBuilder::RendererColor(*look).has_value()) << "drawn while it plays";
     world.Seconds(1);
     EXPECT_FALSE(puff->GetComponent<engine::ParticleSystem>()->isPlaying) << "it plays once";
+    EXPECT_FALSE(frontend::DrawListBuilder::RendererColor(*look).has_value()) << "and is gone";
 }

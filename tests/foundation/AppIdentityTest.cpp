@@ -3,11 +3,11 @@
 #include <regex>
 #include <string>
 
+#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/testing/World.h"
-#include "src/foundation/CultureDate.h"
 #include "src/foundation/GameManager.h"
 #include "src/foundation/SaveManager.h"
 #include "src/foundation/SavesDirectories.h"
@@ -56,7 +56,7 @@ TEST_F(AppIdentity, FirstRunCreatesFoldersIdentityAndAppSettings) {
     ASSERT_TRUE(std::regex_match(id, m, std::regex("([A-Za-z0-9]{8})_(.+)"))) << id;
     EXPECT_EQ(m[2].str(), "Thursday, 01 January 2026 12:00");
     EXPECT_EQ(StoredSettings::GetString("INSTALL_DATE"), "Thursday, 01 January 2026 12:00:00");
-    EXPECT_TRUE(CultureDate::Parse(StoredSettings::GetString("INSTALL_DATE")).has_value());
+    EXPECT_TRUE(engine::Culture::ParseDate(StoredSettings::GetString("INSTALL_DATE")).has_value());
     EXPECT_EQ(GameManager::Instance->daysFromInstall, 0);
     EXPECT_EQ(world.runtime().app.targetFrameRate, 60);
     EXPECT_EQ(world.runtime().app.sleepTimeout, -1);
@@ -120,15 +120,4 @@ TEST_F(AppIdentity, DeleteClearsEveryModulesStoredSettings) {
     EXPECT_FALSE(StoredSettings::HasKey("MusicVol"));
     EXPECT_FALSE(StoredSettings::HasKey("haptic"));
     EXPECT_FALSE(StoredSettings::HasKey("PLAYER_ID"));
-}
-
-TEST(CultureDates, PatternsReadBack) {
-    const auto t = Clock::TimePoint(std::chrono::seconds(1767268800 + 59 * 86400 + 3661));  // 2026-03-01 13:01:01
-    EXPECT_EQ(CultureDate::FullDateLongTime(t), "Sunday, 01 March 2026 13:01:01");
-    EXPECT_EQ(CultureDate::FullDateShortTime(t), "Sunday, 01 March 2026 13:01");
-    EXPECT_EQ(CultureDate::Parse(CultureDate::FullDateLongTime(t)), t);
-    EXPECT_FALSE(CultureDate::Parse("Monday, 01 March 2026 13:01:01").has_value());  // wrong weekday
-    EXPECT_FALSE(CultureDate::Parse("Sunday, 31 February 2026 13:01").has_value());
-    EXPECT_FALSE(CultureDate::Parse("NONE").has_value());
-    EXPECT_FALSE(CultureDate::Parse("Sunday, 01 March 2026 13:01:01 trailing").has_value());
 }

@@ -180,7 +180,12 @@ void ApplySettings(const engine::AppSettings& app, SDL_Renderer* renderer, int& 
     // The renderer waits for the vertical blank itself; where it cannot, the pacer keeps pacing.
     if (app.vSyncCount != vSync.requested) {
         vSync.requested = app.vSyncCount;
-        vSync.onDisplay = SDL_RenderSetVSync(renderer, vSync.requested > 0 ? 1 : 0) == 0 && vSync.requested > 0;
+        const bool set = SDL_RenderSetVSync(renderer, vSync.requested > 0 ? 1 : 0) == 0;
+        // A software renderer has no display blank to wait for, whatever it answers.
+        SDL_RendererInfo info{};
+        const bool waits = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                           !(info.flags & SDL_RENDERER_SOFTWARE);
+        vSync.onDisplay = vSync.requested > 0 && set && waits;
     }
     if (engine::Screen::width() != width || engine::Screen::height() != height) {
         width = engine::Screen::width();

@@ -40,12 +40,47 @@ void SdlPainter::Paint(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer);
     for (const DrawList::Item& item : list.items) {
+        if (auto* p = std::get_if<DrawList::Polygon>(&item)) {
+            AddPolygon(*p, list.screenHeight);
+            continue;
+        }
+        FlushPolygons();
         if (auto* q = std::get_if<DrawList::Quad>(&item))
             PaintQuad(*q, list.screenHeight);
         else if (auto* l = std::get_if<DrawList::Label>(&item))
             PaintLabel(*l, list.screenHeight);
     }
+    FlushPolygons();
     Sweep();
+}
+
+void SdlPainter::AddPolygon(const DrawList::Polygon& p, int screenHeight) {
+    if (p.count < 3 || p.count > DrawList::Polygon::MaxPoints) return;
+    const SDL_Color c = ToSdl(p.color);
+    if (c.a == 0) return;
+    const float h = static_cast<float>(screenHeight);
+    // Convex, so a fan from the first corner covers it.
+    const int first = static_cast<int>(batchVertices.size());
+    for (int i = 0; i < p.count; ++i) {
+        float x = p.points[i].x, y = p.points[i].y;
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            batchVertices.resize(static_cast<std::size_t>(first));
+            return;
+        }
+        // Far outside the window the renderer's fixed-point maths would overflow.
+        x = std::clamp(x, -1e6f, 1e6f);
+        y = std::clamp(y, -1e6f, 1e6f);
+        batchVertices.push_back({{x, h - y}, c, {0, 0}});
+    }
+    for (int i = 1; i + 1 < p.count; ++i) batchIndices.insert(batchIndices.end(), {first, first + i, first + i + 1});
+}
+
+void SdlPainter::FlushPolygons() {
+    if (!batchIndices.empty())
+        SDL_RenderGeometry(renderer, nullptr, batchVertices.data(), static_cast<int>(batchVertices.size()),
+                           batchIndices.data(), static_cast<int>(batchIndices.size()));
+    batchVertices.clear();
+    batchIndices.clear();
 }
 
 void SdlPainter::PaintQuad(const DrawList::Quad& q, int screenHeight) {

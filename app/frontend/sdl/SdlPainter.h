@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -31,6 +32,9 @@ private:
     };
     using TextKey = std::tuple<std::string, int, int, int>;  // text, size, wrap width, alignment
 
+    // World faces go to the renderer in one geometry call per run of them.
+    void AddPolygon(const DrawList::Polygon& p, int screenHeight);
+    void FlushPolygons();
     void PaintQuad(const DrawList::Quad& q, int screenHeight);
     void PaintRadial(const DrawList::Quad& q, const SDL_FRect& r);
     void PaintLabel(const DrawList::Label& l, int screenHeight);
@@ -42,6 +46,8 @@ private:
     std::map<int, TTF_Font*> fonts;
     std::map<TextKey, Rendered> texts;
     bool fontMissing = false;
+    std::vector<SDL_Vertex> batchVertices;
+    std::vector<int> batchIndices;
 };
 
 }  // namespace frontend

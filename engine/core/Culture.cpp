@@ -1,8 +1,10 @@
-#include "src/foundation/CultureDate.h"
+#include "engine/core/Culture.h"
 
 #include <array>
 #include <cstdio>
 #include <cstring>
+
+namespace engine {
 
 namespace {
 
@@ -40,10 +42,21 @@ int IndexOf(const std::array<const char*, N>& names, const std::string& word) {
 
 }  // namespace
 
-std::string CultureDate::FullDateShortTime(TimePoint time) { return Text(time, false); }
-std::string CultureDate::FullDateLongTime(TimePoint time) { return Text(time, true); }
+std::string Culture::GroupDigits(std::string_view digits) {
+    std::string out;
+    const std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        out += digits[i];
+        const std::size_t left = n - 1 - i;
+        if (left > 0 && left % 3 == 0) out += GroupSeparator;
+    }
+    return out;
+}
 
-std::optional<CultureDate::TimePoint> CultureDate::Parse(std::string_view text) {
+std::string Culture::FullDateShortTime(TimePoint time) { return Text(time, false); }
+std::string Culture::FullDateLongTime(TimePoint time) { return Text(time, true); }
+
+std::optional<Culture::TimePoint> Culture::ParseDate(std::string_view text) {
     if (text.size() > 80) return std::nullopt;
     std::string s(text);
     char weekdayName[16] = {}, monthName[16] = {};
@@ -71,3 +84,5 @@ std::optional<CultureDate::TimePoint> CultureDate::Parse(std::string_view text) 
     if (whole.time_since_epoch() > limit || whole.time_since_epoch() < -limit) return std::nullopt;
     return TimePoint{duration_cast<TimePoint::duration>(whole.time_since_epoch())};
 }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "app/templates/GroundLaneLook.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "src/playfield/LanesSpawner.h"
+#include "src/playfield/RiverBorderLaneManager.h"
+
+void GroundLaneLook::Start() {
+    const int x = static_cast<int>(std::lround(transform().position().x));
+    const LanesSpawner* spawner = LanesSpawner::Instance.Get();
+    const int lanes = spawner ? spawner->LaneCount() : 0;
+    const auto* lane = gameObject().GetComponent<RiverBorderLaneManager>();
+    if (lanes > 0 && (x < 0 || x >= lanes))
+        laneKind = Kind::Border;
+    else if (lane && lane->isTrain)
+        laneKind = Kind::Rails;
+    else if (x == 0)
+        laneKind = Kind::Start;
+    else if (lanes > 0 && x == lanes - 1)
+        laneKind = Kind::Finish;
+    else
+        laneKind = Kind::Grass;
+
+    if (engine::MeshRenderer* r = ground.Get()) {
+        const bool dark = laneKind == Kind::Border || (x % 2 != 0);
+        for (engine::Shape& shape : r->shapes) shape.materialSlot = dark ? 1 : 0;
+    }
+    if (engine::GameObject* go = rails.Get()) go->SetActive(laneKind == Kind::Rails);
+    if (engine::GameObject* go = startMarking.Get()) go->SetActive(laneKind == Kind::Start);
+    if (engine::GameObject* go = finishMarking.Get()) go->SetActive(laneKind == Kind::Finish);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+class MeshRenderer;
+}  // namespace engine
+
+// Shows what kind of ground lane this is, once its lane has been laid out: the start and finish
+// lanes get their markings, a train lane its rails, lanes beyond the level the border look, and
+// every other lane the terrain's grass in alternating shades.
+class GroundLaneLook : public engine::Component {
+public:
+    enum class Kind { Grass, Start, Finish, Rails, Border };
+
+    engine::Ref<engine::MeshRenderer> ground;  // slot 0 light, slot 1 dark (the terrain skin)
+    engine::Ref<engine::GameObject> rails, startMarking, finishMarking;
+
+    Kind kind() const { return laneKind; }
+
+    void Start() override;
+
+private:
+    Kind laneKind = Kind::Grass;
+};
