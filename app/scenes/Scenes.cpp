@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/scenes/SaveNoticeBanner.h"
 #include "app/templates/CheatTemplates.h"
 #include "app/templates/HazardTemplates.h"
 #include "app/templates/PlayerTemplates.h"
@@ -151,6 +152,7 @@ void BuildStart() {
     Manager("HapticsProvider")->AddComponent<Brio::Haptics::HapticsProvider>();
     Manager("CurrencyManager")->AddComponent<Brio::Economy::CurrencyManager>();
     AddAudio(Manager("AudioManager"));
+    SaveNoticeBanner::Create();
 }
 
 // The level's level list and the playfield's must agree: the same index picks both.

@@ -6,6 +6,7 @@
 #include "engine/routine/Async.h"
 #include "engine/routine/InvokeScheduler.h"
 #include "engine/routine/Routine.h"
+#include "engine/store/PendingSaves.h"
 
 namespace engine {
 namespace {
@@ -313,6 +314,8 @@ void Runtime::RaiseApplicationPause(bool paused) {
     ForEachInPhaseOrder([paused](Component* c) {
         Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     });
+    // The components have saved; what failed before is tried again with them.
+    if (paused) PendingSaves::RetryAll();
 }
 
 void Runtime::RaiseApplicationFocus(bool focused) {
@@ -324,6 +327,7 @@ void Runtime::RaiseApplicationFocus(bool focused) {
 void Runtime::RaiseApplicationQuit() {
     app.quitRequested = true;
     ForEachInPhaseOrder([](Component* c) { Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); });
+    PendingSaves::RetryAll();
 }
 
 void Runtime::RunEndOfFrame() {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Files.h"
+#include "engine/store/SaveFailureNotice.h"
 #include "engine/store/UtcTime.h"
 
 namespace engine {
@@ -33,7 +34,10 @@ void DesktopAnalytics::Append(Json line) {
     if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (out) out.flush();
     if (!out) {
-        if (!failedOnce) Log::Error("Could not append an analytics event to " + path);
+        // The player has already been told when nothing in the data folder can be written.
+        if (!failedOnce)
+            Log::Write(SaveFailureNotice::Given() ? LogType::Info : LogType::Error,
+                       "Could not append an analytics event to " + path);
         failedOnce = true;
     }
 }

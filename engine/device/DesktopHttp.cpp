@@ -57,13 +57,43 @@ HttpResponse DesktopHttp::Send(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "frog-hop");
 
-    CURLcode code = curl_easy_perform(curl);
+    // Driven step by step, so a cancelled request stops within a poll interval instead of its timeout.
+    CURLcode code = CURLE_OK;
+    bool cancelled = false;
+    CURLM* multi = curl_multi_init();
+    if (!multi || curl_multi_add_handle(multi, curl) != CURLM_OK) {
+        code = CURLE_FAILED_INIT;
+    } else {
+        int running = 1;
+        while (true) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                code = CURLE_FAILED_INIT;
+                break;
+            }
+            if (running == 0) break;
+            if (request.IsCancelled()) {
+                cancelled = true;
+                break;
+            }
+            if (curl_multi_poll(multi, nullptr, 0, 50, nullptr) != CURLM_OK) {
+                code = CURLE_FAILED_INIT;
+                break;
+            }
+        }
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+            if (msg->msg == CURLMSG_DONE && msg->easy_handle == curl) code = msg->data.result;
+        curl_multi_remove_handle(multi, curl);
+    }
+    if (multi) curl_multi_cleanup(multi);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
 
     response.status = static_cast<int>(status);
-    if (sink.over || code == CURLE_FILESIZE_EXCEEDED) {
+    if (cancelled) {
+        response.error = "The request was cancelled";
+    } else if (sink.over || code == CURLE_FILESIZE_EXCEEDED) {
         response.error = "The response is larger than the limit of " + std::to_string(request.maxBytes) + " bytes";
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         response.error = "The request timed out after " + std::to_string(timeoutMs) + " ms";

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <thread>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DesktopHttp.h"
 #include "engine/device/DeviceSlot.h"
@@ -28,6 +30,7 @@ struct HttpJobs : EngineService {
     struct Job {
         std::thread worker;
         std::shared_ptr<std::atomic<bool>> done;
+        std::shared_ptr<std::atomic<bool>> cancel;
         std::shared_ptr<HttpResponse> response;
         Completion<HttpResponse> completion;
     };
@@ -46,8 +49,26 @@ struct HttpJobs : EngineService {
         }
         for (Job& j : finished) j.completion.SetResult(std::move(*j.response));
     }
+    // Quitting cancels what is in flight rather than waiting for its timeout.
     ~HttpJobs() override {
-        for (Job& j : jobs) j.worker.join();
+        for (Job& j : jobs) j.cancel->store(true);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        auto allDone = [&] {
+            for (Job& j : jobs)
+                if (!j.done->load()) return false;
+            return true;
+        };
+        while (!allDone() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (Job& j : jobs) {
+            if (j.done->load()) {
+                j.worker.join();
+            } else {
+                // It holds its own copies of what it uses, so it may finish after us.
+                Log::Warning("An HTTP request did not stop when cancelled; it is left to end on its own");
+                j.worker.detach();
+            }
+        }
     }
 };
 
@@ -73,6 +94,7 @@ bool Http::IsAllowedUrl(std::string_view url, std::string* why) {
 HttpResponse Http::Get(const HttpRequest& request) {
     std::string why;
     if (!IsAllowedUrl(request.url, &why)) return HttpResponse{0, "", "Refused request: " + why};
+    if (request.IsCancelled()) return HttpResponse{0, "", "The request was cancelled"};
     HttpRequest checked = request;
     if (!std::isfinite(checked.timeoutSeconds) || checked.timeoutSeconds <= 0) checked.timeoutSeconds = 10;
     checked.timeoutSeconds = std::min(checked.timeoutSeconds, 600.0);
@@ -85,6 +107,8 @@ Async<HttpResponse> Http::GetAsync(HttpRequest request) {
     HttpJobs::Job job;
     job.done = std::make_shared<std::atomic<bool>>(false);
     job.response = std::make_shared<HttpResponse>();
+    job.cancel = std::make_shared<std::atomic<bool>>(false);
+    request.cancelled = job.cancel;
     Async<HttpResponse> task = job.completion.Task();
     job.worker = std::thread([impl = Shared(), request = std::move(request), done = job.done, out = job.response] {
         *out = impl->Get(request);

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -13,6 +14,10 @@ struct HttpRequest {
     double timeoutSeconds = 10;
     std::size_t maxBytes = 4 * 1024 * 1024;
     int maxRedirects = 5;
+    // Raised when the program quits with the request in flight; the client then stops at once.
+    std::shared_ptr<const std::atomic<bool>> cancelled = nullptr;
+
+    bool IsCancelled() const { return cancelled && cancelled->load(); }
 };
 
 struct HttpResponse {
@@ -32,7 +37,8 @@ public:
 
     // Blocks until the response or the error; use GetAsync from game code.
     HttpResponse Get(const HttpRequest& request);
-    // Runs the request on a worker thread; the result arrives on the main loop.
+    // Runs the request on a worker thread; the result arrives on the main loop. Requests still in
+    // flight when the engine shuts down are cancelled; the shutdown waits at most a second.
     static Async<HttpResponse> GetAsync(HttpRequest request);
 
     static bool IsAllowedUrl(std::string_view url, std::string* why = nullptr);
@@ -42,7 +48,8 @@ public:
     static void Install(std::unique_ptr<Http> impl);
 
 protected:
-    // Called with a checked URL and sane limits; may run on a worker thread.
+    // Called with a checked URL and sane limits; may run on a worker thread. Should return soon
+    // after request.IsCancelled() turns true.
     virtual HttpResponse Send(const HttpRequest& request) = 0;
 };
 

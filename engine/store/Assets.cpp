@@ -87,6 +87,7 @@ Json Assets::LoadJson(const std::string& relativePath) {
     JsonFile::Result result = JsonFile::Load(path);
     if (result.status == JsonFile::Status::Missing) throw ContentError(path, "", "file not found");
     if (result.status == JsonFile::Status::Corrupt) throw ContentError(path, "", "not valid JSON: " + result.error);
+    if (result.status == JsonFile::Status::Unreadable) throw ContentError(path, "", "cannot be read: " + result.error);
     return std::move(result.document);
 }
 

@@ -2,8 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/Files.h"
+#include "engine/store/PendingSaves.h"
+#include "engine/store/SaveFailureNotice.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <pwd.h>
@@ -63,6 +67,22 @@ std::string Resolve(const DataFolderState& s) {
     return fallback.string();
 }
 
+// Opening a folder: saves that failed for another folder are not tried here, the player is told
+// at once when it cannot be written, and what writes killed midway left behind is cleared away.
+void Open(const std::string& folder) {
+    PendingSaves::Clear();
+    SaveFailureNotice::Reset();
+    Files::ForgetUnreadable();
+    if (!Files::CreateDirectory(folder)) return;  // reported
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        SaveFailureNotice::Report("the data folder " + folder + " cannot be written: " + std::strerror(errno));
+        return;
+    }
+    if (int removed = Files::RemoveStaleTemporaries(folder); removed > 0)
+        Log::Info("Removed " + std::to_string(removed) + " temporary file(s) left in " + folder +
+                  " by saves that were interrupted");
+}
+
 }  // namespace
 
 const std::string& DataFolder::Path() {
@@ -70,7 +90,7 @@ const std::string& DataFolder::Path() {
     if (s.resolved.empty()) {
         s.resolved = Normalise(Resolve(s));
         ++s.generation;
-        Files::CreateDirectory(s.resolved);  // logs its own error
+        Open(s.resolved);
     }
     return s.resolved;
 }

@@ -6,8 +6,10 @@ namespace engine {
 // The persistent data folder (saves, stored settings, analytics log).
 // Resolved on first use, in this order: the override (the program sets it from
 // its --data-dir option), the environment variable FROG_DATA_DIR,
-// $XDG_DATA_HOME/frog-hop, ~/.local/share/frog-hop. The folder is created when
-// it is resolved. Main thread only.
+// $XDG_DATA_HOME/frog-hop, ~/.local/share/frog-hop. The folder is opened when
+// it is resolved: created, checked for writing (SaveFailureNotice tells the
+// player when it cannot be), and cleared of temporary files that interrupted
+// saves left. Main thread only.
 class DataFolder {
 public:
     // Absolute path without a trailing separator, like the platform's persistent

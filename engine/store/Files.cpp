@@ -1,12 +1,17 @@
 #include "engine/store/Files.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/PendingSaves.h"
+#include "engine/store/SaveFailureNotice.h"
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,10 +48,71 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+constexpr std::string_view TempMark = ".tmp-";
+
 std::string TempNameFor(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
-    return path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+    return path.filename().string() + std::string(TempMark) + std::to_string(::getpid()) + "-" +
            std::to_string(counter.fetch_add(1));
+}
+
+bool AllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The writer's process id when `name` is one of our temporary files ("<name>.tmp-<pid>-<n>").
+std::optional<long> TempWriter(const std::string& name) {
+    std::size_t mark = name.rfind(TempMark);
+    if (mark == std::string::npos || mark == 0) return std::nullopt;
+    std::string_view rest = std::string_view(name).substr(mark + TempMark.size());
+    std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    std::string_view pid = rest.substr(0, dash), count = rest.substr(dash + 1);
+    if (!AllDigits(pid) || !AllDigits(count) || pid.size() > 9) return std::nullopt;
+    return std::stol(std::string(pid));
+}
+
+// A writer that still runs (another copy of the game on the same folder) may be mid-write.
+bool WriterMayBeAlive(long pid) {
+    if (pid <= 0) return false;
+    if (pid == static_cast<long>(::getpid())) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Paths whose last read failed for another reason than absence: left alone, never written over.
+struct Unreadable {
+    std::mutex lock;
+    std::set<std::string> paths;
+};
+
+Unreadable& UnreadablePaths() {
+    static Unreadable state;
+    return state;
+}
+
+void MarkUnreadable(const fs::path& path, bool unreadable) {
+    Unreadable& u = UnreadablePaths();
+    std::lock_guard guard(u.lock);
+    if (unreadable)
+        u.paths.insert(path.string());
+    else
+        u.paths.erase(path.string());
+}
+
+bool IsMarkedUnreadable(const fs::path& path) {
+    Unreadable& u = UnreadablePaths();
+    std::lock_guard guard(u.lock);
+    return u.paths.count(path.string()) > 0;
+}
+
+// A failed save: reported (the player is told once) and kept to be tried again.
+bool SaveFailed(const fs::path& path, std::string_view text, const std::string& why) {
+    SaveFailureNotice::Report("Cannot write " + path.string() + ": " + why);
+    PendingSaves::Failed(path.string(), [path, copy = std::string(text)] { return Files::WriteAllText(path, copy); });
+    return false;
 }
 
 }  // namespace
@@ -63,13 +129,20 @@ bool Files::DirectoryExists(const fs::path& path) {
 
 std::optional<std::string> Files::ReadAllText(const fs::path& path, std::string* error) {
     auto fail = [&](std::string why) -> std::optional<std::string> {
+        MarkUnreadable(path, true);
         if (error) *error = std::move(why);
         return std::nullopt;
     };
     std::error_code ec;
     auto status = fs::status(path, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) return fail(ec.message());
-    if (!fs::exists(status)) return fail("file not found");
+    // A file where a folder of the path should be also means nothing is there.
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+        return fail(ec.message());
+    if (!fs::exists(status)) {
+        MarkUnreadable(path, false);
+        if (error) *error = NotFound;
+        return std::nullopt;
+    }
     if (fs::is_directory(status)) return fail("is a folder, not a file");
 
     std::ifstream in(path, std::ios::binary);
@@ -77,22 +150,24 @@ std::optional<std::string> Files::ReadAllText(const fs::path& path, std::string*
     std::ostringstream buffer;
     buffer << in.rdbuf();
     if (in.bad()) return fail("read failed");
+    MarkUnreadable(path, false);
     if (error) error->clear();
     return std::move(buffer).str();
 }
 
 bool Files::WriteAllText(const fs::path& path, std::string_view text) {
-    const fs::path folder = path.parent_path();
-    if (!folder.empty() && !CreateDirectory(folder)) {
-        Log::Error("Cannot write " + path.string() + ": its folder cannot be created");
+    if (IsMarkedUnreadable(path)) {
+        // Replacing it could lose what a passing read error hid; it stays as it is.
+        SaveFailureNotice::Report("Not writing over " + path.string() + ": it could not be read, so it is left alone");
         return false;
     }
+    const fs::path folder = path.parent_path();
+    if (!folder.empty() && !CreateDirectory(folder)) return SaveFailed(path, text, "its folder cannot be created");
     const fs::path temp = folder / TempNameFor(path);
     auto fail = [&](const std::string& what, int err) {
-        Log::Error("Cannot write " + path.string() + ": " + what + ": " + SystemError(err));
         std::error_code ignored;
         fs::remove(temp, ignored);
-        return false;
+        return SaveFailed(path, text, what + ": " + SystemError(err));
     };
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -110,6 +185,7 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
     if (::close(fd) != 0) return fail("close failed", errno);
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename failed", errno);
     SyncFolder(folder);
+    PendingSaves::Written(path.string());
     return true;
 }
 
@@ -119,9 +195,38 @@ bool Files::CreateDirectory(const fs::path& path) {
     fs::create_directories(path, ec);
     std::error_code again;
     if (fs::is_directory(path, again)) return true;
-    Log::Error("Cannot create folder " + path.string() + ": " +
-               (ec ? ec.message() : std::string("a file is in the way")));
+    SaveFailureNotice::Report("Cannot create folder " + path.string() + ": " +
+                              (ec ? ec.message() : std::string("a file is in the way")));
     return false;
+}
+
+bool Files::IsLeftAlone(const fs::path& path) { return IsMarkedUnreadable(path); }
+
+void Files::ForgetUnreadable() {
+    Unreadable& u = UnreadablePaths();
+    std::lock_guard guard(u.lock);
+    u.paths.clear();
+}
+
+int Files::RemoveStaleTemporaries(const fs::path& folder, int depth) {
+    int removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        const fs::file_status status = it->symlink_status(entryError);
+        if (entryError) continue;
+        const fs::path& entry = it->path();
+        if (fs::is_directory(status)) {
+            if (depth > 0) removed += RemoveStaleTemporaries(entry, depth - 1);
+            continue;
+        }
+        if (!fs::is_regular_file(status)) continue;
+        auto writer = TempWriter(entry.filename().string());
+        if (!writer || WriterMayBeAlive(*writer)) continue;
+        if (fs::remove(entry, entryError)) ++removed;
+    }
+    return removed;
 }
 
 bool Files::Delete(const fs::path& path) {

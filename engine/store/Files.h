@@ -14,16 +14,31 @@ public:
     static bool Exists(const std::filesystem::path& path);
     static bool DirectoryExists(const std::filesystem::path& path);
 
+    static constexpr const char* NotFound = "file not found";
+
     // The whole file as text; nothing when it is missing or cannot be read.
-    // `error`, when given, receives the reason ("file not found", or the system's).
+    // `error`, when given, receives the reason (NotFound, or the system's).
+    // A path that exists but cannot be read (a folder, no permission, an I/O error) is left
+    // alone: WriteAllText refuses to replace it until a later read of it succeeds.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path,
                                                   std::string* error = nullptr);
 
     // Replaces the file atomically: the text goes to a temporary file in the same
     // folder, is flushed to disk, then renamed over the target, so a crash leaves
     // either the old file or the new one. Missing parent folders are created.
-    // A failure is logged with the path and leaves the old file untouched.
+    // A failure leaves the old file untouched; it is reported with the path (SaveFailureNotice)
+    // and kept to be tried again (PendingSaves). A success drops a pending retry of the file.
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+
+    // True for a path that WriteAllText leaves alone (see ReadAllText).
+    static bool IsLeftAlone(const std::filesystem::path& path);
+    // Forgets those paths (the data folder was opened anew).
+    static void ForgetUnreadable();
+
+    // Removes the temporary files that writes killed midway left behind (our own pattern only,
+    // "<name>.tmp-<pid>-<n>", of writers no longer running) in the folder and, `depth` levels
+    // down, its subfolders. Symbolic links are not followed. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder, int depth = 2);
 
     // Creates the folder and its missing parents; true when it exists afterwards.
     static bool CreateDirectory(const std::filesystem::path& path);

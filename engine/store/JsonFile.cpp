@@ -23,8 +23,8 @@ JsonFile::Result JsonFile::Load(const fs::path& path) {
     auto text = Files::ReadAllText(path, &error);
     if (!text) {
         Result result;
-        if (Files::Exists(path) || Files::DirectoryExists(path)) {
-            result.status = Status::Corrupt;
+        if (error != Files::NotFound) {
+            result.status = Status::Unreadable;
             result.error = error;
         }
         return result;
@@ -34,7 +34,7 @@ JsonFile::Result JsonFile::Load(const fs::path& path) {
 
 std::optional<Json> JsonFile::Read(const fs::path& path) {
     Result result = Load(path);
-    if (result.status == Status::Corrupt)
+    if (result.status == Status::Corrupt || result.status == Status::Unreadable)
         Log::Error("Cannot read JSON file " + path.string() + ": " + result.error);
     if (result.status != Status::Loaded) return std::nullopt;
     return std::move(result.document);

@@ -4,6 +4,8 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/Files.h"
 #include "engine/store/JsonFile.h"
+#include "engine/store/PendingSaves.h"
+#include "engine/store/SaveFailureNotice.h"
 
 #include <cmath>
 #include <limits>
@@ -16,6 +18,8 @@ constexpr const char* FileName = "settings.json";
 struct SettingsState {
     Json values = Json::object();
     bool loaded = false;
+    // The file was there but could not be read: it is not written over until it reads again.
+    bool unreadable = false;
     unsigned generation = 0;
 };
 
@@ -24,24 +28,46 @@ SettingsState& State() {
     return state;
 }
 
-void Load(SettingsState& s) {
-    const std::filesystem::path path = StoredSettings::FilePath();
-    s.values = Json::object();
-    s.loaded = true;
-    s.generation = DataFolder::Generation();
-
+// The file's values; a damaged file is kept aside and reads as empty. Unreadable is reported
+// by the caller, which keeps what it has.
+JsonFile::Result ReadFile(const std::filesystem::path& path) {
     JsonFile::Result result = JsonFile::Load(path);
     if (result.status == JsonFile::Status::Loaded && !result.document.is_object()) {
         result.status = JsonFile::Status::Corrupt;
         result.error = "not a JSON object";
     }
-    if (result.status == JsonFile::Status::Loaded) {
-        s.values = std::move(result.document);
-    } else if (result.status == JsonFile::Status::Corrupt) {
+    if (result.status == JsonFile::Status::Corrupt) {
         std::string aside = JsonFile::KeepAside(path);
         Log::Error("Stored settings file " + path.string() + " is damaged (" + result.error +
                    "); starting with empty settings" + (aside.empty() ? "" : ", kept it as " + aside));
     }
+    if (result.status != JsonFile::Status::Loaded) result.document = Json::object();
+    return result;
+}
+
+void Load(SettingsState& s) {
+    const std::filesystem::path path = StoredSettings::FilePath();
+    s.loaded = true;
+    s.generation = DataFolder::Generation();
+    JsonFile::Result result = ReadFile(path);
+    s.values = std::move(result.document);
+    s.unreadable = result.status == JsonFile::Status::Unreadable;
+    if (s.unreadable)
+        Log::Error("Stored settings file " + path.string() + " cannot be read (" + result.error +
+                   "); it is left alone and the settings start empty until it can be read");
+}
+
+// After a read that failed, the file is read again before it is written, and the changes made
+// meanwhile go over what it holds, so a passing read error loses nothing.
+bool ReadAgainBeforeWriting(SettingsState& s, const std::filesystem::path& path) {
+    if (!s.unreadable) return true;
+    JsonFile::Result result = ReadFile(path);
+    if (result.status == JsonFile::Status::Unreadable) return false;
+    s.unreadable = false;
+    for (auto& [key, value] : s.values.items()) result.document[key] = value;
+    s.values = std::move(result.document);
+    Log::Info("Stored settings file " + path.string() + " can be read again; the changes made meanwhile were kept");
+    return true;
 }
 
 // The values of the current data folder, loaded on first use and again when the folder moved.
@@ -62,7 +88,8 @@ void Put(const std::string& key, Json value) {
     auto it = values.find(key);
     if (it != values.end() && *it == value && it->is_number_float() == value.is_number_float()) return;
     values[key] = std::move(value);
-    StoredSettings::Save();
+    // A change is also the next opportunity for saves that failed before.
+    if (StoredSettings::Save()) PendingSaves::RetryAll();
 }
 
 }  // namespace
@@ -122,7 +149,17 @@ void StoredSettings::DeleteAll() {
     Save();
 }
 
-bool StoredSettings::Save() { return JsonFile::Write(FilePath(), Values()); }
+bool StoredSettings::Save() {
+    Values();
+    SettingsState& s = State();
+    const std::filesystem::path path = FilePath();
+    if (!ReadAgainBeforeWriting(s, path)) {
+        SaveFailureNotice::Report("Cannot write " + path.string() + ": it could not be read, so it is left alone");
+        PendingSaves::Failed(path.string(), [] { return StoredSettings::Save(); });
+        return false;
+    }
+    return JsonFile::Write(path, s.values);
+}
 
 void StoredSettings::Reload() { Load(State()); }
 

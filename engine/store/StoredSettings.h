@@ -7,7 +7,10 @@ namespace engine {
 // The player's small settings (volumes, switches, ids), kept by key in one file,
 // "settings.json" in the data folder. A value keeps its type: reading a key as
 // another type gives the default. Every change is written through at once, by an
-// atomic replace. A damaged file is reported, kept aside and read as empty.
+// atomic replace. A damaged file is reported, kept aside and read as empty; a file
+// that is there but cannot be read is reported and left alone, read again before
+// the next write, and the changes made meanwhile are put over what it holds.
+// A write that fails is tried again at the next change, pause or quit.
 // The store follows the data folder when it moves (a test's fresh folder).
 // Main thread only.
 class StoredSettings {

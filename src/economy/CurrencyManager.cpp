@@ -95,6 +95,13 @@ CurrencyData CurrencyManager::LoadRecord(const CurrencySettings& entry, const st
     CurrencyData data{entry.currency, entry.startingAmount};
     auto result = engine::JsonFile::Load(path);
     if (result.status == engine::JsonFile::Status::Missing) return data;
+    if (result.status == engine::JsonFile::Status::Unreadable) {
+        // Not damaged: it stays as it is and is not written over.
+        engine::Log::Error(engine::Format("CurrencyData at path: {0} cannot be read ({1}); it is left alone and {2} "
+                                          "starts at {3} for this session.",
+                                          path, result.error, CurrencyName(entry.currency), entry.startingAmount));
+        return data;
+    }
 
     bool damaged = result.status == engine::JsonFile::Status::Corrupt;
     std::string problem = result.error;

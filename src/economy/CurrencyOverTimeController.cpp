@@ -53,6 +53,13 @@ std::string CurrencyOverTimeController::SavePath(const std::string& dataName) co
 void CurrencyOverTimeController::LoadData() {
     std::string path = SavePath(settings->name);
     auto result = path.empty() ? engine::JsonFile::Result{} : engine::JsonFile::Load(path);
+    if (result.status == engine::JsonFile::Status::Unreadable) {
+        // Not damaged: it stays as it is and is not written over.
+        engine::Log::Error("CurrencyOverTimeData at path: " + path + " cannot be read (" + result.error +
+                           "); it is left alone and the refill waits one period.");
+        SetResetDate();
+        return;
+    }
     if (result.status != engine::JsonFile::Status::Missing) {
         std::optional<engine::Clock::TimePoint> date;
         std::string problem = result.error;

@@ -49,6 +49,12 @@ void LevelsSystem::Init(const GameModeLevelsContainer* targetLevelsContainer) {
         Send("Save for CurrentLevelData doesnt exist. Generating a new one...", DebugType::Normal);
         return;
     }
+    if (result.status == engine::JsonFile::Status::Unreadable) {
+        // Not damaged: it stays as it is and is not written over.
+        engine::Log::Error("Level progress " + path + " cannot be read (" + result.error +
+                           "); it is left alone and this session starts from the first level.");
+        return;
+    }
     // A damaged record must not stop the game: keep the file aside for inspection and start afresh.
     if (error.empty()) error = result.error;
     engine::Log::Error("Damaged level progress " + path + ": " + error + ". Starting from the first level.");

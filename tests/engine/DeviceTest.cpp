@@ -313,6 +313,35 @@ TEST(Devices, HttpGetAsyncFinishesOnTheMainLoop) {
     EXPECT_EQ(task.Result().body, "hello");
 }
 
+TEST(Devices, QuittingCancelsHttpRequestsInFlightInsteadOfWaitingForTheirTimeout) {
+    // A server that accepts the connection and never answers.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/sheet";
+
+    auto world = std::make_unique<engine::testing::World>();
+    Http::Install(std::make_unique<DesktopHttp>());
+    HttpRequest request{url};
+    request.timeoutSeconds = 8;
+    std::vector<Async<HttpResponse>> tasks;
+    for (int i = 0; i < 3; ++i) tasks.push_back(Http::GetAsync(request));
+    world->Frames(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the requests are waiting for an answer
+    for (auto& t : tasks) EXPECT_FALSE(t.IsDone());
+
+    tasks.clear();
+    auto started = std::chrono::steady_clock::now();
+    world.reset();  // the engine shuts down, as when the program quits
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    ::close(listener);
+}
+
 TEST(Devices, ApplicationOpensOnlySafeLinksAndRaisesLifecycleEvents) {
     engine::testing::World world;
     struct Listener : Component {

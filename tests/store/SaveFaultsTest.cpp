@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Files.h"
+#include "engine/store/JsonFile.h"
+#include "engine/store/PendingSaves.h"
+#include "engine/store/SaveFailureNotice.h"
+#include "engine/store/StoredSettings.h"
+#include "engine/testing/World.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Written around the store, so the test sets up what a crash or another program left.
+void Plant(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+int ErrorsContaining(const LogCapture& log, const std::string& text) {
+    int n = 0;
+    for (const LogEntry& e : log.Entries()) n += e.type == LogType::Error && e.message.find(text) != std::string::npos;
+    return n;
+}
+
+}  // namespace
+
+TEST(SaveFaults, OpeningTheDataFolderRemovesOnlyStaleTemporariesOfOurOwnPattern) {
+    engine::testing::World world;
+    const fs::path root = world.DataPath();
+    const std::string dead = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
+    struct Case {
+        fs::path path;
+        bool removed;
+    };
+    const Case cases[] = {
+        {root / ("settings.json.tmp-" + dead + "-0"), true},
+        {root / "Economy" / ("Coins.json.tmp-" + dead + "-17"), true},
+        {root / "Levels" / ("AlphaLevels.json.tmp-" + dead + "-3"), true},
+        {root / ("settings.json.tmp-" + running + "-1"), false},  // its writer may be mid-write
+        {root / "settings.json", false},
+        {root / "notes.tmp", false},
+        {root / "Economy" / "Coins.json.tmp-x-1", false},
+        {root / ("settings.json.tmp-" + dead), false},
+        {root / ("settings.json.tmp-" + dead + "-1.bak"), false},
+    };
+    for (const Case& c : cases) Plant(c.path, "{}");
+    fs::create_directories(root / ("folder.tmp-" + dead + "-2"));
+
+    DataFolder::SetOverride(root.string());
+    LogCapture log;
+    EXPECT_EQ(DataFolder::Path(), root.string());
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(c.path), !c.removed) << c.path;
+    EXPECT_TRUE(fs::is_directory(root / ("folder.tmp-" + dead + "-2")));
+    EXPECT_TRUE(log.Contains(LogType::Info, "Removed 3 temporary file(s)"));
+}
+
+TEST(SaveFaults, OnlyAFileThatFailsToParseIsDamagedAPathThatCannotBeReadIsLeftAlone) {
+    engine::testing::World world;
+    const fs::path root = world.DataPath();
+    Plant(root / "good.json", "{\"a\": 1}");
+    Plant(root / "bad.json", "{\"a\": ");
+    Plant(root / "folder.json" / "inside.txt", "kept");
+    struct Case {
+        const char* name;
+        JsonFile::Status status;
+    };
+    for (Case c : {Case{"good.json", JsonFile::Status::Loaded}, Case{"bad.json", JsonFile::Status::Corrupt},
+                   Case{"absent.json", JsonFile::Status::Missing}, Case{"folder.json", JsonFile::Status::Unreadable},
+                   Case{"good.json/below.json", JsonFile::Status::Missing}})
+        EXPECT_EQ(JsonFile::Load(root / c.name).status, c.status) << c.name;
+    EXPECT_TRUE(Files::IsLeftAlone(root / "folder.json"));
+    EXPECT_FALSE(Files::IsLeftAlone(root / "bad.json"));
+
+    // A folder named like the settings file is reported, not renamed away with its contents.
+    const fs::path settings = StoredSettings::FilePath();
+    Plant(settings / "inside.txt", "kept");
+    LogCapture log;
+    StoredSettings::Reload();
+    EXPECT_EQ(ErrorsContaining(log, settings.string() + " cannot be read"), 1);
+    StoredSettings::SetInt("haptic", 1);  // kept in memory; the folder is not written over
+    EXPECT_EQ(Contents(settings / "inside.txt"), "kept");
+    EXPECT_FALSE(fs::exists(settings.string() + ".corrupt"));
+    EXPECT_TRUE(PendingSaves::IsPending(settings.string()));
+
+    // The read error passes: the file is back with the earlier values, and the next change keeps
+    // both those and the change made meanwhile.
+    fs::remove_all(settings);
+    Plant(settings, "{\"MusicVol\": -50.0, \"haptic\": 0}");
+    StoredSettings::SetFloat("FXVol", -50.0f);
+    StoredSettings::Reload();
+    EXPECT_EQ(StoredSettings::GetFloat("MusicVol"), -50.0f);
+    EXPECT_EQ(StoredSettings::GetFloat("FXVol"), -50.0f);
+    EXPECT_EQ(StoredSettings::GetInt("haptic", -1), 1);
+    EXPECT_EQ(PendingSaves::Count(), 0u);
+}
+
+TEST(SaveFaults, AFailedSaveIsTriedAgainAtTheNextChangePauseOrQuitAndThePlayerIsToldOnce) {
+    engine::testing::World world;
+    const fs::path root = world.DataPath();
+    const fs::path coins = root / "Economy" / "Coins.json";
+    const fs::path spin = root / "Economy" / "Spin.json";
+    DataFolder::Path();
+    LogCapture log;
+    Plant(root / "Economy", "a file where the folder should be");  // as good as a full disk here
+
+    EXPECT_FALSE(Files::WriteAllText(coins, "{\"_amount\":5}"));
+    EXPECT_FALSE(Files::WriteAllText(spin, "{\"_amount\":1}"));
+    EXPECT_TRUE(SaveFailureNotice::Given());
+    EXPECT_EQ(log.CountType(LogType::Error), 1);
+    EXPECT_EQ(ErrorsContaining(log, "Progress will not be saved"), 1);
+    EXPECT_EQ(PendingSaves::Count(), 2u);
+
+    StoredSettings::SetInt("haptic", 1);  // still failing: both stay pending
+    EXPECT_EQ(PendingSaves::Count(), 2u);
+
+    fs::remove(root / "Economy");
+    // A newer save of a file wins over its pending retry.
+    ASSERT_TRUE(Files::WriteAllText(spin, "{\"_amount\":2}"));
+    EXPECT_EQ(PendingSaves::Count(), 1u);
+    StoredSettings::SetInt("haptic", 0);
+    EXPECT_EQ(Contents(coins), "{\"_amount\":5}");
+    EXPECT_EQ(Contents(spin), "{\"_amount\":2}");
+    EXPECT_EQ(PendingSaves::Count(), 0u);
+
+    for (bool quit : {false, true}) {
+        const fs::path level = root / "Levels" / "AlphaLevels.json";
+        Plant(root / "Levels", "in the way");
+        EXPECT_FALSE(Files::WriteAllText(level, quit ? "quit" : "pause"));
+        fs::remove(root / "Levels");
+        if (quit)
+            Runtime::Current().RaiseApplicationQuit();
+        else
+            Runtime::Current().RaiseApplicationPause(true);
+        EXPECT_EQ(Contents(level), quit ? "quit" : "pause");
+        fs::remove_all(root / "Levels");
+    }
+    EXPECT_EQ(log.CountType(LogType::Error), 1);  // told once, however many saves failed
+}
+
+TEST(SaveFaults, ADataFolderThatCannotBeWrittenIsNoticedWhenOpened) {
+    engine::testing::World world;
+    Plant(world.DataPath() / "file", "");
+    DataFolder::SetOverride((world.DataPath() / "file" / "data").string());
+    LogCapture log;
+    DataFolder::Path();
+    EXPECT_TRUE(SaveFailureNotice::Given());
+    EXPECT_EQ(ErrorsContaining(log, "Progress will not be saved"), 1);
+    StoredSettings::SetInt("haptic", 1);
+    EXPECT_EQ(StoredSettings::GetInt("haptic"), 1);  // the game runs on with the value in memory
+    EXPECT_EQ(log.CountType(LogType::Error), 1);
+
+    // Opening a folder that works starts afresh.
+    DataFolder::SetOverride(world.DataPath().string());
+    DataFolder::Path();
+    EXPECT_FALSE(SaveFailureNotice::Given());
+    EXPECT_EQ(PendingSaves::Count(), 0u);
+}
