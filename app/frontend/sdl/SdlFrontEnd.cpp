@@ -10,10 +10,13 @@
 #include "app/frontend/AppLifecycle.h"
 #include "app/frontend/DrawListBuilder.h"
 #include "app/frontend/EventInput.h"
+#include "app/frontend/FirstPicture.h"
 #include "app/frontend/FramePacer.h"
 #include "app/frontend/WindowSize.h"
+#include "app/frontend/sdl/SdlAudio.h"
 #include "app/frontend/sdl/SdlKeys.h"
 #include "app/frontend/sdl/SdlPainter.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Object.h"
@@ -199,6 +202,9 @@ void ApplySettings(const engine::AppSettings& app, SDL_Renderer* renderer, int& 
 SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible, std::string& error) {
     Session session;
     if (!session.Open(acceptInvisible, error)) return Result::Unavailable;
+    SdlAudio audio;
+    std::string audioError;
+    if (!audio.Open(audioError)) engine::Log::Warning("No sound: " + audioError);
 
     engine::Runtime& runtime = engine::Runtime::Current();
     auto source = std::make_unique<EventInput>();
@@ -209,6 +215,7 @@ SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible,
     FramePacer pacer;
     int sleepTimeout = -3, width = 0, height = 0;
     VSyncState vSync;
+    FirstPicture firstPicture;
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
@@ -220,11 +227,13 @@ SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible,
         const double dt = pacer.BeginFrame(now(), runtime.app.targetFrameRate);
         if (!pump.Pump()) break;
         engine::Loop::Frame(static_cast<float>(dt));
+        audio.Pump(runtime.app.targetFrameRate);
         if (runtime.app.quitRequested) break;
         if (!lifecycle.paused()) {
             ApplySettings(runtime.app, session.renderer, sleepTimeout, width, height, vSync);
-            session.painter->Paint(DrawListBuilder::Build());
-            SDL_RenderPresent(session.renderer);
+            const DrawList picture = DrawListBuilder::Build();
+            session.painter->Paint(picture);
+            if (firstPicture.Ready(picture, now())) SDL_RenderPresent(session.renderer);
         }
         // A paused window presents nothing, so nothing waits for the display then.
         const bool displayPaced = vSync.onDisplay && !lifecycle.paused();
