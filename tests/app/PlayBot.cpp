@@ -402,14 +402,14 @@ PlayBot::Result PlayBot::PlayLevel(float limitSeconds) {
         }
         if (lives->lost) {
             // Decline the revive, then restart from the level-failed screen.
-            result.merges += static_cast<int>(goal->currentMatches);
-            result.livesLost += std::max(livesBefore - lives->CurrentLives(), 0);
-            if (TapButton("CloseReviveButton") || TapButton("RestartButton")) {
-                if (!ShownButton("RestartButton")) {
-                    ++result.restarts;
-                    started = false;
-                    world.Frames(3);
-                }
+            if (TapButton("CloseReviveButton")) {
+                world.Frame();
+            } else if (TapButton("RestartButton")) {
+                result.merges += static_cast<int>(goal->currentMatches);
+                result.livesLost += std::max(livesBefore - lives->CurrentLives(), 0);
+                ++result.restarts;
+                started = false;
+                world.Frames(3);  // the scene loads again at the end of the frame
             } else {
                 world.Frame();
             }
