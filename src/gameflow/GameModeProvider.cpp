@@ -19,6 +19,7 @@ const engine::Color Green(0.0f, 1.0f, 0.0f, 1.0f);
 void GameModeProvider::Awake() {
     PersistentSingleton<GameModeProvider>::Awake();
     if (wasDestroyed) return;
+    RegisterCurrent(*this);
     CurrentGameMode = defaultGameMode;
     if (!CurrentGameMode) {
         engine::Log::Error("GameModeProvider has no default game mode");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "src/foundation/ExecutionOrders.h"
+#include "src/foundation/ModeSettingsSource.h"
 #include "src/foundation/PersistentSingleton.h"
 #include "src/gameflow/GameMode.h"
 #include "src/gameflow/LevelsSystem.h"
@@ -11,7 +12,7 @@
 namespace Brio::GameModes {
 
 // App-wide owner of the selected game mode and its level sequence.
-class GameModeProvider : public PersistentSingleton<GameModeProvider> {
+class GameModeProvider : public PersistentSingleton<GameModeProvider>, public Brio::Settings::ModeSettingsSource {
 public:
     static constexpr int ExecutionOrder = ExecutionOrders::GameModeProvider;
 
@@ -21,7 +22,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> additionalElements;
 
     // The selected mode's settings registry; nothing before a mode is selected.
-    Brio::Settings::SettingsContainer* CurrentSettings() const {
+    Brio::Settings::SettingsContainer* CurrentSettings() const override {
         return CurrentGameMode ? CurrentGameMode->globalSettings : nullptr;
     }
 

@@ -3,8 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Runtime.h"
 #include "src/foundation/DebugsController.h"
+#include "src/foundation/ModeSettingsSource.h"
 #include "src/foundation/SettingsContainer.h"
-#include "src/gameflow/GameModeProvider.h"
 #include "src/ui/WindowSettings.h"
 
 namespace Brio::UI::Windows {
@@ -17,8 +17,8 @@ UiRoot& UiWindowBuilder::FindRoot(UiRootType rootType) {
 
 const engine::Template* UiWindowBuilder::FindTemplate(const std::type_info& type, bool (*matches)(Window*)) {
     const engine::Template* found = nullptr;
-    auto* provider = Brio::GameModes::GameModeProvider::Instance.Get();
-    Brio::Settings::SettingsContainer* container = provider ? provider->CurrentSettings() : nullptr;
+    auto* source = Brio::Settings::ModeSettingsSource::Current();
+    Brio::Settings::SettingsContainer* container = source ? source->CurrentSettings() : nullptr;
     // A mode without window settings is a miss like a missing template, not a crash.
     WindowSettings* settings = container ? container->GetSettings<WindowSettings>() : nullptr;
     if (settings) {

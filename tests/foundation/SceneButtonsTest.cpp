@@ -12,9 +12,9 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "src/foundation/AudioManager.h"
-#include "src/foundation/ChangeSceneButton.h"
-#include "src/foundation/ChangeSceneButtonAdditive.h"
 #include "src/foundation/SceneAppManager.h"
+#include "src/ui/ChangeSceneButton.h"
+#include "src/ui/ChangeSceneButtonAdditive.h"
 #include "src/ui/HapticsProvider.h"
 #include "src/ui/HapticsSettings.h"
 

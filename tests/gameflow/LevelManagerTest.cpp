@@ -16,7 +16,7 @@
 #include "engine/store/Resources.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Text.h"
-#include "src/gameflow/AlphaLevelManager.h"
+#include "src/alpha/AlphaLevelManager.h"
 #include "src/gameflow/CoreEvents.h"
 #include "src/gameflow/GameModeProvider.h"
 #include "src/gameflow/GameStateEvents.h"

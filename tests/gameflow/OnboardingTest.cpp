@@ -11,10 +11,10 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
+#include "src/alpha/OnBoarding.h"
+#include "src/alpha/OnboardingSetup.h"
 #include "src/gameflow/GameModeProvider.h"
-#include "src/gameflow/OnBoarding.h"
 #include "src/gameflow/OnboardingManager.h"
-#include "src/gameflow/OnboardingSetup.h"
 #include "src/player/PlayerHop.h"
 #include "src/playfield/LanesSpawner.h"
 

@@ -1,9 +1,9 @@
-#include "src/gameflow/OnBoarding.h"
+#include "src/alpha/OnBoarding.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "src/alpha/OnboardingSetup.h"
 #include "src/foundation/AudioManager.h"
-#include "src/gameflow/OnboardingSetup.h"
 #include "src/player/PlayerHop.h"
 #include "src/ui/HapticsSettings.h"
 

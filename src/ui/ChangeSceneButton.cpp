@@ -1,4 +1,4 @@
-#include "src/foundation/ChangeSceneButton.h"
+#include "src/ui/ChangeSceneButton.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "src/gameflow/OnboardingSetup.h"
+#include "src/alpha/OnboardingSetup.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "src/foundation/ChangeSceneButtonAdditive.h"
+#include "src/ui/ChangeSceneButtonAdditive.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "src/gameflow/AlphaLevelManager.h"
+#include "src/alpha/AlphaLevelManager.h"
 
 #include <stdexcept>
 
