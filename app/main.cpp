@@ -173,6 +173,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "frog: no window (%s); running headless\n", error.c_str());
     }
 #endif
+    engine::Log::Info("No sound in a headless run");
     const float dt = 1.0f / 60.0f;
     for (int i = 0; i < options.frames && !runtime.app.quitRequested; ++i) engine::Loop::Frame(dt);
     runtime.RaiseApplicationQuit();

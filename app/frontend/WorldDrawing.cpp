@@ -273,7 +273,10 @@ void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Ve
         const float light = WorldDrawing::Ambient +
                             (1 - WorldDrawing::Ambient) * std::max(0.0f, Vector3::Dot(normal, view.light));
         p.color = WorldDrawing::Clamped({color.r * light, color.g * light, color.b * light, color.a});
-        p.depth = faceCentre.z;
+        // Ordered by the farthest corner: a ground face then goes behind what stands on it,
+        // which its centre alone would not (half of a frog on a lane lies beyond the lane's middle).
+        p.depth = clipped[0].z;
+        for (int i = 1; i < n; ++i) p.depth = std::max(p.depth, clipped[i].z);
         p.renderer = renderer;
         out.push_back(p);
     }

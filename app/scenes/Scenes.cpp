@@ -14,6 +14,7 @@
 #include "app/templates/ScreenTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/GameObject.h"
@@ -70,8 +71,25 @@ using Brio::SceneManagement::SceneData;
 namespace {
 
 constexpr const char* GameModeName = "Alpha";
-constexpr int FxClipCount = 15;
-constexpr int MusicTrackCount = 5;
+// The audio manager's effects and music by index.
+constexpr const char* FxClips[] = {
+    "PickUpCoin",   // 0 a heart or a coin
+    "Click",        // 1 any button
+    "PickUpItem",   // 2 a match item
+    "SharkBite",    // 3
+    "LifeLost",     // 4
+    "LoseScreen",   // 5
+    "Whoosh",       // 6 (not played by the game)
+    "ExtraSlot",    // 7
+    "Magnet",       // 8
+    "Merge",        // 9
+    "Tick",         // 10 (not played by the game)
+    "Respawn",      // 11 respawn and revive
+    "PickUpStar",   // 12
+    "Trampoline",   // 13
+    "LevelWon",     // 14
+};
+constexpr const char* MusicTracks[] = {"MusicSummer", "MusicWinter", "MusicFall", "MusicCandy", "MusicHome"};
 // Long enough to flank every lane of a level, its decorative lanes included.
 constexpr float KillVolumeCentreX = 50;
 constexpr float KillVolumeLength = 130;
@@ -85,26 +103,25 @@ SceneData* SceneDataNamed(const std::string& name) {
 
 GameObject* Manager(const std::string& name) { return GameObject::Create(name); }
 
-// The app's audio: one mixer with a music and an effects group, and the clip lists by index.
+// The app's audio: one mixer with a music and an effects group whose levels are the exposed
+// "MusicVol" and "FXVol" (-50 dB is the settings screen's off, so it is silence), and the clip
+// lists by index, synthesised from content/audio.
 void AddAudio(GameObject* go) {
     auto* mixer = engine::Assets::Find<engine::AudioMixer>("MainMixer");
     if (!mixer) {
         auto fresh = std::make_unique<engine::AudioMixer>("MainMixer");
-        fresh->AddGroup("Music");
-        fresh->AddGroup("FX");
+        fresh->AddGroup("Music").volumeParameter = "MusicVol";
+        fresh->AddGroup("FX").volumeParameter = "FXVol";
         fresh->ExposeParameter("MusicVol", 0);
         fresh->ExposeParameter("FXVol", 0);
+        fresh->floorDecibels = -50;
         mixer = &engine::Assets::Register("MainMixer", std::move(fresh));
     }
-    auto clip = [](const std::string& name) {
-        if (auto* found = engine::Assets::Find<engine::AudioClip>(name)) return found;
-        return &engine::Assets::Register(name, std::make_unique<engine::AudioClip>(name, 1.0f));
-    };
     auto* audio = go->AddComponent<AudioManager>();
     audio->musicMixerGroup = mixer->FindGroup("Music");
     audio->fxMixerGroup = mixer->FindGroup("FX");
-    for (int i = 0; i < FxClipCount; ++i) audio->fxClips.push_back(clip("Fx_" + std::to_string(i)));
-    for (int i = 0; i < MusicTrackCount; ++i) audio->musicTracks.push_back(clip("Music_" + std::to_string(i)));
+    for (const char* name : FxClips) audio->fxClips.push_back(&engine::ClipSynth::Load(name));
+    for (const char* name : MusicTracks) audio->musicTracks.push_back(&engine::ClipSynth::Load(name));
 }
 
 // The daily reminder, sent while nobody plays.

@@ -47,4 +47,11 @@ float AudioMixer::DecibelsToGain(float dB) {
     return std::pow(10.0f, dB / 20.0f);
 }
 
+float AudioMixer::GroupGain(const AudioMixerGroup& group) const {
+    float dB = 0;
+    if (!group.volumeParameter.empty() && !GetFloat(group.volumeParameter, dB)) dB = 0;
+    if (dB <= floorDecibels) return 0.0f;
+    return DecibelsToGain(dB);
+}
+
 }  // namespace engine

@@ -34,6 +34,11 @@ public:
     // Loudness factor of a level: 0 dB is 1, -80 dB and below is silence.
     static float DecibelsToGain(float dB);
 
+    // A group's level at or below this is silence (a game's "off" may be well above -80 dB).
+    float floorDecibels = -80;
+    // The loudness factor of a group of this mixer, from its volume parameter.
+    float GroupGain(const AudioMixerGroup& group) const;
+
 private:
     std::string mixerName;
     std::vector<std::unique_ptr<AudioMixerGroup>> groupList;

@@ -13,6 +13,9 @@ public:
     const std::string& name() const { return groupName; }
     AudioMixer* audioMixer() const { return owner; }
 
+    // The exposed parameter that sets this group's level in decibels; empty for full level.
+    std::string volumeParameter;
+
 private:
     std::string groupName;
     AudioMixer* owner;

@@ -18,11 +18,14 @@ void AudioSource::Play() {
     if (!CanPlay()) return;
     time = 0;
     isPlaying = clip != nullptr;
+    if (isPlaying) ++plays;
 }
 
 void AudioSource::Stop() {
     isPlaying = false;
     time = 0;
+    playingOneShots.clear();
+    ++stops;
 }
 
 void AudioSource::PlayOneShot(AudioClip* oneShotClip, float volumeScale) {
@@ -31,28 +34,33 @@ void AudioSource::PlayOneShot(AudioClip* oneShotClip, float volumeScale) {
         return;
     }
     if (!CanPlay()) return;
-    playingOneShots.push_back({oneShotClip, volumeScale, 0.0f});
+    playingOneShots.push_back({oneShotClip, volumeScale, 0.0f, nextOneShot++, Time::FrameCount()});
 }
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() {
-    Stop();
-    playingOneShots.clear();
-}
+void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Update() {
     float dt = Time::UnscaledDeltaTime();
-    // A one-shot lives at least the frame it was started in, even for a clip of no length.
-    std::erase_if(playingOneShots, [dt](OneShot& s) {
+    // A one-shot outlives the frame it was started in, even for a clip shorter than a frame, so
+    // whoever plays the sources after the frame sees it.
+    const long long frame = Time::FrameCount();
+    std::erase_if(playingOneShots, [dt, frame](OneShot& s) {
+        if (s.frame == frame) return false;
         s.time += dt;
         return s.time >= s.clip->length();
     });
     if (!isPlaying) return;
+    // The clip ending (or taken away) ends only the clip; the one-shots play on.
+    auto end = [this] {
+        isPlaying = false;
+        time = 0;
+    };
     if (!clip) {
-        Stop();
+        end();
         return;
     }
     time += dt;
@@ -61,7 +69,7 @@ void AudioSource::Update() {
     if (loop && length > 0)
         time = std::fmod(time, length);
     else
-        Stop();
+        end();
 }
 
 }  // namespace engine

@@ -15,8 +15,8 @@ void AudioManager::Start() {
     engine::DontDestroyOnLoad(&gameObject());
     engine::AudioSource* music = gameObject().AddComponent<engine::AudioSource>();
     engine::AudioSource* fx = gameObject().AddComponent<engine::AudioSource>();
-    if (musicMixerGroup) music->outputGroup = musicMixerGroup->name();
-    if (fxMixerGroup) fx->outputGroup = fxMixerGroup->name();
+    music->outputGroup = musicMixerGroup;
+    fx->outputGroup = fxMixerGroup;
     musicSource = music;
     fxSource = fx;
     if (engine::SceneManager::GetActiveScene().buildIndex() == 2) PlayMusic(4);

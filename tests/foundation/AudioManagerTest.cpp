@@ -58,8 +58,8 @@ TEST_F(Audio, FirstStartAddsRoutedSourcesAndStoresFullVolumes) {
     world.Frame();
     ASSERT_TRUE(AudioManager::instance);
     ASSERT_EQ(Sources().size(), 2u);
-    EXPECT_EQ(MusicSource()->outputGroup, "Music");
-    EXPECT_EQ(FxSource()->outputGroup, "FX");
+    EXPECT_EQ(MusicSource()->outputGroup, &musicGroup);
+    EXPECT_EQ(FxSource()->outputGroup, &fxGroup);
     EXPECT_FALSE(MusicSource()->isPlaying);  // only the scene with build index 2 starts music
     EXPECT_TRUE(StoredSettings::HasKey("FXVol"));
     EXPECT_EQ(StoredSettings::GetFloat("FXVol", 5), 0);

@@ -12,8 +12,10 @@
 #include "app/frontend/EventInput.h"
 #include "app/frontend/FramePacer.h"
 #include "app/frontend/WindowSize.h"
+#include "app/frontend/sdl/SdlAudio.h"
 #include "app/frontend/sdl/SdlKeys.h"
 #include "app/frontend/sdl/SdlPainter.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Object.h"
@@ -199,6 +201,9 @@ void ApplySettings(const engine::AppSettings& app, SDL_Renderer* renderer, int& 
 SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible, std::string& error) {
     Session session;
     if (!session.Open(acceptInvisible, error)) return Result::Unavailable;
+    SdlAudio audio;
+    std::string audioError;
+    if (!audio.Open(audioError)) engine::Log::Warning("No sound: " + audioError);
 
     engine::Runtime& runtime = engine::Runtime::Current();
     auto source = std::make_unique<EventInput>();
@@ -220,6 +225,7 @@ SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible,
         const double dt = pacer.BeginFrame(now(), runtime.app.targetFrameRate);
         if (!pump.Pump()) break;
         engine::Loop::Frame(static_cast<float>(dt));
+        audio.Pump(runtime.app.targetFrameRate);
         if (runtime.app.quitRequested) break;
         if (!lifecycle.paused()) {
             ApplySettings(runtime.app, session.renderer, sleepTimeout, width, height, vSync);
