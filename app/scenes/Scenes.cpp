@@ -379,12 +379,13 @@ void ShowGameSceneError(const std::string& error) {
         rect->anchorMin = anchorMin;
         rect->anchorMax = anchorMax;
         rect->sizeDelta = size;
+        rect->SetAnchoredPosition({0, 0});
         return go;
     };
     node("Background", {0, 0}, {1, 1}, {0, 0})->AddComponent<engine::Image>()->color = {0.25f, 0.05f, 0.05f, 1};
     auto* title = node("ErrorTitle", {0.5f, 0.65f}, {0.5f, 0.65f}, {660, 120})->AddComponent<engine::Text>();
     title->text = "The level cannot be loaded";
-    title->fontSize = 52;
+    title->fontSize = 44;
     auto* detail = node("ErrorDetail", {0.5f, 0.45f}, {0.5f, 0.45f}, {660, 400})->AddComponent<engine::Text>();
     detail->text = error;
     detail->fontSize = 28;
