@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev
   libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  libtweeny-dev  # only the tween comparison benchmark
 )
 
 missing=()

@@ -88,6 +88,9 @@ public:
         bool enabledCalled = false;  // OnEnable ran and OnDisable has not
         bool pendingDestroy = false;
         bool destroyed = false;
+        bool queuedStart = false;               // in the runtime's to-start list
+        bool collider = false;                  // a physics collider (found without a cast)
+        unsigned char phases = 15;              // PhaseBits of the methods the class overrides
     };
     EngineState& Engine() { return engineState; }
     const EngineState& Engine() const { return engineState; }

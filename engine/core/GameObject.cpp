@@ -52,9 +52,10 @@ void GameObject::ParentChanged(bool wasActiveInHierarchy) {
 
 bool GameObject::Usable(const Component& c) { return !c.Engine().destroyed; }
 
-void GameObject::Attach(std::unique_ptr<Component> c, int order) {
+void GameObject::Attach(std::unique_ptr<Component> c, int order, unsigned char phases) {
     Component* raw = c.get();
     raw->owner = this;
+    raw->engineState.phases = phases;
     components.push_back(std::move(c));
     if (!IsAlive()) {
         // Freed with its object at the end of the frame; it must never join the phases.

@@ -20,6 +20,48 @@ constexpr int ExecutionOrderOf() {
         return 0;
 }
 
+// The frame phases a component class takes part in: those whose method it overrides, so a phase
+// visits only components that do something in it.
+enum PhaseBits : unsigned char {
+    PhaseStart = 1,
+    PhaseUpdate = 2,
+    PhaseFixedUpdate = 4,
+    PhaseLateUpdate = 8,
+    AllPhases = 15,
+};
+
+// The base methods are public: a name that resolves to another method, or to one this code may not
+// reach (an override made protected or private), is an override.
+template <class T>
+constexpr bool OverridesStart() {
+    if constexpr (requires { &T::Start; }) return !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+    else return true;
+}
+template <class T>
+constexpr bool OverridesUpdate() {
+    if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    else return true;
+}
+template <class T>
+constexpr bool OverridesFixedUpdate() {
+    if constexpr (requires { &T::FixedUpdate; })
+        return !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    else return true;
+}
+template <class T>
+constexpr bool OverridesLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; })
+        return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    else return true;
+}
+
+template <class T>
+constexpr unsigned char PhasesOf() {
+    return static_cast<unsigned char>(
+        (OverridesStart<T>() ? PhaseStart : 0) | (OverridesUpdate<T>() ? PhaseUpdate : 0) |
+        (OverridesFixedUpdate<T>() ? PhaseFixedUpdate : 0) | (OverridesLateUpdate<T>() ? PhaseLateUpdate : 0));
+}
+
 class GameObject : public Object {
 public:
     // A new object in the active scene (or the scene being built).
@@ -47,7 +89,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c), ExecutionOrderOf<T>());
+        Attach(std::move(c), ExecutionOrderOf<T>(), PhasesOf<T>());
         return raw;
     }
     template <class T>
@@ -96,7 +138,7 @@ private:
     GameObject();
     static bool Usable(const Component& c);
     void ParentChanged(bool wasActiveInHierarchy);
-    void Attach(std::unique_ptr<Component> c, int order);
+    void Attach(std::unique_ptr<Component> c, int order, unsigned char phases = AllPhases);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy()) return;

@@ -11,14 +11,132 @@
 namespace engine {
 namespace {
 Runtime* current = nullptr;
-int phaseDepth = 0;  // passes over the components now running, outermost first
 
 bool PhaseLess(const Component* a, const Component* b) {
     if (a->Engine().executionOrder != b->Engine().executionOrder)
         return a->Engine().executionOrder < b->Engine().executionOrder;
     return a->Engine().seq < b->Engine().seq;
 }
+
+void LogCallbackError(const Component* c, const char* what, const char* message) {
+    std::string who = c ? c->TypeName() + " on '" + c->gameObject().name() + "'" : std::string("engine");
+    if (message)
+        Log::Error(std::string("Exception in ") + what + " of " + who + ": " + message);
+    else
+        Log::Error(std::string("Unknown exception in ") + what + " of " + who);
+}
+
+// Guard without a std::function, for the per-frame passes.
+template <class Fn>
+void GuardCall(const Component* c, const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        LogCallbackError(c, what, e.what());
+    } catch (...) {
+        LogCallbackError(c, what, nullptr);
+    }
+}
+
+// Removes the items of `sorted` that `dead` (a list of them, any order) names; `less` orders both.
+template <class T, class Key, class Less>
+void EraseSorted(std::vector<T>& sorted, std::vector<Key>& dead, Less less) {
+    if (dead.empty() || sorted.empty()) return;
+    std::sort(dead.begin(), dead.end(), less);
+    std::size_t out = 0, in = 0;
+    for (const Key& d : dead) {
+        auto it = std::lower_bound(sorted.begin() + static_cast<std::ptrdiff_t>(in), sorted.end(), d, less);
+        std::size_t at = static_cast<std::size_t>(it - sorted.begin());
+        if (at >= sorted.size() || less(d, sorted[at])) continue;  // not listed
+        for (; in < at; ++in, ++out)
+            if (out != in) sorted[out] = std::move(sorted[in]);
+        in = at + 1;
+    }
+    for (; in < sorted.size(); ++in, ++out)
+        if (out != in) sorted[out] = std::move(sorted[in]);
+    sorted.resize(out);
+}
 }  // namespace
+
+// ---- phase lists -------------------------------------------------------------------------------
+
+namespace {
+bool EntryLess(int order, unsigned long long seq, int otherOrder, unsigned long long otherSeq) {
+    return order != otherOrder ? order < otherOrder : seq < otherSeq;
+}
+}  // namespace
+
+void Runtime::PhaseList::Insert(Component* c) {
+    const int order = c->Engine().executionOrder;
+    const unsigned long long seq = c->Engine().seq;
+    auto it = std::upper_bound(items.begin(), items.end(), Entry{order, seq, c}, [](const Entry& a, const Entry& b) {
+        return EntryLess(a.order, a.seq, b.order, b.seq);
+    });
+    const std::size_t at = static_cast<std::size_t>(it - items.begin());
+    // A hole just before the place is taken over, so a component going off and on again costs no
+    // shift: the entry before the hole is smaller and the one at `it` larger, so order holds. Not
+    // the hole a pass stands on, which would hide the component from a pass that should see it.
+    if (at > 0 && !items[at - 1].component &&
+        std::find_if(cursors.begin(), cursors.end(), [at](const std::size_t* cur) { return *cur == at - 1; }) ==
+            cursors.end()) {
+        items[at - 1] = Entry{order, seq, c};
+        --holes;
+        return;
+    }
+    items.insert(it, Entry{order, seq, c});
+    // A pass past this place saw what is now one further on.
+    for (std::size_t* cursor : cursors)
+        if (at <= *cursor) ++*cursor;
+}
+
+void Runtime::PhaseList::Remove(Component* c) {
+    const int order = c->Engine().executionOrder;
+    const unsigned long long seq = c->Engine().seq;
+    auto it = std::lower_bound(items.begin(), items.end(), Entry{order, seq, c}, [](const Entry& a, const Entry& b) {
+        return EntryLess(a.order, a.seq, b.order, b.seq);
+    });
+    if (it == items.end() || it->component != c) return;
+    it->component = nullptr;
+    ++holes;
+}
+
+void Runtime::PhaseList::Compact() {
+    if (holes == 0 || !cursors.empty()) return;
+    std::erase_if(items, [](const Entry& e) { return e.component == nullptr; });
+    holes = 0;
+}
+
+void Runtime::Joined(Component* c) {
+    const unsigned char phases = c->engineState.phases;
+    if (phases & PhaseUpdate) updateList.Insert(c);
+    if (phases & PhaseFixedUpdate) fixedUpdateList.Insert(c);
+    if (phases & PhaseLateUpdate) lateUpdateList.Insert(c);
+    if (!c->engineState.started) QueueStart(c);
+}
+
+void Runtime::Left(Component* c) {
+    const unsigned char phases = c->engineState.phases;
+    if (phases & PhaseUpdate) updateList.Remove(c);
+    if (phases & PhaseFixedUpdate) fixedUpdateList.Remove(c);
+    if (phases & PhaseLateUpdate) lateUpdateList.Remove(c);
+}
+
+void Runtime::QueueStart(Component* c) {
+    auto& st = c->engineState;
+    if (st.queuedStart) return;
+    st.queuedStart = true;
+    // Enabled during a pass of starts: one that existed when the pass began and stands later in
+    // phase order starts in this pass, as it would have had it been enabled all along.
+    if (startBatch && st.seq < startBatchSeq) {
+        auto it = std::upper_bound(startBatch->begin(), startBatch->end(), c, PhaseLess);
+        const std::size_t at = static_cast<std::size_t>(it - startBatch->begin());
+        if (at > startCursor) {
+            startBatch->insert(it, c);
+            return;
+        }
+    }
+    toStart.push_back(c);
+}
 
 Runtime::Runtime()
     : routineScheduler(std::make_unique<RoutineScheduler>()),
@@ -55,15 +173,7 @@ Runtime& Runtime::Current() {
 bool Runtime::Exists() { return current != nullptr; }
 
 void Runtime::Guard(const Component* c, const char* what, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        std::string who = c ? c->TypeName() + " on '" + c->gameObject().name() + "'" : std::string("engine");
-        Log::Error(std::string("Exception in ") + what + " of " + who + ": " + e.what());
-    } catch (...) {
-        std::string who = c ? c->TypeName() + " on '" + c->gameObject().name() + "'" : std::string("engine");
-        Log::Error(std::string("Unknown exception in ") + what + " of " + who);
-    }
+    GuardCall(c, what, fn);
 }
 
 // ---- objects -------------------------------------------------------------------------------
@@ -88,7 +198,6 @@ void Runtime::RegisterComponent(Component* c, int order) {
     c->engineState.executionOrder = order;
     c->engineState.seq = nextSeq++;
     creationOrder.push_back(c);
-    phaseOrder.insert(std::upper_bound(phaseOrder.begin(), phaseOrder.end(), c, PhaseLess), c);
     if (wakeScopeDepth > 0)
         heldWakes.push_back(c);
     else
@@ -105,6 +214,7 @@ void Runtime::WakeComponent(Component* c) {
     if (st.destroyed || st.pendingDestroy) return;
     if (c->enabledFlag && !st.enabledCalled && c->gameObject().activeInHierarchy()) {
         st.enabledCalled = true;
+        Joined(c);
         Guard(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -139,6 +249,7 @@ void Runtime::ActivationChanged(GameObject& go, bool nowActive) {
             auto& st = c->engineState;
             if (st.enabledCalled && !c->gameObject().activeInHierarchy()) {
                 st.enabledCalled = false;
+                Left(c);
                 routineScheduler->StopAll(c);
                 Guard(c, "OnDisable", [c] { c->OnDisable(); });
             }
@@ -155,6 +266,7 @@ void Runtime::EnabledChanged(Component& c, bool nowEnabled) {
         WakeComponent(&c);
     } else if (c.engineState.enabledCalled) {
         c.engineState.enabledCalled = false;
+        Left(&c);
         routineScheduler->StopAll(&c);
         Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
     }
@@ -165,6 +277,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     if (st.destroyed) return;
     if (st.enabledCalled) {
         st.enabledCalled = false;
+        Left(&c);
         routineScheduler->StopAll(&c);
         Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
     }
@@ -172,6 +285,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     st.destroyed = true;
     c.LifeHandle()->alive = false;
     if (st.awoken) Guard(&c, "OnDestroy", [&c] { c.OnDestroy(); });
+    deadComponents.push_back(&c);
     needsFree = true;
 }
 
@@ -184,6 +298,7 @@ void Runtime::DisableAndDestroy(GameObject& go) {
         auto& st = c->engineState;
         if (st.enabledCalled) {
             st.enabledCalled = false;
+            Left(c);
             routineScheduler->StopAll(c);
             Guard(c, "OnDisable", [c] { c->OnDisable(); });
         }
@@ -197,12 +312,16 @@ void Runtime::DisableAndDestroy(GameObject& go) {
         for (Transform* t : g->transform().Children()) stack.push_back(&t->gameObject());
     }
     for (GameObject* g : tree) g->LifeHandle()->alive = false;
+    deadObjects.insert(deadObjects.end(), tree.begin(), tree.end());
     // Collected again: an OnDisable may have added components or children to the dying tree.
     list.clear();
     CollectComponents(go, list);
     for (Component* c : list) DestroyComponentNow(*c);
-    if (Transform* p = go.transform().parent()) p->RemoveChild(&go.transform());
-    go.transform().parentPtr = nullptr;
+    Transform& tr = go.transform();
+    if (Transform* p = tr.parent()) p->RemoveChild(&tr);
+    for (Transform* a = tr.parent(); a && tr.subtreeColliders; a = a->parent())
+        a->subtreeColliders -= tr.subtreeColliders;
+    tr.parentPtr = nullptr;
     needsFree = true;
 }
 
@@ -253,51 +372,62 @@ void Runtime::DontDestroyOnLoad(GameObject* go) {
 
 template <class Fn>
 void Runtime::ForEachInPhaseOrder(Fn&& fn) {
-    // A snapshot, so components created during the phase join from the next one. A pass raised
-    // from inside another (a pause raised by a callback) takes its own, so the outer one stays valid.
-    std::vector<Component*> nested;
-    std::vector<Component*>& snapshot = phaseDepth > 0 ? nested : phaseSnapshot;
-    snapshot.assign(phaseOrder.begin(), phaseOrder.end());
-    ++phaseDepth;
+    // For the rare whole-application events: every live component, in phase order, from a
+    // snapshot, so components created meanwhile join from the next event.
+    std::vector<Component*> snapshot = creationOrder;
+    std::stable_sort(snapshot.begin(), snapshot.end(), [](const Component* a, const Component* b) {
+        return a->Engine().executionOrder < b->Engine().executionOrder;
+    });
     for (Component* c : snapshot) {
         auto& st = c->engineState;
         if (st.destroyed || st.pendingDestroy || !st.enabledCalled) continue;
         fn(c);
     }
-    --phaseDepth;
+}
+
+void Runtime::RunPhase(PhaseList& list, void (Component::*method)(), const char* what) {
+    // Components created during the pass join from the next one; components enabled during it
+    // join this one if they stand later in the order.
+    const unsigned long long passSeq = nextSeq;
+    list.Compact();
+    std::size_t i = 0;
+    list.cursors.push_back(&i);
+    for (; i < list.items.size(); ++i) {
+        Component* c = list.items[i].component;
+        if (!c) continue;
+        auto& st = c->engineState;
+        if (st.seq >= passSeq || !st.started || st.pendingDestroy || st.destroyed || !st.enabledCalled) continue;
+        GuardCall(c, what, [c, method] { (c->*method)(); });
+    }
+    std::erase(list.cursors, &i);
 }
 
 void Runtime::RunStarts() {
     // Components created by a Start also start this frame, before any Update.
-    for (int pass = 0; pass < 8; ++pass) {
-        bool any = false;
-        ForEachInPhaseOrder([&](Component* c) {
-            if (c->engineState.started) return;
-            c->engineState.started = true;
-            any = true;
-            Guard(c, "Start", [c] { c->Start(); });
-        });
-        if (!any) break;
+    for (int pass = 0; pass < 8 && !toStart.empty(); ++pass) {
+        std::vector<Component*> batch = std::move(toStart);
+        toStart.clear();
+        std::sort(batch.begin(), batch.end(), PhaseLess);
+        startBatch = &batch;
+        startBatchSeq = nextSeq;
+        for (startCursor = 0; startCursor < batch.size(); ++startCursor) {
+            Component* c = batch[startCursor];
+            auto& st = c->engineState;
+            st.queuedStart = false;
+            // One disabled meanwhile joins the list again when it is enabled.
+            if (st.started || st.destroyed || st.pendingDestroy || !st.enabledCalled) continue;
+            st.started = true;
+            if (st.phases & PhaseStart) GuardCall(c, "Start", [c] { c->Start(); });
+        }
+        startBatch = nullptr;
     }
 }
 
-void Runtime::RunFixedUpdates() {
-    ForEachInPhaseOrder([](Component* c) {
-        if (c->engineState.started) Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    });
-}
+void Runtime::RunFixedUpdates() { RunPhase(fixedUpdateList, &Component::FixedUpdate, "FixedUpdate"); }
 
-void Runtime::RunUpdates() {
-    ForEachInPhaseOrder([](Component* c) {
-        if (c->engineState.started) Guard(c, "Update", [c] { c->Update(); });
-    });
-}
+void Runtime::RunUpdates() { RunPhase(updateList, &Component::Update, "Update"); }
 
-void Runtime::RunLateUpdates() {
-    ForEachInPhaseOrder([](Component* c) {
-        if (c->engineState.started) Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
-    });
-}
+void Runtime::RunLateUpdates() { RunPhase(lateUpdateList, &Component::LateUpdate, "LateUpdate"); }
 
 void Runtime::ForEachService(void (EngineService::*fn)()) {
     for (std::size_t i = 0; i < services.size(); ++i) {
@@ -388,14 +518,47 @@ void Runtime::FreeDead() {
     // has died since must not reach the next frame as dangling pointers.
     std::erase_if(pendingObjects, [](GameObject* g) { return !g->IsAlive(); });
     std::erase_if(pendingComponents, [](Component* c) { return c->engineState.destroyed; });
-    std::erase_if(phaseOrder, [](Component* c) { return c->engineState.destroyed; });
-    std::erase_if(creationOrder, [](Component* c) { return c->engineState.destroyed; });
     std::erase_if(heldWakes, [](Component* c) { return c->engineState.destroyed; });
-    for (auto& o : objects) {
-        if (!o->IsAlive()) continue;
-        std::erase_if(o->components, [](const std::unique_ptr<Component>& c) { return c->engineState.destroyed; });
+    std::erase_if(toStart, [](Component* c) { return c->engineState.destroyed; });
+    for (Component* c : deadComponents) c->engineState.queuedStart = false;
+    updateList.Compact();
+    fixedUpdateList.Compact();
+    lateUpdateList.Compact();
+
+    // Both lists are in creation order, so what died is found by its number.
+    auto dead = std::move(deadComponents);
+    deadComponents.clear();
+    EraseSorted(creationOrder, dead,
+                [](const Component* a, const Component* b) { return a->Engine().seq < b->Engine().seq; });
+    // A dead component of a live object leaves that object's list (which frees it).
+    for (Component* c : dead) {
+        GameObject& owner = c->gameObject();
+        if (!owner.IsAlive()) continue;
+        std::erase_if(owner.components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
-    std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+    auto objs = std::move(deadObjects);
+    deadObjects.clear();
+    std::erase_if(objs, [](GameObject* g) { return g->IsAlive(); });
+    if (objs.empty()) return;
+    std::sort(objs.begin(), objs.end(), [](const GameObject* a, const GameObject* b) { return a->seq < b->seq; });
+    // Taken out of the list first (in one sweep), then freed, so a destructor never sees a half list.
+    std::vector<std::unique_ptr<GameObject>> freed;
+    freed.reserve(objs.size());
+    std::size_t out = 0, in = 0;
+    for (GameObject* g : objs) {
+        auto it = std::lower_bound(
+            objects.begin() + static_cast<std::ptrdiff_t>(in), objects.end(), g->seq,
+            [](const std::unique_ptr<GameObject>& o, unsigned long long seq) { return o->seq < seq; });
+        if (it == objects.end() || it->get() != g) continue;
+        const std::size_t at = static_cast<std::size_t>(it - objects.begin());
+        for (; in < at; ++in, ++out)
+            if (out != in) objects[out] = std::move(objects[in]);
+        freed.push_back(std::move(objects[at]));
+        in = at + 1;
+    }
+    for (; in < objects.size(); ++in, ++out)
+        if (out != in) objects[out] = std::move(objects[in]);
+    objects.resize(out);
 }
 
 // ---- free functions ------------------------------------------------------------------------

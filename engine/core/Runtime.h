@@ -102,7 +102,7 @@ public:
     void BeginWakeScope();
     void EndWakeScope();
 
-    // Components in creation order (live ones), and in phase order.
+    // Components in creation order (live ones).
     const std::vector<Component*>& ComponentsInCreationOrder() const { return creationOrder; }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
 
@@ -146,8 +146,28 @@ public:
     void PerformUnload(SceneData* scene);
 
 private:
+    // The components of one phase whose class overrides its method and that are enabled, in
+    // execution order, then creation order. Leaving leaves a hole (so a pass running over the list
+    // stays valid); holes are squeezed out between passes.
+    struct PhaseList {
+        struct Entry {
+            int order;
+            unsigned long long seq;
+            Component* component;  // nullptr: a hole
+        };
+        std::vector<Entry> items;
+        std::size_t holes = 0;
+        std::vector<std::size_t*> cursors;  // the passes now running over the list
+        void Insert(Component* c);
+        void Remove(Component* c);
+        void Compact();
+    };
     template <class Fn>
     void ForEachInPhaseOrder(Fn&& fn);
+    void RunPhase(PhaseList& list, void (Component::*method)(), const char* what);
+    void Joined(Component* c);
+    void Left(Component* c);
+    void QueueStart(Component* c);
     void DisableAndDestroy(GameObject& go);
     void DestroyComponentNow(Component& c);
     void CollectComponents(GameObject& go, std::vector<Component*>& out);
@@ -161,8 +181,15 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> creationOrder;
-    std::vector<Component*> phaseOrder;
-    std::vector<Component*> phaseSnapshot;
+    PhaseList updateList, fixedUpdateList, lateUpdateList;
+    // Enabled components that have not started; a pass of starts takes them in phase order.
+    std::vector<Component*> toStart;
+    std::vector<Component*>* startBatch = nullptr;
+    std::size_t startCursor = 0;
+    unsigned long long startBatchSeq = 0;
+    // What died since the last free, so freeing walks only that.
+    std::vector<Component*> deadComponents;
+    std::vector<GameObject*> deadObjects;
     unsigned long long nextSeq = 1;
     int wakeScopeDepth = 0;
     std::vector<Component*> heldWakes;

@@ -76,11 +76,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     if (parentPtr) parentPtr->RemoveChild(this);
+    for (Transform* a = parentPtr; a && subtreeColliders; a = a->parentPtr) a->subtreeColliders -= subtreeColliders;
     parentPtr = newParent;
     if (newParent) {
         newParent->children.push_back(this);
         owner->sceneData = newParent->owner->sceneData;
     }
+    for (Transform* a = parentPtr; a && subtreeColliders; a = a->parentPtr) a->subtreeColliders += subtreeColliders;
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);

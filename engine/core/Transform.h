@@ -65,6 +65,10 @@ public:
     using ChangeSink = void (*)(Transform&);
     static void SetChangeSink(ChangeSink sink) { changeSink = sink; }
     bool changeQueued = false;
+    // Colliders registered on this object, and on it and everything below it, kept by the physics
+    // world, so its refresh of a moved subtree skips what holds none.
+    unsigned ownColliders = 0;
+    unsigned subtreeColliders = 0;
     void Changed() {
         if (!changeQueued && changeSink) changeSink(*this);
     }

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+Collider::Collider() { Engine().collider = true; }
+
+ColliderShape Collider::ComputeShape() const { return ShapeIn(WorldMatrix::Of(transform())); }
+
 Collider::~Collider() {
     // Only reached while registered when the whole runtime is torn down; the world outlives objects.
     if (proxy.registered && world) world->Unregister(*this);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/WorldMatrix.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ class BroadPhase;
 // so they can wake up in answer), never to parents or children.
 class Collider : public Component {
 public:
+    Collider();
     ~Collider() override;
 
     bool isTrigger() const { return trigger; }
@@ -31,7 +33,9 @@ public:
     void OnDisable() override;
 
 protected:
-    virtual ColliderShape ComputeShape() const = 0;
+    // The world form for the object's world pose `world`.
+    virtual ColliderShape ShapeIn(const WorldMatrix& world) const = 0;
+    ColliderShape ComputeShape() const;
     // Subclasses call this when their size changes.
     void ShapeChanged();
 

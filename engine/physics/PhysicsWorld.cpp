@@ -36,6 +36,7 @@ void PhysicsWorld::Register(Collider& c) {
     p.generation += 1;
     p.allIndex = all.size();
     all.push_back(&c);
+    CountCollider(c, 1);
     Update(c);
     MarkForStep(c);
 }
@@ -53,6 +54,15 @@ void PhysicsWorld::Unregister(Collider& c) {
     last->proxy.allIndex = p.allIndex;
     all.pop_back();
     p.registered = false;
+    // At the runtime's teardown objects go in any order, so parents may be gone already.
+    if (!c.Engine().destroyed) CountCollider(c, -1);
+}
+
+void PhysicsWorld::CountCollider(Collider& c, int delta) {
+    Transform& t = c.transform();
+    t.ownColliders = static_cast<unsigned>(static_cast<int>(t.ownColliders) + delta);
+    for (Transform* a = &t; a; a = a->parent())
+        a->subtreeColliders = static_cast<unsigned>(static_cast<int>(a->subtreeColliders) + delta);
 }
 
 void PhysicsWorld::Refresh(Collider& c) {
@@ -96,18 +106,27 @@ void PhysicsWorld::Flush() {
 }
 
 void PhysicsWorld::RefreshSubtree(Transform& root) {
-    std::vector<Transform*> stack{&root};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        for (auto& comp : t->gameObject().Components()) {
-            auto* c = dynamic_cast<Collider*>(comp.get());
-            if (!c || !c->proxy.registered || c->proxy.flushStamp == flushStamp) continue;
-            c->proxy.flushStamp = flushStamp;
-            Update(*c);
-            MarkForStep(*c);
+    // The world pose goes down the walk with it; branches without colliders are left out.
+    if (root.subtreeColliders == 0) return;
+    walk.clear();
+    walk.push_back({&root, WorldMatrix::Of(root)});
+    while (!walk.empty()) {
+        const Pending at = walk.back();
+        walk.pop_back();
+        Transform* t = at.transform;
+        if (t->ownColliders > 0) {
+            for (auto& comp : t->gameObject().Components()) {
+                if (!comp->Engine().collider) continue;
+                auto* c = static_cast<Collider*>(comp.get());
+                if (!c->proxy.registered || c->proxy.flushStamp == flushStamp) continue;
+                c->proxy.flushStamp = flushStamp;
+                c->proxy.shape = c->ShapeIn(at.world);
+                grid.Update(*c);
+                MarkForStep(*c);
+            }
         }
-        for (Transform* child : t->Children()) stack.push_back(child);
+        for (Transform* child : t->Children())
+            if (child->subtreeColliders > 0) walk.push_back({child, at.world * WorldMatrix::Local(*child)});
     }
 }
 

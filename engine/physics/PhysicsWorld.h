@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/WorldMatrix.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ private:
     static void TransformChanged(Transform& t);
     void RefreshSubtree(Transform& root);
     void Update(Collider& c);
+    static void CountCollider(Collider& c, int delta);
     void MarkForStep(Collider& c);
     void UnmarkForStep(Collider& c);
     bool MayMeet(const GridEntry& a, const GridEntry& b) const;
@@ -60,6 +62,11 @@ private:
     std::array<std::uint32_t, 32> meets;
     unsigned flushStamp = 0;
     std::vector<Collider*> want;
+    struct Pending {
+        Transform* transform;
+        WorldMatrix world;
+    };
+    std::vector<Pending> walk;
 };
 
 }  // namespace engine

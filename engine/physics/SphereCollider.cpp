@@ -11,12 +11,11 @@ void SphereCollider::SetRadius(float value) {
     ShapeChanged();
 }
 
-ColliderShape SphereCollider::ComputeShape() const {
-    const Transform& t = transform();
-    Vector3 c = t.TransformPoint(center());
-    float sx = (t.TransformPoint(center() + Vector3(1, 0, 0)) - c).Magnitude();
-    float sy = (t.TransformPoint(center() + Vector3(0, 1, 0)) - c).Magnitude();
-    float sz = (t.TransformPoint(center() + Vector3(0, 0, 1)) - c).Magnitude();
+ColliderShape SphereCollider::ShapeIn(const WorldMatrix& world) const {
+    Vector3 c = world.Point(center());
+    float sx = world.axisX.Magnitude();
+    float sy = world.axisY.Magnitude();
+    float sz = world.axisZ.Magnitude();
     return ColliderShape::Sphere(c, sphereRadius * std::max({sx, sy, sz}));
 }
 

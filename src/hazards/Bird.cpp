@@ -58,7 +58,7 @@ void Bird::DropItem() {
     if (itemsToDrop <= 0) return;
     if (!alwaysDropItem && engine::Random::Range(0, 3) != 0) return;
 
-    PlayfieldObjectives* objectives = PlayfieldObjectives::Find();
+    PlayfieldObjectives* objectives = PlayfieldObjectives::Current();
     const engine::Template* itemTemplate = nullptr;
     // Odds that can only answer nothing would keep a bird asking forever.
     for (int ask = 0; objectives && !itemTemplate && ask < MaxItemAsks; ++ask)

@@ -33,6 +33,7 @@ PlayerHop* Hop() { return PlayerHop::Instance.Get(); }
 
 void LivesManager::Awake() {
     SceneSingleton<LivesManager>::Awake();
+    RegisterCurrent(*this);
     BindMethod("DelayedLivesWarning", &LivesManager::DelayedLivesWarning);
     BindMethod("DelayedEnablePlayerCollider", &LivesManager::DelayedEnablePlayerCollider);
     // Copied at wake, not at start: the first lanes are filled while the level manager is being

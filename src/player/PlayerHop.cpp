@@ -35,6 +35,7 @@ void LandOnTile(engine::Transform& tile, bool isVertical) {
 
 void PlayerHop::Awake() {
     SceneSingleton<PlayerHop>::Awake();
+    RegisterCurrent(*this);
     BindMethod("ClearCanMove", &PlayerHop::ClearCanMove);
     BindMethod("ClearSwipeCooldown", &PlayerHop::ClearSwipeCooldown);
 }
@@ -43,6 +44,7 @@ engine::Transform& PlayerHop::FrogTransform() { return transform(); }
 RiverPlatform* PlayerHop::TurtlePlatform() { return turtlePlatform.Get(); }
 void PlayerHop::SetTurtlePlatform(RiverPlatform* platform) { turtlePlatform = platform; }
 void PlayerHop::SetSlowedLane(RiverLaneManager* lane) { slowedLane = lane; }
+void PlayerHop::SetBlockMove(bool block) { blockMove = block; }
 
 engine::Transform& PlayerHop::Model() const {
     if (engine::Animator* animator = frogAnimator.Get()) return animator->transform();

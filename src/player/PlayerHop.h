@@ -63,6 +63,7 @@ public:
     RiverPlatform* TurtlePlatform() override;
     void SetTurtlePlatform(RiverPlatform* platform) override;
     void SetSlowedLane(RiverLaneManager* lane) override;
+    void SetBlockMove(bool block) override;
 
     // The model's transform (the animator's object), or the frog's own when there is no model.
     engine::Transform& Model() const;

@@ -8,9 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/tweening/Tweens.h"
-#include "src/player/PlayerHop.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/LevelRiverLanesSetConfig.h"
+#include "src/playfield/PlayfieldFrog.h"
 
 using engine::Vector3;
 
@@ -19,6 +19,11 @@ namespace {
 std::int32_t Truncate(float x) { return engine::Mathf::SaturatingInt(std::trunc(static_cast<double>(x))); }
 
 }  // namespace
+
+void CameraManager::Awake() {
+    SceneSingleton<CameraManager>::Awake();
+    RegisterCurrent(*this);
+}
 
 void CameraManager::Start() {
     LocalizeConfig();
@@ -57,11 +62,11 @@ engine::Routine CameraManager::ZoomFOV() {
     engine::Camera* camera = mainCamera.Get();
     if (!camera) {
         engine::Log::Error("CameraManager on '" + gameObject().name() + "' has no camera to zoom; the frog is released");
-        if (PlayerHop* hop = PlayerHop::Instance.Get()) hop->blockMove = false;
+        if (PlayfieldFrog* frog = PlayfieldFrog::Current()) frog->SetBlockMove(false);
         co_return;
     }
     engine::Tweens::FieldOfView(*camera, finalFov, FOVZoomDuration).SetEase(FOVZoomEase).OnComplete([] {
-        if (PlayerHop* hop = PlayerHop::Instance.Get()) hop->blockMove = false;
+        if (PlayfieldFrog* frog = PlayfieldFrog::Current()) frog->SetBlockMove(false);
     });
 }
 

@@ -55,6 +55,7 @@ public:
     std::int32_t MaxLanes() const { return maxLanes; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 

@@ -72,7 +72,7 @@ void LanesSpawner::StartGeneration(int level, int levelShown) {
     laneIndex = 0;
     zMax = config.horizontalSize;
 
-    if (PlayfieldObjectives* objectives = PlayfieldObjectives::Find()) objectives->StartGenerateObjectives(currentLevel);
+    if (PlayfieldObjectives* objectives = PlayfieldObjectives::Current()) objectives->StartGenerateObjectives(currentLevel);
     StartCoroutine(IE_GenerateRiverLanes());
 
     if (outOffBoundsLanesSetConfig) {
@@ -93,7 +93,7 @@ void LanesSpawner::SetTerrain(int level) {
             stored = engine::Random::Range(0, 4);
             engine::StoredSettings::SetInt(key, stored);
         }
-        PlayfieldCamera* camera = PlayfieldCamera::Find();
+        PlayfieldCamera* camera = PlayfieldCamera::Current();
         switch (stored) {
             case 1:
                 terrainType = TerrainType::Winter;

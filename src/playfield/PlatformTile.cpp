@@ -19,7 +19,7 @@ void PlatformTile::Start() {
 void PlatformTile::DelayedSpawn() { Invoke("SpawnItem", 1); }
 
 void PlatformTile::PlatformAction(bool isVertical) {
-    PlayfieldFrog* frog = PlayfieldFrog::Find();
+    PlayfieldFrog* frog = PlayfieldFrog::Current();
     if (frog) frog->SetTurtlePlatform(nullptr);
     RiverPlatform* platform = riverPlatform.Get();
     if (!platform || !platform->riverLaneManager) return;
@@ -39,7 +39,7 @@ void PlatformTile::SpawnItem() {
         if (currentItem) engine::Destroy(currentItem.Get());
         hasItem = false;
     }
-    PlayfieldObjectives* objectives = PlayfieldObjectives::Find();
+    PlayfieldObjectives* objectives = PlayfieldObjectives::Current();
     RiverPlatform* platform = riverPlatform.Get();
     if (!objectives || !platform) return;
     const engine::Template* item = objectives->GetItemForSpawning(platform->platformTypeOption);
@@ -59,7 +59,7 @@ void PlatformTile::OnTriggerEnter(engine::Collider& other) {
     if (!platform) return;
     // A frog riding the platform leaves it before the platform goes, so it is never destroyed
     // with it.
-    if (PlayfieldFrog* frog = PlayfieldFrog::Find(); frog && frog->FrogTransform().IsChildOf(platform))
+    if (PlayfieldFrog* frog = PlayfieldFrog::Current(); frog && frog->FrogTransform().IsChildOf(platform))
         frog->FrogTransform().SetParent(nullptr, true);
     engine::Destroy(&platform->gameObject());
 }

@@ -1,14 +1,15 @@
 #pragma once
-#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "src/foundation/RegisteredInterface.h"
 
 class RiverPlatform;
 class RiverLaneManager;
 
 // What the platforms and lanes read and write on the frog. The hop controller implements it on
 // its component (class PlayerHop : public SceneSingleton<PlayerHop>, public PlayfieldFrog),
-// forwarding to its `turtlePlatform` and `slowedLane` fields; the playfield finds the first live
-// one in the loaded scenes. Without a frog, landings and sinking touch no frog state.
-class PlayfieldFrog {
+// forwarding to its `turtlePlatform`, `slowedLane` and `blockMove` fields, and registers as it
+// wakes. Without a frog, landings and sinking touch no frog state.
+class PlayfieldFrog : public RegisteredInterface<PlayfieldFrog> {
 public:
     virtual ~PlayfieldFrog() = default;
 
@@ -18,6 +19,6 @@ public:
     virtual void SetTurtlePlatform(RiverPlatform* platform) = 0;
     // The moving lane whose logs the frog's landing synced.
     virtual void SetSlowedLane(RiverLaneManager* lane) = 0;
-
-    static PlayfieldFrog* Find() { return engine::FindObjectOfType<PlayfieldFrog>(); }
+    // The input gate: a blocked frog does not hop.
+    virtual void SetBlockMove(bool block) = 0;
 };

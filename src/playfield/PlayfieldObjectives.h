@@ -1,13 +1,13 @@
 #pragma once
-#include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
+#include "src/foundation/RegisteredInterface.h"
 #include "src/playfield/RiverPlatform.h"
 
 // What the lanes ask of the level's goal and spawn odds. The objectives manager implements it on
 // its component (class ObjectivesManager : public SceneSingleton<ObjectivesManager>,
-// public PlayfieldObjectives); the lanes find the first live one in the loaded scenes. Without one
-// the lanes place no items and the generator sets up no goal.
-class PlayfieldObjectives {
+// public PlayfieldObjectives) and registers as it wakes. Without one the lanes place no items and
+// the generator sets up no goal.
+class PlayfieldObjectives : public RegisteredInterface<PlayfieldObjectives> {
 public:
     virtual ~PlayfieldObjectives() = default;
 
@@ -19,6 +19,4 @@ public:
     virtual const engine::Template* GetSpecificItemForSpawning(int spawnIndex) = 0;
     // The star template, or nullptr.
     virtual const engine::Template* GetStar() = 0;
-
-    static PlayfieldObjectives* Find() { return engine::FindObjectOfType<PlayfieldObjectives>(); }
 };

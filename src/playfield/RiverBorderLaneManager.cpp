@@ -100,7 +100,7 @@ engine::Routine RiverBorderLaneManager::IE_ObstaclesLaneSpawn(const GroundLaneCo
         carry.insert(c.trampolinePosistion);
     }
 
-    PlayfieldObjectives* objectives = PlayfieldObjectives::Find();
+    PlayfieldObjectives* objectives = PlayfieldObjectives::Current();
     if (c.hasRandomObstaclesSpawnChance) {
         std::set<int> cells;
         const int k = LanesSpawner::RandomCellCount(c.obstacleSpawnChance, zMax);
@@ -197,7 +197,7 @@ engine::Routine RiverBorderLaneManager::IE_TrainLaneSpawn(const GroundLaneConfig
 engine::Routine RiverBorderLaneManager::IE_TrainHaptic() {
     while (true) {
         co_yield Seconds(0.5);
-        PlayfieldFrog* frog = PlayfieldFrog::Find();
+        PlayfieldFrog* frog = PlayfieldFrog::Current();
         if (frog && hapticsSettings && frog->FrogTransform().position().x == transform().position().x)
             hapticsSettings->PlayHaptic();
     }

@@ -42,8 +42,8 @@ engine::Routine RiverPlatform::IE_Sinking() {
     shake.Kill(true);
     moveTween = engine::Tweens::LocalMoveY(transform(), surfaceY - 1.5f, 1);
     if (collider) collider->SetEnabled(false);
-    if (PlayfieldFrog* frog = PlayfieldFrog::Find(); frog && frog->TurtlePlatform() == this) {
-        PlayfieldLives* lives = PlayfieldLives::Find();
+    if (PlayfieldFrog* frog = PlayfieldFrog::Current(); frog && frog->TurtlePlatform() == this) {
+        PlayfieldLives* lives = PlayfieldLives::Current();
         if (lives && lives->IsStared()) frog->FrogTransform().SetParent(nullptr, true);
         else if (lives) StartCoroutine(lives->DoDamage(6));
     }

@@ -56,6 +56,7 @@ void SetTrigger(const engine::Ref<engine::Animator>& animator, const char* name)
 
 void ObjectivesManager::Awake() {
     SceneSingleton<ObjectivesManager>::Awake();
+    RegisterCurrent(*this);
     BindMethod("DelayedWin", &ObjectivesManager::DelayedWin);
 }
 

@@ -37,6 +37,7 @@ using engine::Vector3;
 struct FakeObjectives : engine::Component, PlayfieldObjectives {
     const engine::Template* item = nullptr;
     int asks = 0;
+    void Awake() override { RegisterCurrent(*this); }
     void StartGenerateObjectives(int) override {}
     const engine::Template* GetItemForSpawning(RiverPlatform::PlatformType type) override {
         ++asks;

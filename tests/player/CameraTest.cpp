@@ -134,7 +134,7 @@ TEST_F(CameraTest, RespawnResetsTheFurthestLane) {
 
 TEST_F(CameraTest, TerrainEffectsAndBillboards) {
     Start(3, 2);
-    PlayfieldCamera* effects = PlayfieldCamera::Find();
+    PlayfieldCamera* effects = PlayfieldCamera::Current();
     ASSERT_NE(effects, nullptr);
     EXPECT_EQ(effects->WinterEffect(), rig->winterEffect.Get());
     EXPECT_EQ(effects->FallEffect(), rig->fallEffect.Get());

@@ -41,6 +41,7 @@ struct FakeObjectives : engine::Component, PlayfieldObjectives {
     std::vector<const engine::Template*> types;
     std::vector<RiverPlatform::PlatformType> asked;
 
+    void Awake() override { RegisterCurrent(*this); }
     void StartGenerateObjectives(int level) override {
         ++startCalls;
         startLevel = level;
@@ -61,15 +62,19 @@ struct FakeObjectives : engine::Component, PlayfieldObjectives {
 struct FakeFrog : engine::Component, PlayfieldFrog {
     engine::Ref<RiverPlatform> turtle;
     engine::Ref<RiverLaneManager> slowed;
+    bool blocked = false;
+    void Awake() override { RegisterCurrent(*this); }
     engine::Transform& FrogTransform() override { return transform(); }
     RiverPlatform* TurtlePlatform() override { return turtle.Get(); }
     void SetTurtlePlatform(RiverPlatform* p) override { turtle = p; }
     void SetSlowedLane(RiverLaneManager* lane) override { slowed = lane; }
+    void SetBlockMove(bool block) override { blocked = block; }
 };
 
 struct FakeLives : engine::Component, PlayfieldLives {
     bool stared = false;
     std::vector<int> damage;
+    void Awake() override { RegisterCurrent(*this); }
     bool IsStared() const override { return stared; }
     engine::Routine DoDamage(int debugNumber) override {
         damage.push_back(debugNumber);
@@ -79,6 +84,7 @@ struct FakeLives : engine::Component, PlayfieldLives {
 
 struct FakeCamera : engine::Component, PlayfieldCamera {
     engine::Ref<engine::GameObject> winter, fall;
+    void Awake() override { RegisterCurrent(*this); }
     engine::GameObject* WinterEffect() override { return winter.Get(); }
     engine::GameObject* FallEffect() override { return fall.Get(); }
 };
