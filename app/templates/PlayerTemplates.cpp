@@ -51,6 +51,8 @@ GameObject* MakeFrog() {
     trigger->SetIsTrigger(true);
 
     GameObject* model = Child(root, "Model");
+    // Facing forward, across the lanes, as after a forward hop.
+    model->transform().SetLocalEulerAngles({0, 90, 0});
     auto* animator = model->AddComponent<engine::Animator>();
     auto* mesh = model->AddComponent<engine::SkinnedMeshRenderer>();
     auto* outline = model->AddComponent<engine::Outline>();

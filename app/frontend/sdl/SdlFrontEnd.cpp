@@ -10,6 +10,7 @@
 #include "app/frontend/AppLifecycle.h"
 #include "app/frontend/DrawListBuilder.h"
 #include "app/frontend/EventInput.h"
+#include "app/frontend/FirstPicture.h"
 #include "app/frontend/FramePacer.h"
 #include "app/frontend/WindowSize.h"
 #include "app/frontend/sdl/SdlAudio.h"
@@ -214,6 +215,7 @@ SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible,
     FramePacer pacer;
     int sleepTimeout = -3, width = 0, height = 0;
     VSyncState vSync;
+    FirstPicture firstPicture;
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
@@ -229,8 +231,9 @@ SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible,
         if (runtime.app.quitRequested) break;
         if (!lifecycle.paused()) {
             ApplySettings(runtime.app, session.renderer, sleepTimeout, width, height, vSync);
-            session.painter->Paint(DrawListBuilder::Build());
-            SDL_RenderPresent(session.renderer);
+            const DrawList picture = DrawListBuilder::Build();
+            session.painter->Paint(picture);
+            if (firstPicture.Ready(picture, now())) SDL_RenderPresent(session.renderer);
         }
         // A paused window presents nothing, so nothing waits for the display then.
         const bool displayPaced = vSync.onDisplay && !lifecycle.paused();
