@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   libtweeny-dev  # only the tween comparison benchmark
+  clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
 )
 
 missing=()

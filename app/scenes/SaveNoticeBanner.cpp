@@ -18,10 +18,10 @@ SaveNoticeBanner* SaveNoticeBanner::Create() {
     engine::GameObject* strip = engine::GameObject::Create("SaveNotice");
     strip->transform().SetParent(&canvas->transform(), false);
     auto* rect = strip->AddComponent<engine::RectTransform>();
+    // Below the HUD's top row (lives, level, coins, pause), so it hides none of it.
     rect->anchorMin = rect->anchorMax = {0.5f, 1};
-    rect->pivot = {0.5f, 1};
     rect->sizeDelta = {660, 64};
-    rect->SetAnchoredPosition({0, -12});
+    rect->SetAnchoredPosition({0, -400});
     auto* back = strip->AddComponent<engine::Image>();
     back->color = {0.1f, 0.1f, 0.1f, 0.85f};
     back->raycastTarget = false;  // never takes a tap meant for the game

@@ -6,7 +6,7 @@ namespace engine {
 class GameObject;
 }
 
-// Shows the save-failure notice once, as a small line of text at the top of the screen, for a
+// Shows the save-failure notice once, as a small line of text near the top of the screen, for a
 // few seconds of real time (it also shows while the game is paused). Lives on a root canvas of
 // its own above every other, kept across scene loads.
 class SaveNoticeBanner : public engine::Component {

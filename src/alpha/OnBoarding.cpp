@@ -46,7 +46,7 @@ void OnBoarding::SetBlockMove(bool block) {
 
 void OnBoarding::Feedback() {
     if (hapticsSettings) hapticsSettings->PlayHaptic();
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(UiClickFx);
+    AudioManager::PlayFXIfPresent(UiClickFx);
 }
 
 void OnBoarding::EnableButton() { SetButtons(true); }

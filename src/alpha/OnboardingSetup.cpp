@@ -9,6 +9,7 @@
 
 void OnboardingSetup::Awake() {
     SceneSingleton<OnboardingSetup>::Awake();
+    RegisterCurrent(*this);
     BindMethod("HandOnboarding", &OnboardingSetup::HandOnboarding);
 }
 

@@ -39,6 +39,10 @@ void AudioManager::PlayMusic(int index) {
     source->Play();
 }
 
+void AudioManager::PlayFXIfPresent(int index) {
+    if (AudioManager* audio = Instance.Get()) audio->PlayFX(index);
+}
+
 void AudioManager::PlayFX(int index) {
     if (index < 0 || index >= static_cast<int>(fxClips.size())) {
         engine::Log::Warning("Invalid FX index");

@@ -24,6 +24,8 @@ public:
 
     void PlayMusic(int index);
     void PlayFX(int index);
+    // PlayFX on the scene's manager; nothing when the scene has none.
+    static void PlayFXIfPresent(int index);
     void StopMusic();
     void SetMusicVolume(float volume);
     void SetFXVolume(float volume);

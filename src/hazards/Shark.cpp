@@ -95,7 +95,7 @@ engine::Routine Shark::IE_Bite() {
 
 void Shark::BiteEvent() {
     if (!playerInRange) return;
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(SharkBiteFx);
+    AudioManager::PlayFXIfPresent(SharkBiteFx);
     if (LivesManager* lives = LivesManager::Instance.Get()) StartCoroutine(lives->DoDamage(SharkDamage));
 }
 

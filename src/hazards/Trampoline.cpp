@@ -43,7 +43,7 @@ engine::Routine Trampoline::IE_Jump() {
     // The frog may have gone during the hop onto the trampoline.
     frog = PlayerHop::Instance.Get();
     if (!frog) co_return;
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(TrampolineFx);
+    AudioManager::PlayFXIfPresent(TrampolineFx);
     if (hapticsSettings) hapticsSettings->PlayHaptic();
     HoldFrog(*frog, true);
 

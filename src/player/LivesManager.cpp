@@ -89,7 +89,7 @@ void LivesManager::LoseLife(int debugNumber) {
     }
     if (losing) return;
     if (warningHaptic) warningHaptic->PlayHaptic();
-    PlayFX(LifeLostFX);
+    AudioManager::PlayFXIfPresent(LifeLostFX);
     if (engine::Text* text = debugLifeLose.Get()) text->text = std::to_string(debugNumber);
     if (engine::Animator* counter = heartCounterAnimator.Get()) counter->SetTrigger("LoseLife");
     currentLives = std::max(currentLives - 1, 0);
@@ -130,7 +130,7 @@ engine::Routine LivesManager::RespawnPlayer(bool unparent) {
         engine::Tweens::Kill(hop->Model());
         hop->Model().SetLocalEulerAngles(respawnRot);
     }
-    PlayFX(RespawnFX);
+    AudioManager::PlayFXIfPresent(RespawnFX);
     Invoke("DelayedEnablePlayerCollider", 0.5f);
 }
 
@@ -183,7 +183,7 @@ engine::Routine LivesManager::Revive() {
             SendCustomEvent(engine::Format("Revive_{0}", levels->CurrentLevelsSystem->ShownLevelIndex()));
     won = false;
     lost = false;
-    PlayFX(RespawnFX);
+    AudioManager::PlayFXIfPresent(RespawnFX);
     OnClearRack.Raise();
     if (PlayerHop* hop = Hop()) {
         // Off whatever it rode when the level was lost, so it stays at the respawn point.
@@ -265,9 +265,6 @@ void LivesManager::SendCustomEvent(const std::string& id) {
         if (provider->CurrentLevelsSystem) provider->CurrentLevelsSystem->CustomEvents(id);
 }
 
-void LivesManager::PlayFX(int index) {
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(index);
-}
 
 engine::Animator* LivesManager::FrogAnimator() const {
     PlayerHop* hop = Hop();

@@ -94,7 +94,6 @@ private:
     void SpawnDeathPoof();
     void ShowLives();
     void SendCustomEvent(const std::string& id);
-    void PlayFX(int index);
     void FrogTrigger(const char* trigger);
     engine::Animator* FrogAnimator() const;
 

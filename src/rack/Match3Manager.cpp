@@ -30,10 +30,6 @@ void SetBool(Slot* slot, const char* name, bool value) {
         if (engine::Animator* a = slot->slotAnimator.Get()) a->SetBool(name, value);
 }
 
-void PlayFX(int index) {
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(index);
-}
-
 }  // namespace
 
 engine::Animator* Match3Manager::RackAnimation(engine::GameObject& item) {
@@ -349,7 +345,7 @@ engine::Routine Match3Manager::Merge(const MatchType* matchType) {
         engine::Destroy(middle);
     }
     if (mergeHaptic) mergeHaptic->PlayHaptic();
-    PlayFX(9);
+    AudioManager::PlayFXIfPresent(9);
     if (ObjectivesManager* objectives = ObjectivesManager::Instance.Get())
         if (objectives->OnMerge.Count() > 0) objectives->OnMerge.Raise();
     isMerging = false;

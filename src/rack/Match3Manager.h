@@ -84,7 +84,7 @@ public:
     // The revive's reset: empty rack and queue.
     void ClearRack();
 
-    // The power-ups (their routines live in src/powerups/Match3ManagerPowerUps.cpp). Each returns
+    // The power-ups (their routines live in Match3ManagerPowerUps.cpp). Each returns
     // true when it ran, so a refused use is not charged.
     bool Powerup_Magnet();
     bool Powerup_ExtraSlot();

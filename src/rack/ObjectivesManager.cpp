@@ -38,10 +38,6 @@ namespace {
 constexpr int MinimumTypes = 3;
 constexpr int NoRangeLosses = 100;
 
-void PlayFX(int index) {
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(index);
-}
-
 // The lives manager, also before it has woken (the generator sets the level up first).
 LivesManager* Lives() {
     if (LivesManager* lives = LivesManager::Instance.Get()) return lives;
@@ -177,10 +173,10 @@ void ObjectivesManager::StartPressed() {
     SetTrigger(topAnimator, "Start");
     SetTrigger(botAnimator, "Start");
     if (hapticsSettings) hapticsSettings->PlayHaptic();
-    PlayFX(1);
+    AudioManager::PlayFXIfPresent(1);
     if (engine::Button* button = startButton.Get()) button->gameObject().SetActive(false);
     if (CameraManager* camera = CameraManager::Instance.Get()) StartCoroutine(camera->ZoomFOV());
-    if (RackOnboarding* onboarding = RackOnboarding::Find()) onboarding->SpawnOnboarding();
+    if (RackOnboarding* onboarding = RackOnboarding::Current()) onboarding->SpawnOnboarding();
 }
 
 void ObjectivesManager::AddMerge() {
@@ -204,7 +200,7 @@ void ObjectivesManager::WinGame() {
     }
     if (frogModel)
         engine::Tweens::LocalRotate(frogModel->transform(), engine::Vector3{0, -90, 0}, winRotationTime).SetEase(winRotationEase);
-    PlayFX(14);
+    AudioManager::PlayFXIfPresent(14);
     if (frogModel) frogModel->SetTrigger("Win");
     using Brio::GameModes::GameModeProvider;
     if (GameModeProvider* provider = GameModeProvider::Instance.Get(); provider && provider->CurrentLevelsSystem)

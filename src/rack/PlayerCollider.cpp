@@ -39,7 +39,7 @@ engine::GameObject* PlayerCollider::ShadowObject(const CollectibleObj& item) {
 
 void PlayerCollider::PlayPickUp(int fx) const {
     if (hapticsSettings) hapticsSettings->PlayHaptic();
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(fx);
+    AudioManager::PlayFXIfPresent(fx);
 }
 
 void PlayerCollider::OnTriggerEnter(engine::Collider& other) {
@@ -71,10 +71,10 @@ void PlayerCollider::OnTriggerEnter(engine::Collider& other) {
     FreeTile(item);
     const engine::Vector3 where = object.transform().position();
     if (layer == PhysicsLayers::HeartLayer) {
-        if (RackHearts* hearts = RackHearts::Find()) hearts->HeartParticle(where);
+        if (RackHearts* hearts = RackHearts::Current()) hearts->HeartParticle(where);
         PlayPickUp(0);
     } else if (layer == PhysicsLayers::CoinLayer) {
-        if (RackCoins* coins = RackCoins::Find()) coins->CoinParticle(where);
+        if (RackCoins* coins = RackCoins::Current()) coins->CoinParticle(where);
         PlayPickUp(0);
     } else {
         PlayPickUp(12);

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/core/Runtime.h"
+#include "src/foundation/RegisteredInterface.h"
 
 namespace engine {
 class Animator;
@@ -8,36 +8,30 @@ class Animator;
 
 // What the pick-up and the goal need of components that other parts of the game own: the HUD
 // counters, the onboarding hint and the win screen. Each implements its hook on its own
-// component (class HeartCounter : public engine::Component, public RackHearts, and so on); the
-// rack finds the first live one in the loaded scenes. Without one, the call is skipped.
+// component (class HeartCounter : public engine::Component, public RackHearts, and so on) and
+// registers as it wakes. Without one, the call is skipped.
 
 // The heart counter of the HUD.
-class RackHearts {
+class RackHearts : public RegisteredInterface<RackHearts> {
 public:
     virtual ~RackHearts() = default;
     // A picked heart flies to the counter from this world point.
     virtual void HeartParticle(engine::Vector3 worldPosition) = 0;
-
-    static RackHearts* Find() { return engine::FindObjectOfType<RackHearts>(); }
 };
 
 // The coin counter of the HUD.
-class RackCoins {
+class RackCoins : public RegisteredInterface<RackCoins> {
 public:
     virtual ~RackCoins() = default;
     // A picked coin flies to the counter from this world point.
     virtual void CoinParticle(engine::Vector3 worldPosition) = 0;
-
-    static RackCoins* Find() { return engine::FindObjectOfType<RackCoins>(); }
 };
 
 // The level's onboarding hint.
-class RackOnboarding {
+class RackOnboarding : public RegisteredInterface<RackOnboarding> {
 public:
     virtual ~RackOnboarding() = default;
     virtual void SpawnOnboarding() = 0;
-
-    static RackOnboarding* Find() { return engine::FindObjectOfType<RackOnboarding>(); }
 };
 
 // The win screen's controller, on the win screen's object.

@@ -20,6 +20,11 @@ int Coins() {
 }
 }  // namespace
 
+void CoinManager::Awake() {
+    SceneSingleton<CoinManager>::Awake();
+    RegisterCurrent(*this);
+}
+
 void CoinManager::Start() {
     updated = CurrencyEvents::OnCurrencyUpdated.Subscribe(
         this, [this](Currency currency, int amount) { CurrencyUpdated(currency, amount); });

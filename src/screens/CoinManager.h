@@ -30,6 +30,7 @@ public:
     void ReceiveCoin();
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
 

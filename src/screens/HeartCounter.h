@@ -23,4 +23,7 @@ public:
     float particleMoveTime = 0.5f;
 
     void HeartParticle(engine::Vector3 realWorldPos) override;
+
+protected:
+    void Awake() override;
 };

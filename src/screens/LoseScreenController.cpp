@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/economy/CurrencyManager.h"
+#include "src/foundation/AudioManager.h"
 #include "src/gameflow/LevelsSystem.h"
 #include "src/player/LivesManager.h"
 #include "src/screens/ScreenActions.h"
@@ -46,7 +47,7 @@ void LoseScreenController::Start() {
 }
 
 void LoseScreenController::Feedback() {
-    ScreenActions::PlayFX(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
     ScreenActions::PlayHaptic(hapticsSettings);
 }
 
@@ -86,7 +87,7 @@ void LoseScreenController::CloseRevive() {
     Feedback();
     SetShown(reviveScreen, false);
     SetShown(loseScreen, true);
-    ScreenActions::PlayFX(ScreenActions::LoseScreenFx);
+    AudioManager::PlayFXIfPresent(ScreenActions::LoseScreenFx);
     if (auto* levels = ScreenActions::Levels()) levels->FailEvent();
     Trigger(eolFrogAnimator, "Die");
 }
@@ -113,6 +114,6 @@ void LoseScreenController::BackHome() {
 
 void LoseScreenController::Continue() {
     ScreenActions::PlayHaptic(hapticsSettings);
-    ScreenActions::PlayFX(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
     SetShown(confirmationScreen, false);
 }

@@ -1,17 +1,12 @@
 #include "src/screens/ScreenActions.h"
 
 #include "engine/core/Log.h"
-#include "src/foundation/AudioManager.h"
 #include "src/foundation/SceneAppManager.h"
 #include "src/foundation/SceneData.h"
 #include "src/gameflow/GameModeProvider.h"
 #include "src/ui/HapticsSettings.h"
 
 namespace ScreenActions {
-
-void PlayFX(int index) {
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(index);
-}
 
 void PlayHaptic(const Brio::Haptics::HapticsSettings* settings) {
     if (settings) settings->PlayHaptic();

@@ -18,7 +18,6 @@ inline constexpr int UiClickFx = 1;
 inline constexpr int LoseScreenFx = 5;
 inline constexpr const char* LossesInLevelKey = "LossesInLevel";
 
-void PlayFX(int index);
 void PlayHaptic(const Brio::Haptics::HapticsSettings* settings);
 // The selected mode's level sequence, or nothing.
 Brio::GameModes::LevelsSystem* Levels();

@@ -56,13 +56,13 @@ void SettingsManager::Start() {
 }
 
 void SettingsManager::Feedback() {
-    ScreenActions::PlayFX(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
     ScreenActions::PlayHaptic(hapticsSettings);
 }
 
 void SettingsManager::OnSettingsButtonClick() {
     ScreenActions::PlayHaptic(hapticsSettings);
-    ScreenActions::PlayFX(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
     if (!isMenu) {
         if (engine::Animator* a = eolFrogAnimator.Get()) a->SetTrigger("Sad");
         engine::Time::SetTimeScale(0);
@@ -72,7 +72,7 @@ void SettingsManager::OnSettingsButtonClick() {
 }
 
 engine::Routine SettingsManager::SetButtons() {
-    ScreenActions::PlayFX(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
     // Real time: the panel stops game time while it is open.
     co_await engine::RealSeconds(0.1);
     engine::Log::Info("HAPTICS IS " + ScreenActions::BoolText(HapticsProvider::haptic));
@@ -98,7 +98,7 @@ void SettingsManager::OnFxToggle() {
 }
 
 void SettingsManager::OnHapticToggle() {
-    ScreenActions::PlayFX(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
     ScreenActions::PlayHaptic(hapticsSettings);
     engine::Log::Info("HAPTIC " + ScreenActions::BoolText(HapticsProvider::haptic));
     HapticsProvider::SwapHaptic();

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/economy/CurrencyManager.h"
+#include "src/foundation/AudioManager.h"
 #include "src/screens/ScreenActions.h"
 
 void WinScreenController::Start() {
@@ -21,7 +22,7 @@ void WinScreenController::Reload() {
     if (leaving) return;
     leaving = true;
     ScreenActions::PlayHaptic(hapticsSettings);
-    ScreenActions::PlayFX(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
     engine::StoredSettings::SetFloat(ScreenActions::LossesInLevelKey, 0);
     if (auto* currencies = Brio::Economy::CurrencyManager::Instance.Get())
         currencies->AddCurrency(Brio::Economy::Currency::Coins, winAmount);

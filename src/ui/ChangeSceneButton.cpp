@@ -21,7 +21,7 @@ void ChangeSceneButton::Start() {
 
 void ChangeSceneButton::TryLoadScene() {
     if (haptic) haptic->PlayHaptic();
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(1);
+    AudioManager::PlayFXIfPresent(1);
     SceneAppManager* scenes = SceneAppManager::Instance.Get();
     if (!scenes) {
         engine::Log::Error("ChangeSceneButton on '" + gameObject().name() + "' found no SceneAppManager");

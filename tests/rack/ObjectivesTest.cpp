@@ -26,6 +26,7 @@ namespace {
 class FakeOnboarding : public engine::Component, public RackOnboarding {
 public:
     int spawned = 0;
+    void Awake() override { RegisterCurrent(*this); }
     void SpawnOnboarding() override { ++spawned; }
 };
 

@@ -34,12 +34,14 @@ using engine::Vector3;
 class FakeHearts : public engine::Component, public RackHearts {
 public:
     std::vector<Vector3> hearts;
+    void Awake() override { RegisterCurrent(*this); }
     void HeartParticle(Vector3 p) override { hearts.push_back(p); }
 };
 
 class FakeCoins : public engine::Component, public RackCoins {
 public:
     std::vector<Vector3> coins;
+    void Awake() override { RegisterCurrent(*this); }
     void CoinParticle(Vector3 p) override { coins.push_back(p); }
 };
 

@@ -34,10 +34,6 @@ void SendUseEvent(const char* powerUp) {
     levels.CustomEvents(engine::Format("Use_{0}_{1}", powerUp, levels.ShownLevelIndex()));
 }
 
-void PlayFX(int index) {
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayFX(index);
-}
-
 void SetItemTrigger(engine::GameObject& item, const char* name) {
     if (auto* collectible = item.GetComponent<CollectibleObj>())
         if (engine::Animator* animator = collectible->animator.Get()) animator->SetTrigger(name);
@@ -90,7 +86,7 @@ bool Match3Manager::Powerup_Magnet() {
 
     SendUseEvent("Magnet");
     magnetInUse = true;
-    PlayFX(8);
+    AudioManager::PlayFXIfPresent(8);
 
     int missing = MagnetSlots;
     int side = -1;
@@ -185,7 +181,7 @@ bool Match3Manager::Powerup_ExtraSlot() {
     }
 
     SendUseEvent("ExtraSlot");
-    PlayFX(7);
+    AudioManager::PlayFXIfPresent(7);
     extraSloted = true;
 
     slotList.push_back(slot);
