@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         RegisterScenes();
         ApplyPlayfieldLayerMatrix();
-        GameObject::Create("Objectives")->AddComponent<AppleObjectives>();
+        PlayfieldObjectives::RegisterCurrent(*GameObject::Create("Objectives")->AddComponent<AppleObjectives>());
         rack = engine::Instantiate(Templates::Get("MatchRack"))->GetComponent<Match3Manager>();
         engine::Instantiate(Templates::Get("GroundLane"))->transform().SetPosition({0, 0, 0});
         GameObject* frog = engine::Instantiate(Templates::Get("Frog"));
