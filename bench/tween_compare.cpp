@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/tweening/Tweens.h"
 #include "src/tween/Animate.h"
+#include "src/tween/ValueTween.h"
 
 #if __has_include(<tweeny/tweeny.h>)
 #include <tweeny/tweeny.h>
@@ -80,10 +81,8 @@ void BM_FrameworkFloat(benchmark::State& state) {
     const long long before = liveBytes;
     for (int i = 0; i < Count; ++i) {
         float* sink = &sinks[i];
-        tasks.push_back(Brio::Tween::Task(
-            Brio::Tween::Animate::FloatAnimationRoutine(0, 1, Long, Brio::Tween::Easing::Type::QuadraticInOut,
-                                                        [sink](float v) { *sink = v; }),
-            true, 0));
+        tasks.push_back(Brio::Tween::StartValueTween<float>(0, 1, Long, Brio::Tween::Easing::Type::QuadraticInOut,
+                                                            [sink](float v) { *sink = v; }, {}));
     }
     Loop::Frame(Step);  // the deferred starts
     Loop::Frame(Step);

@@ -197,6 +197,10 @@ GameObject* MakeGroundLane() {
     Looks::Add(start, {Shape::Box({0, 0.005f, 0}, {0.9f, 0.02f, LaneLength})}, {"StartLane"});
     start->SetActive(false);
     look->startMarking = start;
+    GameObject* sand = Child(root, "Sand");
+    Looks::Add(sand, {Shape::Box({0, 0.004f, 0}, {0.96f, 0.02f, LaneLength})}, {"Sand"});
+    sand->SetActive(false);
+    look->sand = sand;
     GameObject* finish = Child(root, "FinishMarking");
     // A chequered band across the playable cells, then a plain one beyond them.
     auto* band = Looks::Add(finish, {Shape::Box({0, 0.004f, 0}, {0.9f, 0.02f, LaneLength}, 1)}, {"FinishDark", "FinishLight"});

@@ -138,7 +138,7 @@ Task Animate::Transform(engine::Transform& transform, AnimationType::Transform a
                         float duration, Easing::Type easingType, Callback callback) {
     VectorSetter set = VectorSetterFor(animType);
     auto result = [target = TransformRef(transform), set](Vector3 v) { set(*target, v); };
-    return Task(VectorAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<engine::Vector3>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 
 Task Animate::Transform(engine::Transform& transform, AnimationType::Transform animType, Vector3 to, float duration,
@@ -203,7 +203,7 @@ Task Animate::TransformOneAxis(engine::Transform& transform, AnimationType::Tran
                                float to, float duration, Easing::Type easingType, Callback callback) {
     OneAxisSetter set = OneAxisSetterFor(animType);
     auto result = [target = TransformRef(transform), set](float v) { set(*target, v); };
-    return Task(FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<float>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 
 Task Animate::TransformOneAxis(engine::Transform& transform, AnimationType::TransformOneAxis animType, float to,
@@ -244,7 +244,7 @@ Task Animate::Opacity(engine::SpriteRenderer& sprite, float to, float duration, 
 Task Animate::Color(engine::SpriteRenderer& sprite, engine::Color from, engine::Color to, float duration,
                     Easing::Type easingType, Callback callback) {
     auto result = [target = engine::Ref<engine::SpriteRenderer>(sprite)](engine::Color c) { target->color = c; };
-    return Task(ColorAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<engine::Color>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 Task Animate::Color(engine::SpriteRenderer& sprite, engine::Color to, float duration, Easing::Type easingType,
                     Mode mode, Callback callback) {
@@ -258,13 +258,13 @@ Task Animate::SpriteAlpha(engine::SpriteRenderer& sprite, float from, float to, 
     auto result = [target = engine::Ref<engine::SpriteRenderer>(sprite)](float a) {
         target->color = WithAlpha(target->color, a);
     };
-    return Task(FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<float>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 
 Task Animate::OrtographicSize(engine::Camera& camera, float from, float to, float duration, Easing::Type easingType,
                               Callback callback) {
     auto result = [target = engine::Ref<engine::Camera>(camera)](float v) { target->orthographicSize = v; };
-    return Task(FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<float>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 Task Animate::OrtographicSize(engine::Camera& camera, float to, float duration, Easing::Type easingType,
                               Callback callback) {
@@ -275,9 +275,8 @@ Task Animate::Opacity(engine::Renderer& renderer, float from, float to, float du
                       Callback callback) {
     const engine::Color c = renderer.material()->color();
     auto result = [target = engine::Ref<engine::Renderer>(renderer)](engine::Color v) { target->material()->SetColor(v); };
-    return Task(ColorAnimationRoutine(WithAlpha(c, from), WithAlpha(c, to), duration, easingType, result,
-                                      std::move(callback)),
-                true, 0);
+    return StartValueTween<engine::Color>(WithAlpha(c, from), WithAlpha(c, to), duration, easingType, std::move(result),
+                                      std::move(callback));
 }
 Task Animate::Opacity(engine::Renderer& renderer, float to, float duration, Easing::Type easingType,
                       Callback callback) {
@@ -289,7 +288,7 @@ Task Animate::BlendShape(engine::SkinnedMeshRenderer& renderer, int blendShape, 
     auto result = [target = engine::Ref<engine::SkinnedMeshRenderer>(renderer), blendShape](float w) {
         target->SetBlendShapeWeight(blendShape, w);
     };
-    return Task(FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<float>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 Task Animate::BlendShape(engine::SkinnedMeshRenderer& renderer, int blendShape, float to, float duration,
                          Easing::Type easingType, Callback callback) {
@@ -300,7 +299,7 @@ Task Animate::BlendShape(engine::SkinnedMeshRenderer& renderer, int blendShape, 
 Task Animate::Volume(engine::AudioSource& audioSource, float from, float to, float duration, Easing::Type easingType,
                      Callback callback) {
     auto result = [target = engine::Ref<engine::AudioSource>(audioSource)](float v) { target->volume = v; };
-    return Task(FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<float>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 Task Animate::Volume(engine::AudioSource& audioSource, float to, float duration, Easing::Type easingType, Mode mode,
                      Callback callback) {
@@ -315,9 +314,8 @@ Task Animate::Volume(engine::AudioMixerGroup& mixerGroup, const std::string& pro
     auto result = [group = &mixerGroup, property](float v) {
         if (engine::AudioMixer* mixer = group->audioMixer()) mixer->SetFloat(property, v);
     };
-    return Task(FloatAnimationRoutine(from, to, DurationFor(mode, duration, std::fabs(from - to)), easingType, result,
-                                      std::move(callback)),
-                true, 0);
+    return StartValueTween<float>(from, to, DurationFor(mode, duration, std::fabs(from - to)), easingType, std::move(result),
+                                      std::move(callback));
 }
 Task Animate::Volume(engine::AudioMixerGroup& mixerGroup, const std::string& property, float to, float duration,
                      Easing::Type easingType, Mode mode, Callback callback) {
@@ -329,16 +327,14 @@ Task Animate::Volume(engine::AudioMixerGroup& mixerGroup, const std::string& pro
 Task Animate::Saturation(engine::PostProcessing& volume, float to, float duration, Easing::Type easingType,
                          Callback callback) {
     auto result = [target = engine::Ref<engine::PostProcessing>(volume)](float v) { target->saturation = v; };
-    return Task(FloatAnimationRoutine(volume.saturation, to, duration, easingType, result, std::move(callback)), true,
-                0);
+    return StartValueTween<float>(volume.saturation, to, duration, easingType, std::move(result), std::move(callback));
 }
 
 Task Animate::Opacity(engine::Text& text, float from, float to, float duration, Easing::Type easingType,
                       Callback callback) {
     auto result = [target = engine::Ref<engine::Text>(text)](engine::Color c) { target->color = c; };
-    return Task(ColorAnimationRoutine(WithAlpha(text.color, from), WithAlpha(text.color, to), duration, easingType,
-                                      result, std::move(callback)),
-                true, 0);
+    return StartValueTween<engine::Color>(WithAlpha(text.color, from), WithAlpha(text.color, to), duration, easingType,
+                                      std::move(result), std::move(callback));
 }
 Task Animate::Opacity(engine::Text& text, float to, float duration, Easing::Type easingType, Mode mode,
                       Callback callback) {

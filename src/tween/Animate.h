@@ -22,6 +22,7 @@
 #include "src/tween/Easing.h"
 #include "src/tween/Task.h"
 #include "src/tween/TypeConversion.h"
+#include "src/tween/ValueTween.h"
 
 namespace Brio::Tween {
 
@@ -182,20 +183,17 @@ private:
                                              Easing::Type easingType, Callback callback) {
         if constexpr (std::is_same_v<T, engine::Color>) {
             auto result = [get, property](engine::Color c) { get().SetColor(property, c); };
-            return Task(ColorAnimationRoutine(TypeConversion::Color(from), TypeConversion::Color(to), duration,
-                                              easingType, result, std::move(callback)),
-                        true, 0);
+            return StartValueTween<engine::Color>(TypeConversion::Color(from), TypeConversion::Color(to), duration,
+                                              easingType, std::move(result), std::move(callback));
         } else if constexpr (std::is_same_v<T, float>) {
             auto result = [get, property](float v) { get().SetFloat(property, v); };
-            return Task(FloatAnimationRoutine(TypeConversion::Float(from), TypeConversion::Float(to), duration,
-                                              easingType, result, std::move(callback)),
-                        true, 0);
+            return StartValueTween<float>(TypeConversion::Float(from), TypeConversion::Float(to), duration,
+                                              easingType, std::move(result), std::move(callback));
         } else if constexpr (std::is_same_v<T, int>) {
             auto result = [get, property](float v) { get().SetInt(property, engine::Mathf::SaturatingInt(v)); };
-            return Task(FloatAnimationRoutine(static_cast<float>(TypeConversion::Int(from)),
+            return StartValueTween<float>(static_cast<float>(TypeConversion::Int(from)),
                                               static_cast<float>(TypeConversion::Int(to)), duration, easingType,
-                                              result, std::move(callback)),
-                        true, 0);
+                                              std::move(result), std::move(callback));
         } else {
             (void)get, (void)property, (void)from, (void)to, (void)duration, (void)easingType, (void)callback;
             return std::nullopt;

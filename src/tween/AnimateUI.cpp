@@ -15,13 +15,13 @@ engine::Color WithAlpha(engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
 Task AnimateUI::ImageColor(engine::Image& image, engine::Color from, engine::Color to, float duration,
                            Easing::Type easingType, Callback callback) {
     auto result = [target = engine::Ref<engine::Image>(image)](engine::Color c) { target->color = c; };
-    return Task(Animate::ColorAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<engine::Color>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 
 Task AnimateUI::TextColor(engine::Text& text, engine::Color from, engine::Color to, float duration,
                           Easing::Type easingType, Callback callback) {
     auto result = [target = engine::Ref<engine::Text>(text)](engine::Color c) { target->color = c; };
-    return Task(Animate::ColorAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<engine::Color>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 
 Task AnimateUI::Opacity(engine::Image& image, float from, float to, float duration, Easing::Type easingType,
@@ -51,7 +51,7 @@ Task AnimateUI::Opacity(engine::Text& text, float to, float duration, Easing::Ty
 Task AnimateUI::Opacity(engine::CanvasGroup& canvasGroup, float from, float to, float duration,
                         Easing::Type easingType, Callback callback) {
     auto result = [target = engine::Ref<engine::CanvasGroup>(canvasGroup)](float a) { target->alpha = a; };
-    return Task(Animate::FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<float>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 Task AnimateUI::Opacity(engine::CanvasGroup& canvasGroup, float to, float duration, Easing::Type easingType,
                         Mode mode, Callback callback) {
@@ -63,7 +63,7 @@ Task AnimateUI::Opacity(engine::CanvasGroup& canvasGroup, float to, float durati
 Task AnimateUI::Fill(engine::Image& image, float from, float to, float duration, Easing::Type easingType,
                      Callback callback) {
     auto result = [target = engine::Ref<engine::Image>(image)](float f) { target->SetFillAmount(f); };
-    return Task(Animate::FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<float>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 Task AnimateUI::Fill(engine::Image& image, float to, float duration, Easing::Type easingType, Callback callback) {
     return Fill(image, image.fillAmount(), to, duration, easingType, std::move(callback));
@@ -72,7 +72,7 @@ Task AnimateUI::Fill(engine::Image& image, float to, float duration, Easing::Typ
 Task AnimateUI::FillPercentage(engine::Text& text, float from, float to, float duration, Easing::Type easingType,
                                Callback callback) {
     auto result = [target = engine::Ref<engine::Text>(text)](float v) { target->text = NumberText(v); };
-    return Task(Animate::FloatAnimationRoutine(from, to, duration, easingType, result, std::move(callback)), true, 0);
+    return StartValueTween<float>(from, to, duration, easingType, std::move(result), std::move(callback));
 }
 Task AnimateUI::FillPercentage(engine::Text& text, float to, float duration, Easing::Type easingType,
                                Callback callback) {

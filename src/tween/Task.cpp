@@ -6,18 +6,31 @@
 namespace Brio::Tween {
 
 struct Task::Core {
-    Notification<bool> finished;
-    Notification<> onComplete;
-    Notification<float> onTick;
+    // Made when first asked for: most tweens are never listened to.
+    struct Lists {
+        Notification<bool> finished;
+        Notification<> onComplete;
+        Notification<float> onTick;
+    };
+    std::unique_ptr<Lists> lists;
     engine::RoutineHandle routine;
     std::shared_ptr<State> task;
-    engine::Subscription finishedSub;
-    engine::Subscription tickSub;
     bool tickWanted = false;  // ticks are forwarded from the state once someone listens
 
+    Lists& Get() {
+        if (!lists) lists = std::make_unique<Lists>();
+        return *lists;
+    }
     void TaskFinished(bool manual) {
-        onComplete.event.Raise();
-        finished.event.Raise(manual);
+        if (!lists) return;
+        // The lists outlive a handler that drops the last handle: the running task keeps this core.
+        lists->onComplete.event.Raise();
+        lists->finished.event.Raise(manual);
+    }
+    static void Finished(void* self, bool manual) { static_cast<Core*>(self)->TaskFinished(manual); }
+    static void Ticked(void* self, float time) {
+        auto* core = static_cast<Core*>(self);
+        if (core->lists) core->lists->onTick.event.Raise(time);
     }
 };
 
@@ -28,45 +41,52 @@ Task::Task(engine::Routine routine, bool autoStart, float delay) : core(std::mak
     if (autoStart) StaticCoroutine::Start(StartAfterDelay(core, core->task, delay));
 }
 
+Task Task::StartTweenState(std::shared_ptr<State> state) {
+    Task task(std::make_shared<Core>());
+    task.Attach(std::move(state));
+    TaskManager::DeferStart(task.core, task.core->task, &Task::DeferredStart);
+    return task;
+}
+
 void Task::Attach(std::shared_ptr<State> state) {
-    // The state reaches the handle weakly; the running wrapper holds it strongly through `keeper`.
-    std::weak_ptr<Core> weak = core;
-    core->finishedSub = state->Finished.Subscribe([weak](bool manual) {
-        if (auto c = weak.lock()) c->TaskFinished(manual);
-    });
+    // The state reaches the handle weakly; the running task holds it strongly through `keeper`.
     state->keeper = core;
+    state->keeperFinished = &Core::Finished;
     core->task = std::move(state);
     if (core->tickWanted) AttachTick();
 }
 
-void Task::AttachTick() const {
-    std::weak_ptr<Core> weak = core;
-    core->tickSub = core->task->Tick.Subscribe([weak](float time) {
-        if (auto c = weak.lock()) c->onTick.event.Raise(time);
-    });
+void Task::AttachTick() const { core->task->keeperTick = &Core::Ticked; }
+
+void Task::AfterDelay(Core& core, const std::shared_ptr<State>& state) {
+    // Re-targeted by Initialize meanwhile: the new routine has started on its own.
+    if (core.task != state) return;
+    // Stopped or aborted during the delay: the tween never starts; a stop still reports its end.
+    if (state->stopped) {
+        if (!state->abort) state->RaiseFinished(true);
+        return;
+    }
+    core.routine = state->Start();
 }
 
 engine::Routine Task::StartAfterDelay(std::shared_ptr<Core> core, std::shared_ptr<State> state, float delay) {
     co_yield TimeManager::WaitFixed(delay);
-    // Re-targeted by Initialize meanwhile: the new routine has started on its own.
-    if (core->task != state) co_return;
-    // Stopped or aborted during the delay: the tween never starts; a stop still reports its end.
-    if (state->stopped) {
-        if (!state->abort) state->Finished.Raise(true);
-        co_return;
-    }
-    core->routine = state->Start();
+    AfterDelay(*core, state);
 }
 
-Task::Notification<bool>& Task::Finished() const { return core->finished; }
-Task::Notification<>& Task::OnComplete() const { return core->onComplete; }
+void Task::DeferredStart(const std::shared_ptr<void>& owner, const std::shared_ptr<State>& state) {
+    AfterDelay(*static_cast<Core*>(owner.get()), state);
+}
+
+Task::Notification<bool>& Task::Finished() const { return core->Get().finished; }
+Task::Notification<>& Task::OnComplete() const { return core->Get().onComplete; }
 Task::Notification<float>& Task::OnTick() const {
     // Most tweens are never watched step by step; their steps skip the forwarding.
     if (!core->tickWanted) {
         core->tickWanted = true;
         AttachTick();
     }
-    return core->onTick;
+    return core->Get().onTick;
 }
 
 engine::RoutineHandle Task::Routine() const { return core->routine; }
@@ -92,9 +112,9 @@ void Task::Initialize(engine::Routine routine, bool stopPreviousTask, bool autoS
     auto previous = core->task;
     if (stopPreviousTask) previous->Stop();
     // Only the current routine reports to this handle.
-    previous->Finished.Unsubscribe(core->finishedSub);
-    previous->Tick.Unsubscribe(core->tickSub);
     previous->keeper.reset();
+    previous->keeperFinished = nullptr;
+    previous->keeperTick = nullptr;
     Attach(TaskManager::CreateTask(std::move(routine)));
     if (autoStart) core->task->Start();
 }

@@ -35,6 +35,13 @@ public:
     // An empty task: no routine; started, it ends at once.
     Task();
     explicit Task(engine::Routine routine, bool autoStart = true, float delay = 0);
+    // A tween stepped by the host itself (see ValueTween), started as Task(routine, true, 0) starts:
+    // `tween.Step()` applies the start value at the deferred start and advances one fixed step at
+    // each later call, false once it has ended.
+    template <class Tween>
+    static Task StartTween(Tween tween) {
+        return StartTweenState(TaskManager::CreateTween(std::move(tween)));
+    }
 
     Notification<bool>& Finished() const;  // after OnComplete; true after Stop
     Notification<>& OnComplete() const;    // at every end but an abort
@@ -61,6 +68,9 @@ private:
     void Attach(std::shared_ptr<State> state);
     void AttachTick() const;
     static engine::Routine StartAfterDelay(std::shared_ptr<Core> core, std::shared_ptr<State> state, float delay);
+    static Task StartTweenState(std::shared_ptr<State> state);
+    static void DeferredStart(const std::shared_ptr<void>& owner, const std::shared_ptr<State>& state);
+    static void AfterDelay(Core& core, const std::shared_ptr<State>& state);
 
     std::shared_ptr<Core> core;
 };
