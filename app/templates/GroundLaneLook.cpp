@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "src/hazards/Crab.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/RiverBorderLaneManager.h"
 
@@ -17,6 +18,8 @@ void GroundLaneLook::Start() {
         laneKind = Kind::Border;
     else if (lane && lane->isTrain)
         laneKind = Kind::Rails;
+    else if (lane && lane->obstaclesParent && !lane->obstaclesParent->gameObject().GetComponentsInChildren<Crab>(true).empty())
+        laneKind = Kind::Sand;
     else if (x == 0)
         laneKind = Kind::Start;
     else if (lanes > 0 && x == lanes - 1)
@@ -31,4 +34,5 @@ void GroundLaneLook::Start() {
     if (engine::GameObject* go = rails.Get()) go->SetActive(laneKind == Kind::Rails);
     if (engine::GameObject* go = startMarking.Get()) go->SetActive(laneKind == Kind::Start);
     if (engine::GameObject* go = finishMarking.Get()) go->SetActive(laneKind == Kind::Finish);
+    if (engine::GameObject* go = sand.Get()) go->SetActive(laneKind == Kind::Sand);
 }

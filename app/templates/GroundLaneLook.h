@@ -7,14 +7,14 @@ class MeshRenderer;
 }  // namespace engine
 
 // Shows what kind of ground lane this is, once its lane has been laid out: the start and finish
-// lanes get their markings, a train lane its rails, lanes beyond the level the border look, and
-// every other lane the terrain's grass in alternating shades.
+// lanes get their markings, a train lane its rails, a crab lane its sand, lanes beyond the level
+// the border look, and every other lane the terrain's grass in alternating shades.
 class GroundLaneLook : public engine::Component {
 public:
-    enum class Kind { Grass, Start, Finish, Rails, Border };
+    enum class Kind { Grass, Start, Finish, Rails, Sand, Border };
 
     engine::Ref<engine::MeshRenderer> ground;  // slot 0 light, slot 1 dark (the terrain skin)
-    engine::Ref<engine::GameObject> rails, startMarking, finishMarking;
+    engine::Ref<engine::GameObject> rails, startMarking, finishMarking, sand;
 
     Kind kind() const { return laneKind; }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/templates/ItemLooks.h"
+#include "app/templates/TemplateParts.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Template.h"
@@ -31,14 +32,8 @@ namespace {
 
 const char* const ItemTypes[] = {"Apple", "Pear", "Cherry", "Grape", "Lemon", "Plum"};
 
-GameObject* Child(GameObject* parent, const std::string& name, Vector3 localPosition = {}) {
-    GameObject* go = GameObject::Create(name);
-    if (parent) go->transform().SetParent(&parent->transform(), false);
-    go->transform().SetLocalPosition(localPosition);
-    return go;
-}
-
-const Brio::Haptics::HapticsSettings* Preset(const char* name) { return &Brio::Haptics::HapticsSettings::Load(name); }
+using TemplateParts::Child;
+using TemplateParts::Preset;
 
 // Root (CollectibleObj, trigger) / Model / Rig (the animator the rack and the pick-up drive) /
 // Mesh / [Outline, Body (the mesh renderer whose shadows go off at pick-up)].

@@ -75,7 +75,13 @@ void AudioRenderer::Render(std::span<float> out) {
     std::map<int, const AudioSource*> byId;
     for (const AudioSource* s : sources) byId[s->GetInstanceID()] = s;
     std::erase_if(voices, [&](Voice& v) { return !Mix(v, *byId.at(v.source), out); });
-    for (float& o : out) o = std::clamp(o, -1.0f, 1.0f);
+    // Up to the knee the mix passes as it is; above, it bends smoothly towards full scale rather
+    // than clipping hard when loud sounds meet.
+    constexpr float Knee = 0.8f;
+    for (float& o : out) {
+        const float a = std::fabs(o);
+        if (a > Knee) o = std::copysign(Knee + (1 - Knee) * std::tanh((a - Knee) / (1 - Knee)), o);
+    }
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ public:
     explicit AudioRenderer(int sampleRate = AudioClip::DefaultFrequency);
 
     int sampleRate() const { return rate; }
-    // Overwrites `out` with the next out.size() samples, each from -1 to 1.
+    // Overwrites `out` with the next out.size() samples, each from -1 to 1 (a mix louder than
+    // 0.8 is softly limited).
     void Render(std::span<float> out);
     // The sounds playing after the last Render.
     std::size_t VoiceCount() const { return voices.size(); }

@@ -9,6 +9,7 @@
 #include "app/frontend/DrawListBuilder.h"
 #include "app/frontend/WorldDrawing.h"
 #include "app/scenes/Scenes.h"
+#include "app/templates/Looks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Screen.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
+#include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
 #include "src/playfield/RiverBorderLaneManager.h"
 #include "src/playfield/RiverLaneManager.h"
@@ -229,4 +231,23 @@ TEST_F(GamePictureTest, TheDrawnFrogMovesDuringAHopAndTheCameraFollows) {
     EXPECT_GT(camera->transform().position().x, cameraBefore + 0.5f);
     EXPECT_LT(std::fabs(followed.cy() - before.cy()), std::fabs(landed.cy() - before.cy()) / 2);
     EXPECT_TRUE(followed.Inside(W(), H()));
+}
+
+TEST_F(GamePictureTest, AStarMakesTheFrogGlowAndTheGlowFadesBackToItsColours) {
+    LivesManager* lives = LivesManager::Instance.Get();
+    ASSERT_NE(lives, nullptr);
+    auto* mesh = Frog().GetComponentInChildren<engine::Renderer>();
+    const Color body = mesh->sharedMaterials()[0]->color();
+    lives->CollectStar();
+    world.Frame();
+    const DrawList star = DrawListBuilder::Build();
+    const auto glowing = Of(star, Frog());
+    EXPECT_TRUE(AnyInColor(glowing, Looks::Material("FrogGlowBody")->color()));
+    EXPECT_TRUE(AnyInColor(glowing, Looks::Material("StarGlow")->color())) << "the halo";
+    EXPECT_FALSE(AnyInColor(glowing, body));
+    world.Seconds(12);
+    const DrawList later = DrawListBuilder::Build();
+    const auto after = Of(later, Frog());
+    EXPECT_TRUE(AnyInColor(after, body));
+    EXPECT_FALSE(AnyInColor(after, Looks::Material("StarGlow")->color()));
 }

@@ -23,7 +23,7 @@ constexpr int Rate = 1000;  // samples per second, so indices read as millisecon
 std::vector<float> Constant(int n, float v) { return std::vector<float>(static_cast<std::size_t>(n), v); }
 std::vector<float> Ramp(int n) {
     std::vector<float> s(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) s[static_cast<std::size_t>(i)] = 0.1f + 0.8f * i / n;
+    for (int i = 0; i < n; ++i) s[static_cast<std::size_t>(i)] = 0.1f + 0.6f * i / n;
     return s;
 }
 float Peak(const std::vector<float>& b) {
@@ -161,10 +161,10 @@ TEST_F(AudioRenderTest, TimeScaleZeroPausesNoSound) {
 }
 
 TEST_F(AudioRenderTest, AClipOfAnotherRateIsResampledAndASilentClipIsSilence) {
-    AudioClip slow{"Slow", std::vector<float>{0.0f, 0.5f, 1.0f}, Rate / 2};
+    AudioClip slow{"Slow", std::vector<float>{0.0f, 0.3f, 0.6f}, Rate / 2};
     fxSource->PlayOneShot(&slow);
     std::vector<float> out = Render(8);
-    const float expected[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 0.5f, 0, 0};
+    const float expected[] = {0.0f, 0.15f, 0.3f, 0.45f, 0.6f, 0.3f, 0, 0};
     for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(out[i], expected[i]) << i;
 
     AudioClip silent{"Silent", 0.02f};  // a clip with a length and no samples
@@ -175,11 +175,20 @@ TEST_F(AudioRenderTest, AClipOfAnotherRateIsResampledAndASilentClipIsSilence) {
     EXPECT_EQ(renderer.VoiceCount(), 0u);
 }
 
-TEST_F(AudioRenderTest, TheMixIsKeptWithinFullScale) {
-    AudioClip loud{"Loud", Constant(10, 0.9f), Rate};
-    for (int i = 0; i < 4; ++i) fxSource->PlayOneShot(&loud);
-    std::vector<float> out = Render(10);
-    EXPECT_EQ(out[0], 1.0f);
+TEST_F(AudioRenderTest, ALoudMixIsLimitedSmoothlyWithinFullScale) {
+    AudioClip loud{"Loud", Constant(10, 0.3f), Rate};
+    float last = 0;
+    for (int n = 1; n <= 8; ++n) {
+        for (int k = 0; k < n; ++k) fxSource->PlayOneShot(&loud);  // 0.3, 0.6, 0.9, ... before the limit
+        const float level = Render(10)[0];
+        if (n * 0.3f <= 0.8f) {
+            EXPECT_FLOAT_EQ(level, n * 0.3f) << "below the knee the mix is untouched";
+        }
+        EXPECT_GE(level, last) << "louder stays louder";
+        EXPECT_LE(level, 1.0f);
+        last = level;
+    }
+    EXPECT_GT(last, 0.99f);
     EXPECT_EQ(AudioClip("Bad", std::vector<float>{NAN, 3.0f, -2.0f}, Rate).Samples(), (std::vector<float>{0, 1, -1}));
 }
 
