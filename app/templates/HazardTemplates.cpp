@@ -4,6 +4,7 @@
 
 #include "app/templates/Looks.h"
 #include "app/templates/SurfaceLook.h"
+#include "app/templates/TemplateParts.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -36,19 +37,9 @@ constexpr int TrampolineLayer = 18;
 
 int Bit(int layer) { return 1 << layer; }
 
-GameObject* Child(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name);
-    if (parent) go->transform().SetParent(&parent->transform(), false);
-    return go;
-}
-
-BoxCollider* Trigger(GameObject* go, Vector3 size, Vector3 center) {
-    auto* box = go->AddComponent<BoxCollider>();
-    box->SetSize(size);
-    box->SetCenter(center);
-    box->SetIsTrigger(true);
-    return box;
-}
+using TemplateParts::Child;
+using TemplateParts::Preset;
+using TemplateParts::Trigger;
 
 // The reach trigger covers about a cell either side along the lane at the frog's height; the
 // sight ray sees the frog and the lane's obstacles, which hide it.
@@ -135,7 +126,7 @@ GameObject* MakeTrampoline() {
     trampoline->height = 3;
     trampoline->jumpDuration = 1;
     trampoline->jumpEase = engine::Ease::Linear;
-    trampoline->hapticsSettings = &Brio::Haptics::HapticsSettings::Load("Heavy");
+    trampoline->hapticsSettings = Preset("Heavy");
     trampoline->animator = root->AddComponent<engine::Animator>();
     Looks::Add(Child(root, "Look"),
                {Shape::Cylinder({0, 0.08f, 0}, {0.7f, 0.16f, 0.7f}), Shape::Cylinder({0, 0.17f, 0}, {0.56f, 0.03f, 0.56f}, Shape::Axis::Y, 1)},

@@ -37,7 +37,7 @@ engine::Material* Looks::Material(const std::string& name) {
     if (!engine::Assets::Find<LooksLoaded>("Looks")) LoadFile();
     if (auto* found = engine::Assets::Find<engine::Material>(name)) return found;
     engine::Log::Error(std::string(File) + ": no material \"" + name + "\"; drawn magenta");
-    return &engine::Assets::Register(name, std::make_unique<engine::Material>(name, engine::Color(1, 0, 1, 1)));
+    return &engine::Assets::Register(name, std::make_unique<engine::Material>(name, engine::Color::Magenta()));
 }
 
 engine::MeshRenderer* Looks::Add(engine::GameObject* go, std::initializer_list<engine::Shape> shapes,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/templates/Looks.h"
+#include "app/templates/TemplateParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,12 +31,9 @@ using engine::Vector3;
 
 namespace {
 
-GameObject* Child(GameObject* parent, const std::string& name, bool active = true) {
-    GameObject* go = GameObject::Create(name);
-    if (parent) go->transform().SetParent(&parent->transform(), false);
-    go->SetActive(active);
-    return go;
-}
+using TemplateParts::Child;
+using TemplateParts::InactiveChild;
+using TemplateParts::Preset;
 
 // The frog's materials are shared assets from content; the glow's brightness starts at 0.
 engine::Material* FrogMaterial(const std::string& name, bool glow) {
@@ -68,14 +66,14 @@ GameObject* MakeFrog() {
                          (1 << PhysicsLayers::GroundLaneLayer);
     hop->frogAnimator = animator;
     hop->playerCollider = trigger;
-    hop->trampolineTrail = Child(root, "TrampolineTrail", false);
+    hop->trampolineTrail = InactiveChild(root, "TrampolineTrail");
     // Puffs left behind and under the frog while it flies.
     Looks::Add(hop->trampolineTrail.Get(),
                {engine::Shape::Sphere({0, 0.05f, -0.4f}, 0.3f), engine::Shape::Sphere({0, -0.15f, -0.8f}, 0.22f),
                 engine::Shape::Sphere({0, -0.3f, -1.15f}, 0.15f)},
                {"TrampolineTrail"});
     // Routes every collectible the trigger touches to the rack, the counters or star power.
-    root->AddComponent<PlayerCollider>()->hapticsSettings = &Brio::Haptics::HapticsSettings::Load("Tap");
+    root->AddComponent<PlayerCollider>()->hapticsSettings = Preset("Tap");
 
     auto* star = root->AddComponent<StarPower>();
     // Star power writes these, so each frog gets its own copies of the shared assets.
@@ -98,14 +96,14 @@ GameObject* MakeFrog() {
                     Shape::Sphere({-0.15f, feet + 0.42f, 0.21f}, 0.08f, 2)};
     star->frogMeshRenderer = mesh;
     star->effect = outline;
-    star->starMode = Child(root, "StarMode", false);
+    star->starMode = InactiveChild(root, "StarMode");
     // The star's glow: a halo around the frog while the star look is on.
     Looks::Add(star->starMode.Get(), {engine::Shape::Sphere({0, 0.45f, 0}, {0.95f, 0.8f, 0.95f})}, {"StarGlow"});
-    star->flashMode = Child(root, "FlashMode", false);
-    star->starWarning = Child(root, "StarWarning", false);
+    star->flashMode = InactiveChild(root, "FlashMode");
+    star->starWarning = InactiveChild(root, "StarWarning");
     // Solid bodies in front and behind that shove hazards aside while the star lasts.
     for (int i = 0; i < 2; ++i) {
-        GameObject* body = Child(root, "ObstacleCollider" + std::to_string(i + 1), false);
+        GameObject* body = InactiveChild(root, "ObstacleCollider" + std::to_string(i + 1));
         body->SetLayer(PhysicsLayers::FrogLayer);
         body->transform().SetLocalPosition({i == 0 ? 0.5f : -0.5f, 0, 0});
         body->AddComponent<BoxCollider>()->SetSize({0.4f, 0.6f, 0.8f});
@@ -133,8 +131,8 @@ GameObject* MakeLevelCamera() {
     rig->finalFov = 62;
     rig->extraFov = 8;
     rig->incrementPerLane = 1.2f;
-    rig->winterEffect = Child(root, "WinterEffect", false);
-    rig->fallEffect = Child(root, "FallEffect", false);
+    rig->winterEffect = InactiveChild(root, "WinterEffect");
+    rig->fallEffect = InactiveChild(root, "FallEffect");
     return root;
 }
 
@@ -147,7 +145,7 @@ GameObject* MakeLivesManager() {
     lives->damageLayer = 1 << PhysicsLayers::WaterDamageLayer;
     lives->animationTime = 1;
     lives->respawnDelay = 0.5f;
-    lives->warningHaptic = &Brio::Haptics::HapticsSettings::Load("Failure");
+    lives->warningHaptic = Preset("Failure");
     lives->deathPoof = &engine::Templates::Get("DeathPoof");
     return root;
 }

@@ -4,6 +4,7 @@
 
 #include "app/templates/GroundLaneLook.h"
 #include "app/templates/Looks.h"
+#include "app/templates/TemplateParts.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -37,20 +38,9 @@ constexpr float DespawnZ = 17;
 constexpr int VisualVariants = 8;
 constexpr int DecorationSlots = 14;
 
-GameObject* Child(GameObject* parent, const std::string& name, Vector3 localPosition = {}) {
-    GameObject* go = GameObject::Create(name);
-    if (parent) go->transform().SetParent(&parent->transform(), false);
-    go->transform().SetLocalPosition(localPosition);
-    return go;
-}
-
-BoxCollider* Box(GameObject* go, Vector3 size, Vector3 center, bool trigger) {
-    auto* box = go->AddComponent<BoxCollider>();
-    box->SetSize(size);
-    box->SetCenter(center);
-    box->SetIsTrigger(trigger);
-    return box;
-}
+using TemplateParts::Box;
+using TemplateParts::Child;
+using TemplateParts::Preset;
 
 // A landing tile: a trigger on PlatformTileLayer that hop rays find at the frog's resting height
 // and that meets the despawn volumes.
@@ -71,15 +61,6 @@ GameObject* MakeDespawnVolume(GameObject* parent, float z) {
     return go;
 }
 
-// A missing preset costs the object its haptic, not its existence.
-const Brio::Haptics::HapticsSettings* Preset(const char* name) {
-    try {
-        return &Brio::Haptics::HapticsSettings::Load(name);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Playfield templates: haptic preset '") + name + "': " + e.what());
-        return nullptr;
-    }
-}
 
 // A log of `cells` tiles, its front tile at local z 0 and the rest behind it.
 GameObject* MakeLog(const char* name, int cells) {

@@ -5,6 +5,7 @@
 
 #include "app/templates/ItemLooks.h"
 #include "app/templates/SlotLook.h"
+#include "app/templates/TemplateParts.h"
 #include "app/templates/ViewAnchor.h"
 
 #include "engine/anim/Animator.h"
@@ -38,14 +39,8 @@ namespace {
 
 const char* const ItemTypes[] = {"Apple", "Pear", "Cherry", "Grape", "Lemon", "Plum"};
 
-GameObject* Child(GameObject* parent, const std::string& name, Vector3 localPosition = {}) {
-    GameObject* go = GameObject::Create(name);
-    if (parent) go->transform().SetParent(&parent->transform(), false);
-    go->transform().SetLocalPosition(localPosition);
-    return go;
-}
-
-const Brio::Haptics::HapticsSettings* Preset(const char* name) { return &Brio::Haptics::HapticsSettings::Load(name); }
+using TemplateParts::Child;
+using TemplateParts::Preset;
 
 // Root (CollectibleObj, trigger) / Model / Rig (the animator the rack and the pick-up drive) /
 // Mesh / [Outline, Body (the mesh renderer whose shadows go off at pick-up)].

@@ -95,6 +95,7 @@ void PhysicsWorld::UnmarkForStep(Collider& c) {
 void PhysicsWorld::Flush() {
     if (moved.empty()) return;
     ++flushStamp;
+    cachedParent = nullptr;
     auto list = std::move(moved);
     moved.clear();
     for (auto& r : list) {
@@ -109,7 +110,16 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
     // The world pose goes down the walk with it; branches without colliders are left out.
     if (root.subtreeColliders == 0) return;
     walk.clear();
-    walk.push_back({&root, WorldMatrix::Of(root)});
+    const Transform* parent = root.parent();
+    if (!parent) {
+        walk.push_back({&root, WorldMatrix::Local(root)});
+    } else {
+        if (parent != cachedParent) {
+            cachedParent = parent;
+            cachedParentWorld = WorldMatrix::Of(*parent);
+        }
+        walk.push_back({&root, cachedParentWorld * WorldMatrix::Local(root)});
+    }
     while (!walk.empty()) {
         const Pending at = walk.back();
         walk.pop_back();

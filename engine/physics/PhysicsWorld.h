@@ -67,6 +67,10 @@ private:
         WorldMatrix world;
     };
     std::vector<Pending> walk;
+    // The world pose of the last moved transform's parent in this flush: moved objects of one
+    // lane share it.
+    const Transform* cachedParent = nullptr;
+    WorldMatrix cachedParentWorld;
 };
 
 }  // namespace engine

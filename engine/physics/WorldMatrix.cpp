@@ -5,12 +5,16 @@
 namespace engine {
 
 WorldMatrix WorldMatrix::Local(const Transform& t) {
+    // The rotation's columns in closed form (the same map as rotating each unit vector).
     const Quaternion q = t.localRotation();
     const Vector3 s = t.localScale();
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
     WorldMatrix m;
-    m.axisX = q * Vector3(1, 0, 0) * s.x;
-    m.axisY = q * Vector3(0, 1, 0) * s.y;
-    m.axisZ = q * Vector3(0, 0, 1) * s.z;
+    m.axisX = Vector3(1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)) * s.x;
+    m.axisY = Vector3(2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)) * s.y;
+    m.axisZ = Vector3(2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)) * s.z;
     m.origin = t.localPosition();
     return m;
 }

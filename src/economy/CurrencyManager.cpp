@@ -188,7 +188,7 @@ void CurrencyManager::AddCurrency(Currency currency, int amount) {
     }
     data->_amount = newAmount;
     DebugsController::Send(engine::Format("{0} {1} of currency {2}. New amount: {3}",
-                                          RichTextExtensions::SetColor("Gained", engine::Color(0, 1, 0, 1)), amount,
+                                          RichTextExtensions::SetColor("Gained", engine::Color::Green()), amount,
                                           CurrencyName(currency), newAmount),
                            DebugType::Normal);
     CurrencyEvents::OnCurrencyGained.Raise(currency, newAmount, amount);
@@ -201,7 +201,7 @@ void CurrencyManager::SpendCurrency(Currency currency, int amount) {
     int newAmount = Saturate(static_cast<std::int64_t>(data->_amount) - amount);
     data->_amount = newAmount;
     DebugsController::Send(engine::Format("{0} {1} from currency {2}. New amount: {3}",
-                                          RichTextExtensions::SetColor("Spent", engine::Color(1, 0, 0, 1)), amount,
+                                          RichTextExtensions::SetColor("Spent", engine::Color::Red()), amount,
                                           CurrencyName(currency), newAmount),
                            DebugType::Normal);
     CurrencyEvents::OnCurrencySpent.Raise(currency, newAmount, amount);

@@ -12,10 +12,6 @@ using Brio::DebugsController::DebugType;
 using Brio::DebugsController::Send;
 using Brio::UI::RichText::RichTextExtensions;
 
-namespace {
-const engine::Color Green(0.0f, 1.0f, 0.0f, 1.0f);
-}
-
 void GameModeProvider::Awake() {
     PersistentSingleton<GameModeProvider>::Awake();
     if (wasDestroyed) return;
@@ -25,7 +21,8 @@ void GameModeProvider::Awake() {
         engine::Log::Error("GameModeProvider has no default game mode");
         return;
     }
-    Send("Game mode selected was: " + RichTextExtensions::SetColor(CurrentGameMode->name, Green), DebugType::Normal);
+    Send("Game mode selected was: " + RichTextExtensions::SetColor(CurrentGameMode->name, engine::Color::Green()),
+         DebugType::Normal);
     LoadGameMode();
 }
 
@@ -46,7 +43,7 @@ void GameModeProvider::SpawnGameModeElements() {
             engine::GameObject* spawned = engine::Instantiate(*element, engine::Vector3(), engine::Quaternion());
             if (!spawned) continue;
             Send("Spawned a additional element from GameMode named: " +
-                     RichTextExtensions::SetColor(spawned->name(), Green),
+                     RichTextExtensions::SetColor(spawned->name(), engine::Color::Green()),
                  DebugType::Normal);
         }
     }

@@ -15,12 +15,6 @@ using Brio::DebugsController::DebugType;
 using Brio::DebugsController::Send;
 using Brio::UI::RichText::RichTextExtensions;
 
-namespace {
-const engine::Color Yellow(1.0f, 0.92156863f, 0.015686275f, 1.0f);
-const engine::Color Green(0.0f, 1.0f, 0.0f, 1.0f);
-const engine::Color Red(1.0f, 0.0f, 0.0f, 1.0f);
-}  // namespace
-
 std::string LevelsSystem::ContainerName() const { return levelsContainer ? levelsContainer->name : std::string(); }
 
 std::string LevelsSystem::SavePath(const std::string& dataName) const {
@@ -121,24 +115,24 @@ void LevelsSystem::IncreaseGameLevelIndex() {
 void LevelsSystem::StartEvent() {
     const std::string shown = std::to_string(ShownLevelIndex());
     LevelAnalytics::ReportLevelStarted(shown);
-    engine::Log::Info(RichTextExtensions::SetColor("Start Level: " + shown, Yellow));
+    engine::Log::Info(RichTextExtensions::SetColor("Start Level: " + shown, engine::Color::Yellow()));
 }
 
 void LevelsSystem::CompleteEvent() {
     const std::string shown = std::to_string(ShownLevelIndex());
     LevelAnalytics::ReportLevelFinished(true, 0.0f, shown);
-    engine::Log::Info(RichTextExtensions::SetColor("Complete Level: " + shown, Green));
+    engine::Log::Info(RichTextExtensions::SetColor("Complete Level: " + shown, engine::Color::Green()));
     IncreaseGameLevelIndex();
 }
 
 void LevelsSystem::FailEvent() {
     const std::string shown = std::to_string(ShownLevelIndex());
     LevelAnalytics::ReportLevelFinished(false, 0.0f, shown);
-    engine::Log::Info(RichTextExtensions::SetColor("Fail Level: " + shown, Red));
+    engine::Log::Info(RichTextExtensions::SetColor("Fail Level: " + shown, engine::Color::Red()));
 }
 
 void LevelsSystem::CustomEvents(const std::string& id) {
-    engine::Log::Info(RichTextExtensions::SetColor("CUSTOM EVENT: " + id, Green));
+    engine::Log::Info(RichTextExtensions::SetColor("CUSTOM EVENT: " + id, engine::Color::Green()));
     LevelAnalytics::ReportCustomEvent(id);
 }
 
