@@ -57,6 +57,11 @@ private:
         unsigned flushStamp = 0;
         unsigned generation = 0;
         bool stepDirty = false;
+        // Why it waits for the step: moved only as a rider under `group` (its pose relative to the
+        // group's other riders unchanged), or anything else (solo).
+        const Transform* group = nullptr;
+        bool solo = false;
+        bool skipStep = false;
     };
     Proxy proxy;
     PhysicsWorld* world = nullptr;

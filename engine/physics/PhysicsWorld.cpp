@@ -76,9 +76,14 @@ void PhysicsWorld::Update(Collider& c) {
     grid.Update(c);
 }
 
-void PhysicsWorld::MarkForStep(Collider& c) {
-    if (c.proxy.stepDirty) return;
+void PhysicsWorld::MarkForStep(Collider& c, const Transform* group) {
+    if (c.proxy.stepDirty) {
+        if (c.proxy.group != group) c.proxy.solo = true;
+        return;
+    }
     c.proxy.stepDirty = true;
+    c.proxy.group = group;
+    c.proxy.solo = group == nullptr;
     c.proxy.stepIndex = stepList.size();
     stepList.push_back(&c);
 }
@@ -110,6 +115,9 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
     // The world pose goes down the walk with it; branches without colliders are left out.
     if (root.subtreeColliders == 0) return;
     walk.clear();
+    walked.clear();
+    // The colliders below the root ride with it unless something under the root moved on its own.
+    bool rigid = true;
     const Transform* parent = root.parent();
     if (!parent) {
         walk.push_back({&root, WorldMatrix::Local(root)});
@@ -124,6 +132,7 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
         const Pending at = walk.back();
         walk.pop_back();
         Transform* t = at.transform;
+        if (t != &root && t->changeQueued) rigid = false;
         if (t->ownColliders > 0) {
             for (auto& comp : t->gameObject().Components()) {
                 if (!comp->Engine().collider) continue;
@@ -132,11 +141,79 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
                 c->proxy.flushStamp = flushStamp;
                 c->proxy.shape = c->ShapeIn(at.world);
                 grid.Update(*c);
-                MarkForStep(*c);
+                // The root's own colliders may have changed layer with it: they pair afresh.
+                if (t == &root)
+                    MarkForStep(*c);
+                else
+                    walked.push_back(c);
             }
         }
         for (Transform* child : t->Children())
             if (child->subtreeColliders > 0) walk.push_back({child, at.world * WorldMatrix::Local(*child)});
+    }
+    for (Collider* c : walked) MarkForStep(*c, rigid ? &root : nullptr);
+}
+
+bool PhysicsWorld::RidersSteady(const std::vector<Collider*>& group) {
+    // Riders of one group keep their poses to each other, so their pairs among themselves hold.
+    // Colliders pairing afresh this step settle their pairs with the riders themselves. Against
+    // everything else the riders' pairs hold when what overlaps them now is what they touched.
+    const Transform* g = group.front()->proxy.group;
+    auto outside = [g](const Collider* o) { return !o->proxy.stepDirty || (!o->proxy.solo && o->proxy.group != g); };
+    Vector3 mn = group.front()->proxy.shape.min, mx = group.front()->proxy.shape.max;
+    std::size_t touching = 0;
+    for (const Collider* r : group) {
+        const ColliderShape& s = r->proxy.shape;
+        if (!s.valid) return false;
+        mn = Vector3{std::min(mn.x, s.min.x), std::min(mn.y, s.min.y), std::min(mn.z, s.min.z)};
+        mx = Vector3{std::max(mx.x, s.max.x), std::max(mx.y, s.max.y), std::max(mx.z, s.max.z)};
+        for (const Collider* e : r->proxy.contacts)
+            if (outside(e)) ++touching;
+    }
+    nearby.clear();
+    grid.ForEachInBox(mn, mx, [&](const GridEntry& d) {
+        // What misses the riders' common box overlaps none of them.
+        if (d.shape.max.x < mn.x || d.shape.min.x > mx.x || d.shape.max.y < mn.y || d.shape.min.y > mx.y ||
+            d.shape.max.z < mn.z || d.shape.min.z > mx.z)
+            return;
+        if (outside(d.collider)) nearby.push_back(&d);
+    });
+    std::sort(nearby.begin(), nearby.end(), [](const GridEntry* x, const GridEntry* y) { return x->collider < y->collider; });
+    nearby.erase(std::unique(nearby.begin(), nearby.end(),
+                           [](const GridEntry* x, const GridEntry* y) { return x->collider == y->collider; }),
+               nearby.end());
+    std::size_t overlapping = 0;
+    for (const Collider* r : group) {
+        const GridEntry self{r->proxy.shape, const_cast<Collider*>(r), &r->gameObject(), r->gameObject().layer(),
+                             r->isTrigger()};
+        for (const GridEntry* d : nearby) {
+            const bool now = MayMeet(self, *d) && r->proxy.shape.Overlaps(d->shape);
+            const auto& was = r->proxy.contacts;
+            if (now != (std::find(was.begin(), was.end(), d->collider) != was.end())) return false;
+            if (now) ++overlapping;
+        }
+    }
+    // A contact that no longer even shares a cell with the riders has ended.
+    return overlapping == touching;
+}
+
+void PhysicsWorld::SkipSteadyRiders(const std::vector<Collider*>& work) {
+    // Riders of one group are marked together, so each run of them is judged at once. A group
+    // split over several runs is still judged soundly: every run checks all of its riders' pairs
+    // outside the group.
+    for (Collider* c : work) c->proxy.skipStep = false;
+    auto rider = [](const Collider* c) { return c->proxy.stepDirty && !c->proxy.solo && c->proxy.group; };
+    for (std::size_t i = 0; i < work.size();) {
+        if (!rider(work[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < work.size() && rider(work[j]) && work[j]->proxy.group == work[i]->proxy.group) ++j;
+        riders.assign(work.begin() + static_cast<std::ptrdiff_t>(i), work.begin() + static_cast<std::ptrdiff_t>(j));
+        if (RidersSteady(riders))
+            for (Collider* r : riders) r->proxy.skipStep = true;
+        i = j;
     }
 }
 
@@ -180,6 +257,7 @@ void PhysicsWorld::OnPhysicsStep() {
     if (stepList.empty()) return;
     auto work = std::move(stepList);
     stepList.clear();
+    SkipSteadyRiders(work);
     std::vector<Contact> events;
     auto record = [&events](bool enter, Collider* x, Collider* y) {
         if (y->Engine().seq < x->Engine().seq) std::swap(x, y);
@@ -189,6 +267,7 @@ void PhysicsWorld::OnPhysicsStep() {
     for (Collider* c : work) {
         auto& p = c->proxy;
         if (!p.stepDirty) continue;
+        if (p.skipStep) continue;  // cleared below, once every collider has been seen
         p.stepDirty = false;
         want.clear();
         const GridEntry self{p.shape, c, &c->gameObject(), c->gameObject().layer(), c->isTrigger()};
@@ -215,6 +294,11 @@ void PhysicsWorld::OnPhysicsStep() {
             record(true, c, d);
         }
     }
+    for (Collider* c : work)
+        if (c->proxy.skipStep) {
+            c->proxy.skipStep = false;
+            c->proxy.stepDirty = false;
+        }
     if (events.empty()) return;
     // Exits first, then enters; each in the order the colliders were made.
     std::sort(events.begin(), events.end(), [](const Contact& x, const Contact& y) {

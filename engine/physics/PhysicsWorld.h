@@ -50,7 +50,9 @@ private:
     void RefreshSubtree(Transform& root);
     void Update(Collider& c);
     static void CountCollider(Collider& c, int delta);
-    void MarkForStep(Collider& c);
+    void MarkForStep(Collider& c, const Transform* group = nullptr);
+    void SkipSteadyRiders(const std::vector<Collider*>& work);
+    bool RidersSteady(const std::vector<Collider*>& group);
     void UnmarkForStep(Collider& c);
     bool MayMeet(const GridEntry& a, const GridEntry& b) const;
     void Deliver(Collider& self, Collider& other, bool enter);
@@ -67,6 +69,9 @@ private:
         WorldMatrix world;
     };
     std::vector<Pending> walk;
+    std::vector<Collider*> walked;
+    std::vector<Collider*> riders;
+    std::vector<const GridEntry*> nearby;
     // The world pose of the last moved transform's parent in this flush: moved objects of one
     // lane share it.
     const Transform* cachedParent = nullptr;

@@ -325,4 +325,63 @@ TEST_F(Triggers, ReportedContactsMatchBruteForce) {
     }
 }
 
+// Platforms carrying riders through a field of still volumes: riders that move with their
+// platform, ones that move on it, change layer, or flip their trigger must all be reported.
+TEST_F(Triggers, RidersOnMovingPlatformsMatchBruteForce) {
+    std::mt19937 rng(5);
+    auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    struct Tracker : Component {
+        std::set<Collider*>* open = nullptr;
+        void OnTriggerEnter(Collider& o) override { EXPECT_TRUE(open->insert(&o).second) << "double enter"; }
+        void OnTriggerExit(Collider& o) override { EXPECT_EQ(open->erase(&o), 1u) << "exit without enter"; }
+    };
+    std::map<Collider*, std::set<Collider*>> open;
+    std::vector<Collider*> cols;
+    std::vector<GameObject*> platforms, riders;
+    auto add = [&](const std::string& name, int layer, Vector3 pos, Vector3 size, bool trigger, Transform* parent) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(layer);
+        if (parent) go->transform().SetParent(parent, false);
+        go->transform().SetPosition(pos);
+        auto* b = go->AddComponent<BoxCollider>();
+        b->SetSize(size);
+        b->SetIsTrigger(trigger);
+        go->AddComponent<Tracker>()->open = &open[b];
+        cols.push_back(b);
+        return go;
+    };
+    for (int i = 0; i < 6; ++i) add("still" + std::to_string(i), i % 2, {uni(0, 10), 0, uni(-4, 4)}, {2, 1, 2}, true, nullptr);
+    add("water", 1, {5, 0, 0}, {4, 1, 20}, true, nullptr);
+    for (int p = 0; p < 4; ++p) {
+        GameObject* plat = add("plat" + std::to_string(p), 2, {uni(0, 10), 0, uni(-4, 4)}, {1, 1, 3}, p % 2 == 0, nullptr);
+        platforms.push_back(plat);
+        for (int r = 0; r < 3; ++r)
+            riders.push_back(add("rider" + std::to_string(p) + "_" + std::to_string(r), r % 2,
+                                 plat->transform().position() + Vector3(0, 0, r - 1.0f), {0.6f, 0.6f, 0.6f}, r != 1,
+                                 &plat->transform()));
+    }
+    for (int frame = 0; frame < 80; ++frame) {
+        for (GameObject* p : platforms) p->transform().Translate({0, 0, uni(-0.6f, 0.6f)});
+        if (frame % 3 == 0) {
+            Transform& t = riders[rng() % riders.size()]->transform();
+            t.SetLocalPosition(t.localPosition() + Vector3(uni(-1, 1), 0, uni(-1, 1)));
+        }
+        if (frame % 7 == 0) riders[rng() % riders.size()]->SetLayer(static_cast<int>(rng() % 3));
+        if (frame % 11 == 0) {
+            Collider* c = riders[rng() % riders.size()]->GetComponent<Collider>();
+            c->SetIsTrigger(!c->isTrigger());
+        }
+        if (frame == 40) Physics::IgnoreLayerCollision(0, 1);
+        Step();
+        for (Collider* a : cols)
+            for (Collider* b : cols) {
+                if (a == b || &a->gameObject() == &b->gameObject()) continue;
+                bool meets = (a->isTrigger() || b->isTrigger()) &&
+                             !Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer()) &&
+                             a->worldShape().Overlaps(b->worldShape());
+                ASSERT_EQ(open[a].count(b) == 1, meets) << "frame " << frame << " " << a->name() << "/" << b->name();
+            }
+    }
+}
+
 }  // namespace
