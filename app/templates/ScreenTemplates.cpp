@@ -188,7 +188,7 @@ GameObject* MakeSettings(bool isMenu) {
         look->caption = caption;
         look->animator = animator;
         look->plate = b->gameObject().GetComponent<engine::Image>();
-        look->label = b->gameObject().GetComponentInChildren<engine::Text>();
+        look->label = b->gameObject().GetComponentInChildren<engine::Text>(true);  // the panel starts hidden
         look->Refresh();
     };
     toggle("MusicToggle", "Music", 150, settings->musicToggleButton, settings->musicToggleAnimator);

@@ -50,6 +50,23 @@ int LerpInt(const int& a, const int& b, float e) {
 }
 float DistInt(const int& a, const int& b) { return static_cast<float>(std::fabs(static_cast<double>(b) - a)); }
 
+// A value from a given start to an end, handed straight to the caller's function at each step
+// (one call, no wrapper around it).
+template <class T, T (*LerpFn)(const T&, const T&, float), float (*MeasureFn)(const T&, const T&)>
+class VirtualTween final : public TweenCore {
+public:
+    std::function<void(T)> onValue;
+    T from{};
+    T to{};
+
+protected:
+    void Startup() override {}
+    float Distance() const override { return MeasureFn(from, to); }
+    void Apply(float e) override {
+        if (onValue) onValue(LerpFn(from, to, e));
+    }
+};
+
 class JumpTween final : public TweenCore {
 public:
     std::function<Vector3()> get;
@@ -285,26 +302,18 @@ Tween Tweens::To(const Object& target, std::function<float()> getter, std::funct
 }
 
 Tween Tweens::Float(float from, float to, float d, std::function<void(float)> onValue) {
-    auto core = std::make_shared<ValueTween<float>>();
+    auto core = std::make_shared<VirtualTween<float, LerpFloat, DistFloat>>();
     core->from = from;
     core->to = to;
-    core->set = [f = std::move(onValue)](const float& v) {
-        if (f) f(v);
-    };
-    core->lerp = LerpFloat;
-    core->measure = DistFloat;
+    core->onValue = std::move(onValue);
     return Launch(std::move(core), nullptr, d);
 }
 
 Tween Tweens::Int(int from, int to, float d, std::function<void(int)> onValue) {
-    auto core = std::make_shared<ValueTween<int>>();
+    auto core = std::make_shared<VirtualTween<int, LerpInt, DistInt>>();
     core->from = from;
     core->to = to;
-    core->set = [f = std::move(onValue)](const int& v) {
-        if (f) f(v);
-    };
-    core->lerp = LerpInt;
-    core->measure = DistInt;
+    core->onValue = std::move(onValue);
     return Launch(std::move(core), nullptr, d);
 }
 

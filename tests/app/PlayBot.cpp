@@ -173,7 +173,9 @@ World Read() {
     for (Crab* c : engine::FindObjectsOfType<Crab>())
         if (Lane* lane = laneAt(c->transform().position().x)) {
             lane->hazards.push_back(c->transform().position().z);
-            lane->hazardReach = std::max(lane->hazardReach, 1.6f);
+            // A crab takes half a second to wake to a frog in its lane: hopping straight through
+            // is safe anywhere but on the crab itself.
+            lane->hazardReach = std::max(lane->hazardReach, 1.0f);
             lane->passOnly = true;
         }
     for (Shark* s : engine::FindObjectsOfType<Shark>())
