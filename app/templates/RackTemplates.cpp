@@ -275,10 +275,14 @@ void RegisterRackTemplates() {
         ItemLooks::Apply(*item, "Star");
         return &item->gameObject();
     });
+    // A short golden burst where three items merged; it plays once, so it never lingers by the rack.
     engine::Templates::Register("MergeParticle", [] {
         GameObject* go = Child(nullptr, "MergeParticle");
-        go->AddComponent<engine::ParticleSystem>();
-        go->AddComponent<engine::ParticleSystemRenderer>();
+        auto* burst = go->AddComponent<engine::ParticleSystem>();
+        burst->loop = false;
+        burst->duration = 0.45f;
+        burst->startColor = {1.0f, 0.86f, 0.3f, 0.9f};
+        go->AddComponent<engine::ParticleSystemRenderer>()->SetShape(engine::Shape::Sphere({0, 0, 0}, 0.8f));
         return go;
     });
     engine::Templates::Register("MatchRack", [] { return MakeRack(); });

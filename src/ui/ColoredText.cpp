@@ -5,13 +5,8 @@
 namespace Brio::UI::RichText {
 
 std::vector<std::string> ColoredText::GetCodedStrings(const std::vector<std::string>& stringsToBeEdited) const {
-    std::vector<std::string> coded;
-    coded.reserve(stringsToBeEdited.size());
-    for (std::size_t i = 0; i < stringsToBeEdited.size(); ++i) {
-        const std::string& s = stringsToBeEdited[i];
-        coded.push_back(HasParameter(i, wantedColors.size(), "ColoredText.wantedColors") ? RichTextExtensions::SetColor(s, wantedColors[i]) : s);
-    }
-    return coded;
+    return WrapEach(stringsToBeEdited, wantedColors, "ColoredText.wantedColors",
+                    [](const std::string& s, const auto& value) { return RichTextExtensions::SetColor(s, value); });
 }
 
 }  // namespace Brio::UI::RichText

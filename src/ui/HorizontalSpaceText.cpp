@@ -5,13 +5,8 @@
 namespace Brio::UI::RichText {
 
 std::vector<std::string> HorizontalSpaceText::GetCodedStrings(const std::vector<std::string>& stringsToBeEdited) const {
-    std::vector<std::string> coded;
-    coded.reserve(stringsToBeEdited.size());
-    for (std::size_t i = 0; i < stringsToBeEdited.size(); ++i) {
-        const std::string& s = stringsToBeEdited[i];
-        coded.push_back(HasParameter(i, spacings.size(), "HorizontalSpaceText.spacings") ? RichTextExtensions::SetHorizontalSpace(s, spacings[i]) : s);
-    }
-    return coded;
+    return WrapEach(stringsToBeEdited, spacings, "HorizontalSpaceText.spacings",
+                    [](const std::string& s, const auto& value) { return RichTextExtensions::SetHorizontalSpace(s, value); });
 }
 
 }  // namespace Brio::UI::RichText

@@ -15,6 +15,17 @@ public:
 protected:
     // Parameter arrays are editor data: a string past the end of one is left unwrapped and logged.
     static bool HasParameter(std::size_t index, std::size_t count, const char* field);
+
+    // String i wrapped by `wrap(string, params[i])`; strings without a parameter stay as they are.
+    template <class Params, class Wrap>
+    static std::vector<std::string> WrapEach(const std::vector<std::string>& strings, const Params& params,
+                                             const char* field, Wrap wrap) {
+        std::vector<std::string> coded;
+        coded.reserve(strings.size());
+        for (std::size_t i = 0; i < strings.size(); ++i)
+            coded.push_back(HasParameter(i, params.size(), field) ? wrap(strings[i], params[i]) : strings[i]);
+        return coded;
+    }
 };
 
 }  // namespace Brio::UI::RichText

@@ -5,13 +5,8 @@
 namespace Brio::UI::RichText {
 
 std::vector<std::string> SizeText::GetCodedStrings(const std::vector<std::string>& stringsToBeEdited) const {
-    std::vector<std::string> coded;
-    coded.reserve(stringsToBeEdited.size());
-    for (std::size_t i = 0; i < stringsToBeEdited.size(); ++i) {
-        const std::string& s = stringsToBeEdited[i];
-        coded.push_back(HasParameter(i, sizes.size(), "SizeText.sizes") ? RichTextExtensions::SetSize(s, sizes[i]) : s);
-    }
-    return coded;
+    return WrapEach(stringsToBeEdited, sizes, "SizeText.sizes",
+                    [](const std::string& s, const auto& value) { return RichTextExtensions::SetSize(s, value); });
 }
 
 }  // namespace Brio::UI::RichText

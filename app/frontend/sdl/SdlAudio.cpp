@@ -3,11 +3,39 @@
 #include <algorithm>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/store/Assets.h"
 
 namespace frontend {
+
+namespace {
+
+// The system's sound library prints its own diagnostics to the terminal when there is no sound
+// card; the failure is reported once, in our own words, so its chatter is held back while probing.
+class QuietStderr {
+public:
+    QuietStderr() {
+        saved = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved < 0) return;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved = -1;
+};
+
+}  // namespace
 
 SdlAudio::~SdlAudio() {
     if (device) SDL_CloseAudioDevice(device);
@@ -15,6 +43,7 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::Open(std::string& error) {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("audio init: ") + SDL_GetError();
         return false;
