@@ -319,6 +319,7 @@ void Runtime::DisableAndDestroy(GameObject& go) {
     for (Component* c : list) DestroyComponentNow(*c);
     Transform& tr = go.transform();
     if (Transform* p = tr.parent()) p->RemoveChild(&tr);
+    if (tr.subtreeColliders && tr.parent()) tr.parent()->ColliderLayoutChanged();
     for (Transform* a = tr.parent(); a && tr.subtreeColliders; a = a->parent())
         a->subtreeColliders -= tr.subtreeColliders;
     tr.parentPtr = nullptr;

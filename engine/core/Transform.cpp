@@ -76,6 +76,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     if (parentPtr) parentPtr->RemoveChild(this);
+    if (subtreeColliders && parentPtr) parentPtr->ColliderLayoutChanged();
     for (Transform* a = parentPtr; a && subtreeColliders; a = a->parentPtr) a->subtreeColliders -= subtreeColliders;
     parentPtr = newParent;
     if (newParent) {
@@ -83,6 +84,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         owner->sceneData = newParent->owner->sceneData;
     }
     for (Transform* a = parentPtr; a && subtreeColliders; a = a->parentPtr) a->subtreeColliders += subtreeColliders;
+    if (subtreeColliders && parentPtr) parentPtr->ColliderLayoutChanged();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);

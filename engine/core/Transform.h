@@ -7,6 +7,7 @@
 namespace engine {
 
 class GameObject;
+struct PhysicsGroup;
 
 // Position, rotation and scale of an object in its parent's space. Shares its object's lifetime.
 class Transform : public Object {
@@ -60,8 +61,9 @@ public:
     void DetachChildren();
 
     // Caches of world poses (the physics broad phase) follow moves through one sink: it is called
-    // when this transform's pose, parent or object layer changes while `changeQueued` is false, and
-    // the receiver sets and later clears that flag, so a batch of changes costs one call.
+    // when the pose, parent or object layer of a transform with colliders on or below it changes
+    // while `changeQueued` is false, and the receiver sets and later clears that flag, so a batch of
+    // changes costs one call. What holds no collider moves for free.
     using ChangeSink = void (*)(Transform&);
     static void SetChangeSink(ChangeSink sink) { changeSink = sink; }
     bool changeQueued = false;
@@ -69,8 +71,16 @@ public:
     // world, so its refresh of a moved subtree skips what holds none.
     unsigned ownColliders = 0;
     unsigned subtreeColliders = 0;
+    // Bumped whenever the colliders below change: added, removed, reparented, reshaped, or moved
+    // relative to this transform. The physics world's record of a subtree that moves as one
+    // holds while this stays as it was.
+    unsigned colliderLayout = 0;
+    PhysicsGroup* physicsGroup = nullptr;
+    void ColliderLayoutChanged() {
+        for (Transform* a = this; a; a = a->parentPtr) ++a->colliderLayout;
+    }
     void Changed() {
-        if (!changeQueued && changeSink) changeSink(*this);
+        if (!changeQueued && subtreeColliders && changeSink) changeSink(*this);
     }
 
 private:

@@ -30,17 +30,22 @@ void BroadPhase::Update(Collider& c) {
         Erase(c);
         return;
     }
-    GridEntry e{p.shape, &c, &c.gameObject(), c.gameObject().layer(), c.isTrigger()};
+    GridEntry e{&p.shape, &c, &c.gameObject(), c.gameObject().layer(), c.isTrigger()};
     int x0 = CellOf(p.shape.min.x), x1 = CellOf(p.shape.max.x);
     int z0 = CellOf(p.shape.min.z), z1 = CellOf(p.shape.max.z);
     bool far = x0 <= -CellLimit || x1 >= CellLimit || z0 <= -CellLimit || z1 >= CellLimit;
     bool oversize = far || static_cast<long long>(x1 - x0 + 1) * (z1 - z0 + 1) > MaxCellsPerCollider;
     if (p.inGrid && !p.oversize && !oversize && p.cx0 == x0 && p.cx1 == x1 && p.cz0 == z0 && p.cz1 == z1) {
+        if (p.gridLayer == e.layer && p.gridTrigger == e.trigger) return;
+        p.gridLayer = e.layer;
+        p.gridTrigger = e.trigger;
         for (int x = x0; x <= x1; ++x)
             for (int z = z0; z <= z1; ++z) Rewrite(At(x, z), e);
         return;
     }
     if (p.inGrid && p.oversize && oversize) {
+        p.gridLayer = e.layer;
+        p.gridTrigger = e.trigger;
         Rewrite(big, e);
         return;
     }
@@ -51,6 +56,8 @@ void BroadPhase::Update(Collider& c) {
     p.cx1 = x1;
     p.cz0 = z0;
     p.cz1 = z1;
+    p.gridLayer = e.layer;
+    p.gridTrigger = e.trigger;
     Insert(c, e);
 }
 

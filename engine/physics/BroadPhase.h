@@ -11,10 +11,10 @@ namespace engine {
 class Collider;
 class GameObject;
 
-// What a query needs to know of a collider, copied into every grid cell it covers so a query reads
-// one contiguous run of memory per cell.
+// What a query needs to know of a collider, in every grid cell it covers. The shape is the
+// collider's own, so a collider that moves within its cells leaves the grid untouched.
 struct GridEntry {
-    ColliderShape shape;
+    const ColliderShape* shape = nullptr;
     Collider* collider = nullptr;
     const GameObject* object = nullptr;
     int layer = 0;

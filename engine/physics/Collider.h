@@ -55,6 +55,7 @@ private:
         std::size_t allIndex = 0;
         std::size_t stepIndex = 0;
         unsigned flushStamp = 0;
+        unsigned long long seenStamp = 0;
         unsigned generation = 0;
         bool stepDirty = false;
         // Why it waits for the step: moved only as a rider under `group` (its pose relative to the
@@ -62,6 +63,13 @@ private:
         const Transform* group = nullptr;
         bool solo = false;
         bool skipStep = false;
+        // The layer and trigger flag the grid's entries were written with.
+        int gridLayer = 0;
+        bool gridTrigger = false;
+        // The record of the subtree moving as one that holds this collider, valid while its serial
+        // matches.
+        PhysicsGroup* rigid = nullptr;
+        unsigned rigidSerial = 0;
     };
     Proxy proxy;
     PhysicsWorld* world = nullptr;

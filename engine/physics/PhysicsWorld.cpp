@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -8,12 +9,40 @@
 
 namespace engine {
 
+namespace {
+// The world the sink last found for the current runtime: every moving object asks.
+const Runtime* sinkRuntime = nullptr;
+PhysicsWorld* sinkWorld = nullptr;
+
+// How far around a group its check looks for what it may meet. Anything farther stays out of
+// reach while the group, and whatever moves towards it, each slide less than half of it.
+constexpr float GroupReach = 2.0f;
+
+bool SameAxes(const WorldMatrix& a, const WorldMatrix& b) {
+    return a.axisX == b.axisX && a.axisY == b.axisY && a.axisZ == b.axisZ;
+}
+
+ColliderShape Shifted(ColliderShape s, Vector3 by) {
+    s.min = s.min + by;
+    s.max = s.max + by;
+    s.center = s.center + by;
+    return s;
+}
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+}  // namespace
+
+
 PhysicsWorld::PhysicsWorld() {
     meets.fill(0xFFFFFFFFu);
     Transform::SetChangeSink(&PhysicsWorld::TransformChanged);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    if (sinkWorld == this) {
+        sinkWorld = nullptr;
+        sinkRuntime = nullptr;
+    }
     // Colliders die before services; any left over only need to forget this world.
     for (Collider* c : all) {
         c->proxy = Collider::Proxy{};
@@ -21,10 +50,18 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
+
 void PhysicsWorld::TransformChanged(Transform& t) {
     if (!Runtime::Exists()) return;
-    PhysicsWorld* w = Runtime::Current().FindService<PhysicsWorld>();
-    if (!w || w->all.empty()) return;
+    const Runtime* rt = &Runtime::Current();
+    PhysicsWorld* w = sinkWorld;
+    if (rt != sinkRuntime) {
+        w = Runtime::Current().FindService<PhysicsWorld>();
+        if (!w) return;
+        sinkRuntime = rt;
+        sinkWorld = w;
+    }
+    if (w->all.empty()) return;
     t.changeQueued = true;
     w->moved.emplace_back(&t);
 }
@@ -61,12 +98,15 @@ void PhysicsWorld::Unregister(Collider& c) {
 void PhysicsWorld::CountCollider(Collider& c, int delta) {
     Transform& t = c.transform();
     t.ownColliders = static_cast<unsigned>(static_cast<int>(t.ownColliders) + delta);
-    for (Transform* a = &t; a; a = a->parent())
+    for (Transform* a = &t; a; a = a->parent()) {
         a->subtreeColliders = static_cast<unsigned>(static_cast<int>(a->subtreeColliders) + delta);
+        ++a->colliderLayout;
+    }
 }
 
 void PhysicsWorld::Refresh(Collider& c) {
     if (!c.proxy.registered) return;
+    c.transform().ColliderLayoutChanged();
     Update(c);
     MarkForStep(c);
 }
@@ -114,33 +154,50 @@ void PhysicsWorld::Flush() {
 void PhysicsWorld::RefreshSubtree(Transform& root) {
     // The world pose goes down the walk with it; branches without colliders are left out.
     if (root.subtreeColliders == 0) return;
-    walk.clear();
-    walked.clear();
-    // The colliders below the root ride with it unless something under the root moved on its own.
-    bool rigid = true;
+    WorldMatrix rootWorld;
     const Transform* parent = root.parent();
     if (!parent) {
-        walk.push_back({&root, WorldMatrix::Local(root)});
+        rootWorld = WorldMatrix::Local(root);
     } else {
         if (parent != cachedParent) {
             cachedParent = parent;
             cachedParentWorld = WorldMatrix::Of(*parent);
         }
-        walk.push_back({&root, cachedParentWorld * WorldMatrix::Local(root)});
+        rootWorld = cachedParentWorld * WorldMatrix::Local(root);
+        // It moved against whatever holds it.
+        const_cast<Transform*>(parent)->ColliderLayoutChanged();
     }
+    if (PhysicsGroup* g = root.physicsGroup; g && Slide(root, *g, rootWorld)) return;
+    walk.clear();
+    walked.clear();
+    building.clear();
+    buildingPath.clear();
+    // The colliders below the root ride with it unless something under the root moved on its own.
+    bool rigid = true;
+    walk.push_back({&root, rootWorld});
     while (!walk.empty()) {
         const Pending at = walk.back();
         walk.pop_back();
         Transform* t = at.transform;
-        if (t != &root && t->changeQueued) rigid = false;
+        if (t != &root) {
+            if (t->changeQueued) rigid = false;
+            buildingPath.push_back(t);
+        }
         if (t->ownColliders > 0) {
             for (auto& comp : t->gameObject().Components()) {
                 if (!comp->Engine().collider) continue;
                 auto* c = static_cast<Collider*>(comp.get());
-                if (!c->proxy.registered || c->proxy.flushStamp == flushStamp) continue;
+                if (!c->proxy.registered) continue;
+                if (c->proxy.flushStamp == flushStamp) {
+                    // Refreshed already in this flush, below a part of the subtree that moved on its own.
+                    rigid = false;
+                    continue;
+                }
                 c->proxy.flushStamp = flushStamp;
                 c->proxy.shape = c->ShapeIn(at.world);
                 grid.Update(*c);
+                building.push_back({c, Shifted(c->proxy.shape, Vector3::Zero() - rootWorld.origin),
+                                    c->gameObject().layer()});
                 // The root's own colliders may have changed layer with it: they pair afresh.
                 if (t == &root)
                     MarkForStep(*c);
@@ -152,6 +209,257 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
             if (child->subtreeColliders > 0) walk.push_back({child, at.world * WorldMatrix::Local(*child)});
     }
     for (Collider* c : walked) MarkForStep(*c, rigid ? &root : nullptr);
+    if (rigid) {
+        Build(root, rootWorld);
+    } else if (PhysicsGroup* g = root.physicsGroup; g && g->owner == this) {
+        g->built = false;
+        g->budget = false;
+    }
+}
+
+bool PhysicsWorld::Valid(const PhysicsGroup& g) const {
+    const Transform* root = g.root.Get();
+    return g.built && root && root->physicsGroup == &g && g.layout == root->colliderLayout &&
+           g.layerEpoch == layerEpoch;
+}
+
+bool PhysicsWorld::Slide(Transform& root, PhysicsGroup& g, const WorldMatrix& world) {
+    if (g.owner != this || g.root.Raw() != &root || !Valid(g) || !SameAxes(world, g.world)) return false;
+    for (const Transform* t : g.path)
+        if (t->changeQueued) return false;
+    for (const auto& m : g.members)
+        if (m.collider->proxy.flushStamp == flushStamp || m.collider->gameObject().layer() != m.layer) return false;
+    const Vector3 delta = world.origin - g.world.origin;
+    g.world = world;
+    for (const auto& m : g.members) {
+        auto& p = m.collider->proxy;
+        p.flushStamp = flushStamp;
+        p.shape = Shifted(m.offset, world.origin);
+        grid.Update(*m.collider);
+        if (p.rigid != &g) {
+            // Moved last by an enclosing group: that group's record of it no longer holds.
+            if (p.rigid && p.rigid->serial == p.rigidSerial) p.rigid->budget = false;
+            p.rigid = &g;
+            p.rigidSerial = g.serial;
+        }
+    }
+    if (delta == Vector3::Zero()) return true;
+    // A group that stood still for a step was taken for still by those around it: it checks again.
+    if (g.movedAtStep + 1 < stepCount) g.budget = false;
+    g.movedAtStep = stepCount;
+    g.lastDelta = Abs(delta);
+    if (g.budget) {
+        g.travel = g.travel + g.lastDelta;
+        if (g.travel.x < g.margin.x && g.travel.y < g.margin.y && g.travel.z < g.margin.z) return true;
+        g.budget = false;
+    }
+    MarkGroup(g);
+    return true;
+}
+
+void PhysicsWorld::MarkGroup(PhysicsGroup& g) {
+    const Transform* root = g.root.Get();
+    for (const auto& m : g.members) MarkForStep(*m.collider, root);
+    if (!g.settling) {
+        g.settling = true;
+        settling.push_back(&g);
+    }
+}
+
+void PhysicsWorld::Build(Transform& root, const WorldMatrix& world) {
+    for (const auto& m : building)
+        if (!m.collider->proxy.shape.valid) return;
+    PhysicsGroup* g = root.physicsGroup;
+    Vector3 lastDelta;
+    if (g && g->owner == this && g->root.Raw() == &root) {
+        if (g->built) lastDelta = Abs(world.origin - g->world.origin);
+    } else {
+        if (freeGroups.empty()) {
+            if (groups.size() >= 2 * liveGroupsAtSweep + 64) Recycle();
+        }
+        if (freeGroups.empty()) {
+            groups.push_back(std::make_unique<PhysicsGroup>());
+            g = groups.back().get();
+        } else {
+            g = freeGroups.back();
+            freeGroups.pop_back();
+        }
+        g->owner = this;
+        g->root = Ref<Transform>(&root);
+        root.physicsGroup = g;
+    }
+    g->built = true;
+    g->budget = false;
+    g->layout = root.colliderLayout;
+    g->layerEpoch = layerEpoch;
+    g->world = world;
+    g->lastDelta = lastDelta;
+    g->members.assign(building.begin(), building.end());
+    g->path.assign(buildingPath.begin(), buildingPath.end());
+    for (const auto& m : g->members) {
+        auto& p = m.collider->proxy;
+        if (p.rigid && p.rigid != g && p.rigid->serial == p.rigidSerial) p.rigid->budget = false;
+        p.rigid = g;
+        p.rigidSerial = g->serial;
+    }
+    if (!g->settling) {
+        g->settling = true;
+        settling.push_back(g);
+    }
+}
+
+void PhysicsWorld::Recycle() {
+    // Records of roots that are gone go back to be used again; a serial tells their old members.
+    if (!settling.empty()) return;
+    std::size_t live = 0;
+    for (auto& g : groups) {
+        if (g->root.Get()) {
+            ++live;
+            continue;
+        }
+        if (g->owner == nullptr) continue;  // already free
+        g->owner = nullptr;
+        g->root.Reset();
+        g->built = false;
+        g->budget = false;
+        g->members.clear();
+        g->path.clear();
+        ++g->serial;
+        freeGroups.push_back(g.get());
+    }
+    liveGroupsAtSweep = live;
+}
+
+PhysicsGroup* PhysicsWorld::GroupOf(const Collider& c) const {
+    PhysicsGroup* g = c.proxy.rigid;
+    return g && g->serial == c.proxy.rigidSerial && g->owner == this ? g : nullptr;
+}
+
+PhysicsGroup* PhysicsWorld::Sliding(const Collider& c, const PhysicsGroup* except) const {
+    PhysicsGroup* g = GroupOf(c);
+    return g && g != except && (g->budget || g->settling) && g->movedAtStep + 1 >= stepCount ? g : nullptr;
+}
+
+Vector3 PhysicsWorld::Speed(const PhysicsGroup& g) const {
+    return g.movedAtStep + 1 >= stepCount ? g.lastDelta : Vector3::Zero();
+}
+
+void PhysicsWorld::Constrain(const ColliderShape& a, const ColliderShape& b, Vector3 speedA, PhysicsGroup* other,
+                             Vector3& margin, float share) const {
+    // Per axis: how far the two may slide against each other before their boxes' relation on that
+    // axis turns. Boxes apart on some axis stay apart while that one holds; boxes that overlap stay
+    // so while every axis holds. Spheres meet or part inside their boxes, so overlapping boxes with
+    // a sphere hold nothing.
+    float gap[3];
+    bool apart[3];
+    bool anyApart = false;
+    for (int k = 0; k < 3; ++k) {
+        const float lo = b.min[k] - a.max[k], hi = a.min[k] - b.max[k];
+        apart[k] = lo >= 0 || hi >= 0;
+        float g = apart[k] ? std::max(lo, hi) : std::min(-lo, -hi);
+        // Shapes are recomputed from offsets each move: leave room for rounding.
+        const float scale = std::max(std::max(std::fabs(a.min[k]), std::fabs(a.max[k])),
+                                     std::max(std::fabs(b.min[k]), std::fabs(b.max[k])));
+        g -= 1e-5f * (1 + scale);
+        gap[k] = g > 0 ? g : 0;
+        anyApart = anyApart || apart[k];
+    }
+    auto cap = [&](int k, float g) {
+        margin[k] = std::min(margin[k], g * share);
+        if (other) other->margin[k] = std::min(other->margin[k], other->travel[k] + g * 0.5f);
+    };
+    if (!anyApart) {
+        if (a.sphere || b.sphere) {
+            // Inside the boxes a sphere meets or parts at a distance: any axis sliding a third of
+            // the way to it (a little over 1/sqrt(3)) could reach it.
+            float room;
+            if (a.sphere && b.sphere) {
+                room = std::fabs((a.center - b.center).Magnitude() - (a.radius + b.radius));
+            } else {
+                const ColliderShape& ball = a.sphere ? a : b;
+                const ColliderShape& box = a.sphere ? b : a;
+                const Vector3 nearest = ColliderShape::Box(box.min, box.max).ClosestPoint(ball.center);
+                room = std::fabs((ball.center - nearest).Magnitude() - ball.radius);
+            }
+            room = room * 0.577f - 1e-5f * (1 + std::max(a.max.Magnitude(), b.max.Magnitude()));
+            for (int k = 0; k < 3; ++k) cap(k, room > 0 ? room : 0.0f);
+            return;
+        }
+        for (int k = 0; k < 3; ++k) cap(k, gap[k]);
+        return;
+    }
+    // The axis they are apart on that the slower motion closes.
+    int best = -1;
+    float bestTime = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (!apart[k]) continue;
+        const float speed = speedA[k] + (other ? Speed(*other)[k] : 0.0f);
+        const float time = speed > 0 ? gap[k] / speed : Mathf::Infinity;
+        if (best < 0 || time > bestTime || (time == bestTime && gap[k] > gap[best])) {
+            best = k;
+            bestTime = time;
+        }
+    }
+    cap(best, gap[best]);
+}
+
+bool PhysicsWorld::Settle(PhysicsGroup& g) {
+    g.budget = false;
+    if (g.owner != this || !Valid(g) || g.members.empty()) return false;
+    Vector3 mn = g.members.front().collider->proxy.shape.min, mx = g.members.front().collider->proxy.shape.max;
+    for (const auto& m : g.members) {
+        const ColliderShape& s = m.collider->proxy.shape;
+        if (!s.valid) return false;
+        mn = Vector3{std::min(mn.x, s.min.x), std::min(mn.y, s.min.y), std::min(mn.z, s.min.z)};
+        mx = Vector3{std::max(mx.x, s.max.x), std::max(mx.y, s.max.y), std::max(mx.z, s.max.z)};
+    }
+    // Everything within reach of the group, once each.
+    nearby.clear();
+    const unsigned long long seen = ++seenStamp;
+    const Vector3 reach{GroupReach, 0, GroupReach};
+    grid.ForEachInBox(mn - reach, mx + reach, [&](const GridEntry& d) {
+        auto& p = d.collider->proxy;
+        if (p.seenStamp == seen) return;
+        p.seenStamp = seen;
+        if (GroupOf(*d.collider) != &g) nearby.push_back(&d);
+    });
+    Vector3 margin{GroupReach * 0.5f, Mathf::Infinity, GroupReach * 0.5f};
+    const Vector3 speed = Speed(g);
+    for (const auto& m : g.members) {
+        Collider* r = m.collider;
+        const ColliderShape& s = r->proxy.shape;
+        const GridEntry self{&s, r, &r->gameObject(), r->gameObject().layer(), r->isTrigger()};
+        for (const GridEntry* d : nearby) {
+            const ColliderShape& o = *d->shape;
+            // Out of this collider's reach on the ground: no slide within the margins closes it.
+            if (o.min.x > s.max.x + GroupReach || o.max.x < s.min.x - GroupReach || o.min.z > s.max.z + GroupReach ||
+                o.max.z < s.min.z - GroupReach || !MayMeet(self, *d))
+                continue;
+            PhysicsGroup* other = Sliding(*d->collider, &g);
+            Constrain(s, o, speed, other, margin, other ? 0.5f : 1.0f);
+        }
+    }
+    g.margin = margin;
+    g.travel = Vector3::Zero();
+    g.budget = true;
+    return true;
+}
+
+void PhysicsWorld::CapAround(Collider& c) {
+    // A collider that paired on its own this step may stop where it is: groups sliding near it
+    // must not slide past it unchecked.
+    const ColliderShape& s = c.proxy.shape;
+    if (!s.valid) return;
+    const GridEntry self{&s, &c, &c.gameObject(), c.gameObject().layer(), c.isTrigger()};
+    const PhysicsGroup* own = GroupOf(c);
+    const Vector3 reach{GroupReach * 0.5f, 0, GroupReach * 0.5f};
+    grid.ForEachInBox(s.min - reach, s.max + reach, [&](const GridEntry& d) {
+        PhysicsGroup* g = GroupOf(*d.collider);
+        if (!g || g == own || !g->budget || !MayMeet(self, d)) return;
+        Vector3 limit = g->margin - g->travel;
+        Constrain(*d.shape, s, Speed(*g), nullptr, limit, 1.0f);
+        g->margin = g->travel + limit;
+    });
 }
 
 bool PhysicsWorld::RidersSteady(const std::vector<Collider*>& group) {
@@ -173,8 +481,8 @@ bool PhysicsWorld::RidersSteady(const std::vector<Collider*>& group) {
     nearby.clear();
     grid.ForEachInBox(mn, mx, [&](const GridEntry& d) {
         // What misses the riders' common box overlaps none of them.
-        if (d.shape.max.x < mn.x || d.shape.min.x > mx.x || d.shape.max.y < mn.y || d.shape.min.y > mx.y ||
-            d.shape.max.z < mn.z || d.shape.min.z > mx.z)
+        if (d.shape->max.x < mn.x || d.shape->min.x > mx.x || d.shape->max.y < mn.y || d.shape->min.y > mx.y ||
+            d.shape->max.z < mn.z || d.shape->min.z > mx.z)
             return;
         if (outside(d.collider)) nearby.push_back(&d);
     });
@@ -184,10 +492,10 @@ bool PhysicsWorld::RidersSteady(const std::vector<Collider*>& group) {
                nearby.end());
     std::size_t overlapping = 0;
     for (const Collider* r : group) {
-        const GridEntry self{r->proxy.shape, const_cast<Collider*>(r), &r->gameObject(), r->gameObject().layer(),
+        const GridEntry self{&r->proxy.shape, const_cast<Collider*>(r), &r->gameObject(), r->gameObject().layer(),
                              r->isTrigger()};
         for (const GridEntry* d : nearby) {
-            const bool now = MayMeet(self, *d) && r->proxy.shape.Overlaps(d->shape);
+            const bool now = MayMeet(self, *d) && r->proxy.shape.Overlaps(*d->shape);
             const auto& was = r->proxy.contacts;
             if (now != (std::find(was.begin(), was.end(), d->collider) != was.end())) return false;
             if (now) ++overlapping;
@@ -233,8 +541,10 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         meets[a] |= 1u << b;
         meets[b] |= 1u << a;
     }
-    if (before != LayersMeet(a, b))
+    if (before != LayersMeet(a, b)) {
+        ++layerEpoch;
         for (Collider* c : all) MarkForStep(*c);
+    }
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -253,6 +563,7 @@ bool PhysicsWorld::MayMeet(const GridEntry& a, const GridEntry& b) const {
 }
 
 void PhysicsWorld::OnPhysicsStep() {
+    ++stepCount;
     Flush();
     if (stepList.empty()) return;
     auto work = std::move(stepList);
@@ -269,10 +580,11 @@ void PhysicsWorld::OnPhysicsStep() {
         if (!p.stepDirty) continue;
         if (p.skipStep) continue;  // cleared below, once every collider has been seen
         p.stepDirty = false;
+        if (PhysicsGroup* g = GroupOf(*c); !g || !g->settling || !Valid(*g)) loose.push_back(c);
         want.clear();
-        const GridEntry self{p.shape, c, &c->gameObject(), c->gameObject().layer(), c->isTrigger()};
+        const GridEntry self{&p.shape, c, &c->gameObject(), c->gameObject().layer(), c->isTrigger()};
         grid.ForEachInBox(p.shape.min, p.shape.max, [&](const GridEntry& d) {
-            if (d.collider != c && MayMeet(self, d) && p.shape.Overlaps(d.shape)) want.push_back(d.collider);
+            if (d.collider != c && MayMeet(self, d) && p.shape.Overlaps(*d.shape)) want.push_back(d.collider);
         });
         std::sort(want.begin(), want.end());
         want.erase(std::unique(want.begin(), want.end()), want.end());
@@ -299,6 +611,16 @@ void PhysicsWorld::OnPhysicsStep() {
             c->proxy.skipStep = false;
             c->proxy.stepDirty = false;
         }
+    // Every pair is as it should be now: the groups checked this step measure how far they may
+    // slide before they need checking again, and what paired on its own holds back those near it.
+    for (PhysicsGroup* g : settling) {
+        g->settling = false;
+        Settle(*g);
+    }
+    settling.clear();
+    for (Collider* c : loose)
+        if (c->proxy.registered) CapAround(*c);
+    loose.clear();
     if (events.empty()) return;
     // Exits first, then enters; each in the order the colliders were made.
     std::sort(events.begin(), events.end(), [](const Contact& x, const Contact& y) {

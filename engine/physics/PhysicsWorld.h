@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,32 @@ namespace engine {
 
 class Collider;
 class Transform;
+
+// A moved subtree whose colliders keep their poses to its root. While the root only slides, their
+// world shapes are their offsets from its origin; and their contacts cannot change until the
+// subtree has slid, on some axis, as far as the nearest face of what around it they may meet
+// (`margin`, against `travel` since it was last checked).
+struct PhysicsGroup {
+    struct Member {
+        Collider* collider;
+        ColliderShape offset;
+        int layer;
+    };
+    const class PhysicsWorld* owner = nullptr;
+    Ref<Transform> root;
+    unsigned serial = 1;
+    bool built = false;
+    unsigned layout = 0;
+    unsigned layerEpoch = 0;
+    WorldMatrix world;
+    std::vector<Member> members;
+    // The transforms between the root and its colliders: one of them moving breaks the group.
+    std::vector<Transform*> path;
+    bool budget = false;
+    bool settling = false;
+    Vector3 margin, travel, lastDelta;
+    unsigned long long movedAtStep = 0;
+};
 
 // The colliders of one runtime: the broad phase, the layer matrix and the trigger contacts.
 // Moves are picked up through the transforms' change sink and applied before every query and
@@ -48,6 +75,18 @@ private:
     };
     static void TransformChanged(Transform& t);
     void RefreshSubtree(Transform& root);
+    bool Slide(Transform& root, PhysicsGroup& g, const WorldMatrix& world);
+    void Build(Transform& root, const WorldMatrix& world);
+    void MarkGroup(PhysicsGroup& g);
+    bool Valid(const PhysicsGroup& g) const;
+    PhysicsGroup* GroupOf(const Collider& c) const;
+    PhysicsGroup* Sliding(const Collider& c, const PhysicsGroup* except) const;
+    bool Settle(PhysicsGroup& g);
+    void CapAround(Collider& c);
+    void Constrain(const ColliderShape& a, const ColliderShape& b, Vector3 speedA, PhysicsGroup* other, Vector3& margin,
+                   float share) const;
+    void Recycle();
+    Vector3 Speed(const PhysicsGroup& g) const;
     void Update(Collider& c);
     static void CountCollider(Collider& c, int delta);
     void MarkForStep(Collider& c, const Transform* group = nullptr);
@@ -72,6 +111,16 @@ private:
     std::vector<Collider*> walked;
     std::vector<Collider*> riders;
     std::vector<const GridEntry*> nearby;
+    std::vector<std::unique_ptr<PhysicsGroup>> groups;
+    std::vector<PhysicsGroup*> freeGroups;
+    std::size_t liveGroupsAtSweep = 0;
+    std::vector<PhysicsGroup*> settling;
+    std::vector<Collider*> loose;
+    std::vector<PhysicsGroup::Member> building;
+    std::vector<Transform*> buildingPath;
+    unsigned layerEpoch = 0;
+    unsigned long long stepCount = 0;
+    unsigned long long seenStamp = 0;
     // The world pose of the last moved transform's parent in this flush: moved objects of one
     // lane share it.
     const Transform* cachedParent = nullptr;

@@ -384,4 +384,110 @@ TEST_F(Triggers, RidersOnMovingPlatformsMatchBruteForce) {
     }
 }
 
+// Lanes of platforms sliding steadily for a long time, as a level's logs do: past thin still
+// bands, against platforms of the next lane going the other way and of their own lane at their
+// speed. Meanwhile things stop and start, teleport back, turn, appear, grow, change hands and go
+// in their way. Every step must report what brute force finds.
+TEST_F(Triggers, SteadilySlidingPlatformsMatchBruteForce) {
+    std::mt19937 rng(11);
+    auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    struct Tracker : Component {
+        std::set<Collider*>* open = nullptr;
+        void OnTriggerEnter(Collider& o) override { EXPECT_TRUE(open->insert(&o).second) << "double enter"; }
+        void OnTriggerExit(Collider& o) override { EXPECT_EQ(open->erase(&o), 1u) << "exit without enter"; }
+    };
+    std::map<Collider*, std::set<Collider*>> open;
+    std::vector<Collider*> cols;
+    auto track = [&](GameObject* go, Collider* c, bool trigger) {
+        c->SetIsTrigger(trigger);
+        go->AddComponent<Tracker>()->open = &open[c];
+        cols.push_back(c);
+    };
+    auto box = [&](const std::string& name, int layer, Vector3 pos, Vector3 size, bool trigger, Transform* parent) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(layer);
+        if (parent) go->transform().SetParent(parent, false);
+        go->transform().SetPosition(pos);
+        auto* b = go->AddComponent<BoxCollider>();
+        b->SetSize(size);
+        track(go, b, trigger);
+        return go;
+    };
+    // Still things: bands across every lane near both ends, a few blocks, a sphere.
+    box("bandL", 0, {4, 0, -7}, {12, 1, 0.5f}, true, nullptr);
+    box("bandR", 0, {4, 0, 7}, {12, 1, 0.5f}, true, nullptr);
+    for (int i = 0; i < 4; ++i) box("block" + std::to_string(i), 1, {uni(0, 8), 0, uni(-8, 8)}, {0.8f, 1, 0.8f}, false, nullptr);
+    {
+        GameObject* ball = GameObject::Create("ball");
+        ball->transform().SetPosition({2, 0.2f, 3});
+        auto* sph = ball->AddComponent<SphereCollider>();
+        sph->SetRadius(0.45f);
+        track(ball, sph, true);
+    }
+    struct Lane {
+        float speed;
+        std::vector<GameObject*> platforms;
+    };
+    std::vector<Lane> lanes;
+    std::vector<GameObject*> riders;
+    for (int l = 0; l < 4; ++l) {
+        Lane lane{(l % 2 == 0 ? 1.0f : -1.0f) * uni(1.5f, 3.5f), {}};
+        for (int p = 0; p < 3; ++p) {
+            GameObject* plat = GameObject::Create("plat" + std::to_string(l) + "_" + std::to_string(p));
+            plat->transform().SetPosition({l * 1.0f + 1, 0, -8 + p * 5.5f});
+            for (int t = 0; t < 3; ++t) {
+                GameObject* tile = box("tile" + std::to_string(l) + std::to_string(p) + std::to_string(t), 2,
+                                       plat->transform().position() + Vector3(0, 0, t * 1.0f), {0.9f, 0.6f, 0.9f}, true,
+                                       &plat->transform());
+                if (t == 1)
+                    riders.push_back(box("item" + std::to_string(l) + std::to_string(p), 3,
+                                         tile->transform().position() + Vector3(0, 0.5f, 0), {0.5f, 0.5f, 0.5f}, true,
+                                         &tile->transform()));
+            }
+            lane.platforms.push_back(plat);
+        }
+        lanes.push_back(lane);
+    }
+    GameObject* wanderer = box("wanderer", 1, {-3, 0, 0}, {0.7f, 0.7f, 0.7f}, true, nullptr);
+    GameObject* late = nullptr;
+    for (int frame = 0; frame < 600; ++frame) {
+        for (std::size_t l = 0; l < lanes.size(); ++l)
+            for (std::size_t p = 0; p < lanes[l].platforms.size(); ++p) {
+                // Lane 1's first platform rests for a while, then goes on.
+                if (l == 1 && p == 0 && frame >= 200 && frame < 260) continue;
+                Transform& t = lanes[l].platforms[p]->transform();
+                Vector3 at = t.position() + Vector3(0, 0, lanes[l].speed * 0.02f);
+                if (at.z > 9) at.z -= 18;  // back to the far side, as logs come round again
+                if (at.z < -9) at.z += 18;
+                t.SetPosition(at);
+            }
+        // Something walks into the lanes and stops there, then walks on.
+        if (frame >= 100 && frame < 140) wanderer->transform().Translate({0.12f, 0, 0.03f});
+        if (frame >= 400 && frame < 430) wanderer->transform().Translate({0.1f, 0, -0.05f});
+        if (frame == 150) late = box("late", 1, {2, 0, 0.5f}, {0.6f, 1, 0.6f}, true, nullptr);
+        if (frame == 250) late->GetComponent<BoxCollider>()->SetSize({3, 1, 3});
+        if (frame == 300) lanes[2].platforms[1]->transform().Rotate({0, 90, 0});
+        if (frame == 320) riders[0]->transform().SetParent(&lanes[3].platforms[2]->transform(), true);
+        if (frame == 350) {
+            // The late block goes: its pairs end silently.
+            Collider* c = late->GetComponent<BoxCollider>();
+            for (Collider* o : open[c]) open[o].erase(c);
+            open[c].clear();
+            std::erase(cols, c);
+            DestroyImmediate(late);
+        }
+        if (frame == 450) lanes[0].platforms[2]->transform().GetChild(0)->gameObject().SetLayer(3);
+        if (frame == 500) Physics::IgnoreLayerCollision(2, 0);
+        Step();
+        for (Collider* a : cols)
+            for (Collider* b : cols) {
+                if (a == b || &a->gameObject() == &b->gameObject()) continue;
+                bool meets = (a->isTrigger() || b->isTrigger()) &&
+                             !Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer()) &&
+                             a->worldShape().Overlaps(b->worldShape());
+                ASSERT_EQ(open[a].count(b) == 1, meets) << "frame " << frame << " " << a->name() << "/" << b->name();
+            }
+    }
+}
+
 }  // namespace
