@@ -17,6 +17,7 @@ PhysicsWorld* sinkWorld = nullptr;
 // How far around a group its check looks for what it may meet. Anything farther stays out of
 // reach while the group, and whatever moves towards it, each slide less than half of it.
 constexpr float GroupReach = 2.0f;
+constexpr unsigned QuietSteps = 8;
 
 bool SameAxes(const WorldMatrix& a, const WorldMatrix& b) {
     return a.axisX == b.axisX && a.axisY == b.axisY && a.axisZ == b.axisZ;
@@ -260,7 +261,7 @@ bool PhysicsWorld::Slide(Transform& root, PhysicsGroup& g, const WorldMatrix& wo
 void PhysicsWorld::MarkGroup(PhysicsGroup& g) {
     const Transform* root = g.root.Get();
     for (const auto& m : g.members) MarkForStep(*m.collider, root);
-    if (!g.settling) {
+    if (!g.settling && stepCount >= g.quietUntil) {
         g.settling = true;
         settling.push_back(&g);
     }
@@ -442,6 +443,11 @@ bool PhysicsWorld::Settle(PhysicsGroup& g) {
     g.margin = margin;
     g.travel = Vector3::Zero();
     g.budget = true;
+    for (int k = 0; k < 3; ++k)
+        if (speed[k] > 0 && margin[k] <= speed[k]) {
+            g.budget = false;
+            g.quietUntil = stepCount + QuietSteps;
+        }
     return true;
 }
 
@@ -618,8 +624,9 @@ void PhysicsWorld::OnPhysicsStep() {
         Settle(*g);
     }
     settling.clear();
-    for (Collider* c : loose)
-        if (c->proxy.registered) CapAround(*c);
+    if (!loose.empty() && std::any_of(groups.begin(), groups.end(), [](const auto& g) { return g->budget; }))
+        for (Collider* c : loose)
+            if (c->proxy.registered) CapAround(*c);
     loose.clear();
     if (events.empty()) return;
     // Exits first, then enters; each in the order the colliders were made.

@@ -38,6 +38,9 @@ struct PhysicsGroup {
     bool settling = false;
     Vector3 margin, travel, lastDelta;
     unsigned long long movedAtStep = 0;
+    // Packed among neighbours closer than one step's slide, checking ahead buys nothing: until
+    // this step its colliders pair on their own, as any other mover.
+    unsigned long long quietUntil = 0;
 };
 
 // The colliders of one runtime: the broad phase, the layer matrix and the trigger contacts.
