@@ -50,6 +50,8 @@ float Vector3::Angle(Vector3 a, Vector3 b) {
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
+    // No turn (the usual case up a hierarchy): the general form below gives v exactly too.
+    if (x == 0 && y == 0 && z == 0) return v;
     Vector3 u{x, y, z};
     Vector3 t = Vector3::Cross(u, v) * 2.0f;
     return v + t * w + Vector3::Cross(u, t);
@@ -98,7 +100,9 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
 }
 
 Quaternion Quaternion::Normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
+    const float s = x * x + y * y + z * z + w * w;
+    if (s == 1.0f) return *this;  // already unit: dividing by one changes nothing
+    float m = std::sqrt(s);
     if (m < 1e-12f) return Identity();
     return {x / m, y / m, z / m, w / m};
 }

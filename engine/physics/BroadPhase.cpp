@@ -30,6 +30,16 @@ void BroadPhase::Update(Collider& c) {
         Erase(c);
         return;
     }
+    // Most moves stay within the cells the collider is in: nothing to write then.
+    if (p.inGrid && !p.oversize) {
+        const ColliderShape& s = p.shape;
+        const float x0 = static_cast<float>(p.cx0) * CellSize, x1 = static_cast<float>(p.cx1) * CellSize;
+        const float z0 = static_cast<float>(p.cz0) * CellSize, z1 = static_cast<float>(p.cz1) * CellSize;
+        if (s.min.x >= x0 && s.min.x < x0 + CellSize && s.max.x >= x1 && s.max.x < x1 + CellSize && s.min.z >= z0 &&
+            s.min.z < z0 + CellSize && s.max.z >= z1 && s.max.z < z1 + CellSize && p.gridLayer == c.gameObject().layer() &&
+            p.gridTrigger == c.isTrigger())
+            return;
+    }
     GridEntry e{&p.shape, &c, &c.gameObject(), c.gameObject().layer(), c.isTrigger()};
     int x0 = CellOf(p.shape.min.x), x1 = CellOf(p.shape.max.x);
     int z0 = CellOf(p.shape.min.z), z1 = CellOf(p.shape.max.z);
