@@ -30,7 +30,6 @@ ColliderShape Shifted(ColliderShape s, Vector3 by) {
     return s;
 }
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 }  // namespace
 
 
@@ -248,10 +247,15 @@ bool PhysicsWorld::Slide(Transform& root, PhysicsGroup& g, const WorldMatrix& wo
     // A group that stood still for a step was taken for still by those around it: it checks again.
     if (g.movedAtStep + 1 < stepCount) g.budget = false;
     g.movedAtStep = stepCount;
-    g.lastDelta = Abs(delta);
+    g.lastDelta = delta;
     if (g.budget) {
-        g.travel = g.travel + g.lastDelta;
-        if (g.travel.x < g.margin.x && g.travel.y < g.margin.y && g.travel.z < g.margin.z) return true;
+        bool holds = true;
+        for (int k = 0; k < 3; ++k) {
+            float& t = g.travel[2 * k + (delta[k] < 0 ? 1 : 0)];
+            t += std::fabs(delta[k]);
+            holds = holds && g.travel[2 * k] < g.margin[2 * k] && g.travel[2 * k + 1] < g.margin[2 * k + 1];
+        }
+        if (holds) return true;
         g.budget = false;
     }
     MarkGroup(g);
@@ -273,7 +277,7 @@ void PhysicsWorld::Build(Transform& root, const WorldMatrix& world) {
     PhysicsGroup* g = root.physicsGroup;
     Vector3 lastDelta;
     if (g && g->owner == this && g->root.Raw() == &root) {
-        if (g->built) lastDelta = Abs(world.origin - g->world.origin);
+        if (g->built) lastDelta = world.origin - g->world.origin;
     } else {
         if (freeGroups.empty()) {
             if (groups.size() >= 2 * liveGroupsAtSweep + 64) Recycle();
@@ -346,33 +350,45 @@ Vector3 PhysicsWorld::Speed(const PhysicsGroup& g) const {
 }
 
 void PhysicsWorld::Constrain(const ColliderShape& a, const ColliderShape& b, Vector3 speedA, PhysicsGroup* other,
-                             Vector3& margin, float share) const {
-    // Per axis: how far the two may slide against each other before their boxes' relation on that
-    // axis turns. Boxes apart on some axis stay apart while that one holds; boxes that overlap stay
-    // so while every axis holds. Spheres meet or part inside their boxes, so overlapping boxes with
-    // a sphere hold nothing.
-    float gap[3];
-    bool apart[3];
+                             std::array<float, 6>& margin, float share) const {
+    // Per axis and way: how far `a` may slide against `b` before their boxes' relation on that axis
+    // turns. Boxes apart on some axis stay apart while that one holds; boxes that overlap stay so
+    // while every axis holds both ways. What `b` slides counts against the other way.
+    float ahead[3], behind[3];  // room to slide forwards and backwards before the relation turns
+    int apartWay[3];            // 0: b lies ahead, 1: b lies behind, -1: they overlap on this axis
     bool anyApart = false;
     for (int k = 0; k < 3; ++k) {
         const float lo = b.min[k] - a.max[k], hi = a.min[k] - b.max[k];
-        apart[k] = lo >= 0 || hi >= 0;
-        float g = apart[k] ? std::max(lo, hi) : std::min(-lo, -hi);
         // Shapes are recomputed from offsets each move: leave room for rounding.
-        const float scale = std::max(std::max(std::fabs(a.min[k]), std::fabs(a.max[k])),
-                                     std::max(std::fabs(b.min[k]), std::fabs(b.max[k])));
-        g -= 1e-5f * (1 + scale);
-        gap[k] = g > 0 ? g : 0;
-        anyApart = anyApart || apart[k];
+        const float slack = 1e-5f * (1 + std::max(std::max(std::fabs(a.min[k]), std::fabs(a.max[k])),
+                                                 std::max(std::fabs(b.min[k]), std::fabs(b.max[k]))));
+        if (lo >= 0) {
+            apartWay[k] = 0;
+            ahead[k] = std::max(lo - slack, 0.0f);
+            behind[k] = Mathf::Infinity;
+        } else if (hi >= 0) {
+            apartWay[k] = 1;
+            ahead[k] = Mathf::Infinity;
+            behind[k] = std::max(hi - slack, 0.0f);
+        } else {
+            apartWay[k] = -1;
+            ahead[k] = std::max(-hi - slack, 0.0f);
+            behind[k] = std::max(-lo - slack, 0.0f);
+        }
+        anyApart = anyApart || apartWay[k] >= 0;
     }
-    auto cap = [&](int k, float g) {
-        margin[k] = std::min(margin[k], g * share);
-        if (other) other->margin[k] = std::min(other->margin[k], other->travel[k] + g * 0.5f);
+    auto cap = [&](int slot, float g) {
+        margin[slot] = std::min(margin[slot], g * share);
+        // The other closes the same room sliding the opposite way.
+        if (other) {
+            const int opposite = slot ^ 1;
+            other->margin[opposite] = std::min(other->margin[opposite], other->travel[opposite] + g * 0.5f);
+        }
     };
     if (!anyApart) {
         if (a.sphere || b.sphere) {
-            // Inside the boxes a sphere meets or parts at a distance: any axis sliding a third of
-            // the way to it (a little over 1/sqrt(3)) could reach it.
+            // Inside the boxes a sphere meets or parts at a distance: sliding a little over
+            // 1/sqrt(3) of it on every axis at once could reach it.
             float room;
             if (a.sphere && b.sphere) {
                 room = std::fabs((a.center - b.center).Magnitude() - (a.radius + b.radius));
@@ -383,25 +399,31 @@ void PhysicsWorld::Constrain(const ColliderShape& a, const ColliderShape& b, Vec
                 room = std::fabs((ball.center - nearest).Magnitude() - ball.radius);
             }
             room = room * 0.577f - 1e-5f * (1 + std::max(a.max.Magnitude(), b.max.Magnitude()));
-            for (int k = 0; k < 3; ++k) cap(k, room > 0 ? room : 0.0f);
+            for (int slot = 0; slot < 6; ++slot) cap(slot, room > 0 ? room : 0.0f);
             return;
         }
-        for (int k = 0; k < 3; ++k) cap(k, gap[k]);
+        for (int k = 0; k < 3; ++k) {
+            cap(2 * k, ahead[k]);
+            cap(2 * k + 1, behind[k]);
+        }
         return;
     }
-    // The axis they are apart on that the slower motion closes.
+    // The axis they are apart on that their motion closes most slowly.
+    const Vector3 speedB = other ? Speed(*other) : Vector3::Zero();
     int best = -1;
-    float bestTime = -1;
+    float bestTime = -1, bestRoom = 0;
     for (int k = 0; k < 3; ++k) {
-        if (!apart[k]) continue;
-        const float speed = speedA[k] + (other ? Speed(*other)[k] : 0.0f);
-        const float time = speed > 0 ? gap[k] / speed : Mathf::Infinity;
-        if (best < 0 || time > bestTime || (time == bestTime && gap[k] > gap[best])) {
+        if (apartWay[k] < 0) continue;
+        const float room = apartWay[k] == 0 ? ahead[k] : behind[k];
+        const float closing = apartWay[k] == 0 ? speedA[k] - speedB[k] : speedB[k] - speedA[k];
+        const float time = closing > 0 ? room / closing : Mathf::Infinity;
+        if (best < 0 || time > bestTime || (time == bestTime && room > bestRoom)) {
             best = k;
             bestTime = time;
+            bestRoom = room;
         }
     }
-    cap(best, gap[best]);
+    cap(2 * best + apartWay[best], bestRoom);
 }
 
 bool PhysicsWorld::Settle(PhysicsGroup& g) {
@@ -424,7 +446,8 @@ bool PhysicsWorld::Settle(PhysicsGroup& g) {
         p.seenStamp = seen;
         if (GroupOf(*d.collider) != &g) nearby.push_back(&d);
     });
-    Vector3 margin{GroupReach * 0.5f, Mathf::Infinity, GroupReach * 0.5f};
+    const float far = GroupReach * 0.5f;
+    std::array<float, 6> margin{far, far, Mathf::Infinity, Mathf::Infinity, far, far};
     const Vector3 speed = Speed(g);
     for (const auto& m : g.members) {
         Collider* r = m.collider;
@@ -441,10 +464,10 @@ bool PhysicsWorld::Settle(PhysicsGroup& g) {
         }
     }
     g.margin = margin;
-    g.travel = Vector3::Zero();
+    g.travel.fill(0);
     g.budget = true;
     for (int k = 0; k < 3; ++k)
-        if (speed[k] > 0 && margin[k] <= speed[k]) {
+        if (speed[k] != 0 && margin[2 * k + (speed[k] < 0 ? 1 : 0)] <= std::fabs(speed[k])) {
             g.budget = false;
             g.quietUntil = stepCount + QuietSteps;
         }
@@ -462,9 +485,10 @@ void PhysicsWorld::CapAround(Collider& c) {
     grid.ForEachInBox(s.min - reach, s.max + reach, [&](const GridEntry& d) {
         PhysicsGroup* g = GroupOf(*d.collider);
         if (!g || g == own || !g->budget || !MayMeet(self, d)) return;
-        Vector3 limit = g->margin - g->travel;
+        std::array<float, 6> limit;
+        for (int slot = 0; slot < 6; ++slot) limit[slot] = g->margin[slot] - g->travel[slot];
         Constrain(*d.shape, s, Speed(*g), nullptr, limit, 1.0f);
-        g->margin = g->travel + limit;
+        for (int slot = 0; slot < 6; ++slot) g->margin[slot] = g->travel[slot] + limit[slot];
     });
 }
 
@@ -584,9 +608,11 @@ void PhysicsWorld::OnPhysicsStep() {
     for (Collider* c : work) {
         auto& p = c->proxy;
         if (!p.stepDirty) continue;
+        // Whatever moved without measuring its group's margins holds back the groups near it,
+        // whether its pairs changed or not.
+        if (PhysicsGroup* g = GroupOf(*c); !g || !g->settling || !Valid(*g)) loose.push_back(c);
         if (p.skipStep) continue;  // cleared below, once every collider has been seen
         p.stepDirty = false;
-        if (PhysicsGroup* g = GroupOf(*c); !g || !g->settling || !Valid(*g)) loose.push_back(c);
         want.clear();
         const GridEntry self{&p.shape, c, &c->gameObject(), c->gameObject().layer(), c->isTrigger()};
         grid.ForEachInBox(p.shape.min, p.shape.max, [&](const GridEntry& d) {

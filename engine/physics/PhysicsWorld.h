@@ -16,8 +16,8 @@ class Transform;
 
 // A moved subtree whose colliders keep their poses to its root. While the root only slides, their
 // world shapes are their offsets from its origin; and their contacts cannot change until the
-// subtree has slid, on some axis, as far as the nearest face of what around it they may meet
-// (`margin`, against `travel` since it was last checked).
+// subtree has slid, along some axis one way, as far as the nearest face of what around it they may
+// meet that way (`margin`, against `travel` since it was last checked; x+, x-, y+, y-, z+, z-).
 struct PhysicsGroup {
     struct Member {
         Collider* collider;
@@ -36,7 +36,8 @@ struct PhysicsGroup {
     std::vector<Transform*> path;
     bool budget = false;
     bool settling = false;
-    Vector3 margin, travel, lastDelta;
+    std::array<float, 6> margin{}, travel{};
+    Vector3 lastDelta;
     unsigned long long movedAtStep = 0;
     // Packed among neighbours closer than one step's slide, checking ahead buys nothing: until
     // this step its colliders pair on their own, as any other mover.
@@ -86,8 +87,8 @@ private:
     PhysicsGroup* Sliding(const Collider& c, const PhysicsGroup* except) const;
     bool Settle(PhysicsGroup& g);
     void CapAround(Collider& c);
-    void Constrain(const ColliderShape& a, const ColliderShape& b, Vector3 speedA, PhysicsGroup* other, Vector3& margin,
-                   float share) const;
+    void Constrain(const ColliderShape& a, const ColliderShape& b, Vector3 speedA, PhysicsGroup* other,
+                   std::array<float, 6>& margin, float share) const;
     void Recycle();
     Vector3 Speed(const PhysicsGroup& g) const;
     void Update(Collider& c);

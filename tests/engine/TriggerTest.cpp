@@ -385,8 +385,8 @@ TEST_F(Triggers, RidersOnMovingPlatformsMatchBruteForce) {
 }
 
 // Lanes of platforms sliding steadily for a long time, as a level's logs do: past thin still
-// bands, against platforms of the next lane going the other way and of their own lane at their
-// speed. Meanwhile things stop and start, teleport back, turn, appear, grow, change hands and go
+// bands, beside platforms of the next lane going the other way, behind platforms of their own
+// lane at their speed, and in the last lane head-on through each other. Meanwhile things stop and start, teleport back, turn, appear, grow, change hands and go
 // in their way. Every step must report what brute force finds.
 TEST_F(Triggers, SteadilySlidingPlatformsMatchBruteForce) {
     std::mt19937 rng(11);
@@ -456,7 +456,8 @@ TEST_F(Triggers, SteadilySlidingPlatformsMatchBruteForce) {
                 // Lane 1's first platform rests for a while, then goes on.
                 if (l == 1 && p == 0 && frame >= 200 && frame < 260) continue;
                 Transform& t = lanes[l].platforms[p]->transform();
-                Vector3 at = t.position() + Vector3(0, 0, lanes[l].speed * 0.02f);
+                const float speed = l == 3 && p % 2 == 1 ? -0.4f * lanes[l].speed : lanes[l].speed;
+                Vector3 at = t.position() + Vector3(0, 0, speed * 0.02f);
                 if (at.z > 9) at.z -= 18;  // back to the far side, as logs come round again
                 if (at.z < -9) at.z += 18;
                 t.SetPosition(at);
@@ -488,6 +489,40 @@ TEST_F(Triggers, SteadilySlidingPlatformsMatchBruteForce) {
                 ASSERT_EQ(open[a].count(b) == 1, meets) << "frame " << frame << " " << a->name() << "/" << b->name();
             }
     }
+}
+
+// Two platforms meeting head-on at unlike speeds, each a trigger tile on a platform: the one that
+// measures its room to the other must leave the other only the rest of it, the way it comes.
+TEST(TriggersHeadOn, PlatformsMeetingHeadOnReportEachCrossing) {
+    const float speeds[][2] = {{0.05f, -0.21f}, {0.11f, -0.03f}, {0.23f, -0.07f}, {0.17f, -0.13f}, {0.31f, -0.02f}};
+    for (const auto& v : speeds)
+        for (float start : {3.0f, 4.7f, 6.3f}) {
+            engine::testing::World w;
+            std::vector<Transform*> plats;
+            std::vector<Collider*> tiles;
+            for (int i = 0; i < 2; ++i) {
+                GameObject* plat = GameObject::Create("plat" + std::to_string(i));
+                plat->transform().SetPosition({0, 0, i == 0 ? -start : start});
+                GameObject* tile = Body("tile" + std::to_string(i), Tile, plat->transform().position(), true,
+                                        {0.9f, 0.6f, 0.9f}, &plat->transform());
+                plats.push_back(&plat->transform());
+                tiles.push_back(tile->GetComponent<Collider>());
+            }
+            journal.clear();
+            bool was = false;
+            for (int step = 0; step < 200; ++step) {
+                for (int i = 0; i < 2; ++i) plats[i]->Translate({0, 0, v[i]});
+                w.Frames(1, 0.02f);
+                const bool now = tiles[0]->worldShape().Overlaps(tiles[1]->worldShape());
+                if (now != was) {
+                    ASSERT_FALSE(journal.empty()) << "no report at step " << step << " for speeds " << v[0] << " "
+                                                  << v[1] << " from " << start;
+                    journal.clear();
+                }
+                ASSERT_TRUE(journal.empty()) << journal.front() << " at step " << step;
+                was = now;
+            }
+        }
 }
 
 }  // namespace
