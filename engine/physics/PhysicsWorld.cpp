@@ -18,6 +18,9 @@ PhysicsWorld* sinkWorld = nullptr;
 // reach while the group, and whatever moves towards it, each slide less than half of it.
 constexpr float GroupReach = 2.0f;
 constexpr unsigned QuietSteps = 8;
+// A face within one step's slide now and then is the way things pass; only check after check of it
+// means the group is packed.
+constexpr unsigned TightChecksBeforeQuiet = 4;
 
 bool SameAxes(const WorldMatrix& a, const WorldMatrix& b) {
     return a.axisX == b.axisX && a.axisY == b.axisY && a.axisZ == b.axisZ;
@@ -449,6 +452,14 @@ bool PhysicsWorld::Settle(PhysicsGroup& g) {
     const float far = GroupReach * 0.5f;
     std::array<float, 6> margin{far, far, Mathf::Infinity, Mathf::Infinity, far, far};
     const Vector3 speed = Speed(g);
+    // Room for less than the next step is no room: the group checks again then anyway, and
+    // measuring the rest of it buys nothing.
+    auto tightNow = [&] {
+        for (int k = 0; k < 3; ++k)
+            if (speed[k] != 0 && margin[2 * k + (speed[k] < 0 ? 1 : 0)] <= std::fabs(speed[k])) return true;
+        return false;
+    };
+    bool tight = false;
     for (const auto& m : g.members) {
         Collider* r = m.collider;
         const ColliderShape& s = r->proxy.shape;
@@ -457,20 +468,31 @@ bool PhysicsWorld::Settle(PhysicsGroup& g) {
             const ColliderShape& o = *d->shape;
             // Out of this collider's reach on the ground: no slide within the margins closes it.
             if (o.min.x > s.max.x + GroupReach || o.max.x < s.min.x - GroupReach || o.min.z > s.max.z + GroupReach ||
-                o.max.z < s.min.z - GroupReach || !MayMeet(self, *d))
+                o.max.z < s.min.z - GroupReach)
                 continue;
             PhysicsGroup* other = Sliding(*d->collider, &g);
+            if (tight) {
+                // Only what slides near it still needs holding back: it may stop where it is now.
+                if (!other || !MayMeet(self, *d)) continue;
+                std::array<float, 6> limit;
+                for (int slot = 0; slot < 6; ++slot) limit[slot] = other->margin[slot] - other->travel[slot];
+                Constrain(o, s, Speed(*other), nullptr, limit, 1.0f);
+                for (int slot = 0; slot < 6; ++slot) other->margin[slot] = other->travel[slot] + limit[slot];
+                continue;
+            }
+            if (!MayMeet(self, *d)) continue;
             Constrain(s, o, speed, other, margin, other ? 0.5f : 1.0f);
+            tight = tightNow();
         }
     }
     g.margin = margin;
     g.travel.fill(0);
-    g.budget = true;
-    for (int k = 0; k < 3; ++k)
-        if (speed[k] != 0 && margin[2 * k + (speed[k] < 0 ? 1 : 0)] <= std::fabs(speed[k])) {
-            g.budget = false;
-            g.quietUntil = stepCount + QuietSteps;
-        }
+    g.budget = !tight;
+    g.tightChecks = tight ? g.tightChecks + 1 : 0;
+    if (g.tightChecks >= TightChecksBeforeQuiet) {
+        g.tightChecks = 0;
+        g.quietUntil = stepCount + QuietSteps;
+    }
     return true;
 }
 

@@ -39,9 +39,10 @@ struct PhysicsGroup {
     std::array<float, 6> margin{}, travel{};
     Vector3 lastDelta;
     unsigned long long movedAtStep = 0;
-    // Packed among neighbours closer than one step's slide, checking ahead buys nothing: until
-    // this step its colliders pair on their own, as any other mover.
+    // Packed among neighbours closer than one step's slide, check after check, measuring ahead buys
+    // nothing: until this step its colliders pair on their own, as any other mover.
     unsigned long long quietUntil = 0;
+    unsigned tightChecks = 0;
 };
 
 // The colliders of one runtime: the broad phase, the layer matrix and the trigger contacts.

@@ -493,7 +493,7 @@ TEST_F(Triggers, SteadilySlidingPlatformsMatchBruteForce) {
 
 // Two platforms meeting head-on at unlike speeds, each a trigger tile on a platform: the one that
 // measures its room to the other must leave the other only the rest of it, the way it comes.
-TEST(TriggersHeadOn, PlatformsMeetingHeadOnReportEachCrossing) {
+TEST(SlidingPlatforms, PlatformsMeetingHeadOnReportEachCrossing) {
     const float speeds[][2] = {{0.05f, -0.21f}, {0.11f, -0.03f}, {0.23f, -0.07f}, {0.17f, -0.13f}, {0.31f, -0.02f}};
     for (const auto& v : speeds)
         for (float start : {3.0f, 4.7f, 6.3f}) {
@@ -523,6 +523,40 @@ TEST(TriggersHeadOn, PlatformsMeetingHeadOnReportEachCrossing) {
                 was = now;
             }
         }
+}
+
+// A platform that steps into another's lane and stops there, each of its steps bringing it up to
+// a face of things only it meets: the platform coming along the lane must still hear it.
+TEST(SlidingPlatforms, APlatformThatStepsIntoALaneAndStopsIsMet) {
+    engine::testing::World w;
+    constexpr int Walker = 3, Slab = 5;
+    Physics::IgnoreLayerCollision(Tile, Slab);
+    auto platform = [](const std::string& name, int layer, Vector3 at) {
+        GameObject* plat = GameObject::Create(name);
+        plat->transform().SetPosition(at);
+        GameObject* tile = Body(name + "Tile", layer, at, true, {0.9f, 0.6f, 0.9f}, &plat->transform());
+        return std::make_pair(&plat->transform(), tile->GetComponent<Collider>());
+    };
+    // Thin slabs across the stepper's way: each step ends just short of the next one.
+    for (int i = 0; i < 6; ++i) Body("slab" + std::to_string(i), Slab, {2.0f + 0.2f * i, 0, 0}, false, {0.02f, 0.6f, 1});
+    auto [slider, sliding] = platform("slider", Tile, {3, 0, -1.6f});
+    auto [stepper, stepping] = platform("stepper", Walker, {1.5f, 0, 0});
+    journal.clear();
+    bool was = false;
+    for (int step = 0; step < 40; ++step) {
+        slider->Translate({0, 0, 0.05f});
+        if (step >= 3 && step < 6) stepper->Translate({0.3f, 0, 0});
+        w.Frames(1, 0.02f);
+        const bool now = sliding->worldShape().Overlaps(stepping->worldShape());
+        std::erase_if(journal, [](const std::string& line) { return line.find("slab") != std::string::npos; });
+        if (now != was) {
+            ASSERT_FALSE(journal.empty()) << "nothing heard at step " << step;
+            journal.clear();
+        }
+        ASSERT_TRUE(journal.empty()) << journal.front() << " at step " << step;
+        was = now;
+    }
+    EXPECT_TRUE(was) << "the slider ends on the stepper";
 }
 
 }  // namespace
