@@ -14,9 +14,12 @@ namespace {
 const Runtime* sinkRuntime = nullptr;
 PhysicsWorld* sinkWorld = nullptr;
 
-// How far around a group its check looks for what it may meet. Anything farther stays out of
-// reach while the group, and whatever moves towards it, each slide less than half of it.
-constexpr float GroupReach = 2.0f;
+// How far a group may slide between checks with nothing in its way: `GroupAhead` the way it is
+// going along an axis, `GroupAside` any other way. Its check looks twice as far each way, so
+// anything it does not see stays out of reach while both it and whatever comes towards it keep to
+// their own limits.
+constexpr float GroupAhead = 2.5f;
+constexpr float GroupAside = 0.5f;
 constexpr unsigned QuietSteps = 8;
 // A face within one step's slide now and then is the way things pass; only check after check of it
 // means the group is packed.
@@ -439,19 +442,23 @@ bool PhysicsWorld::Settle(PhysicsGroup& g) {
         mn = Vector3{std::min(mn.x, s.min.x), std::min(mn.y, s.min.y), std::min(mn.z, s.min.z)};
         mx = Vector3{std::max(mx.x, s.max.x), std::max(mx.y, s.max.y), std::max(mx.z, s.max.z)};
     }
-    // Everything within reach of the group, once each.
+    const Vector3 speed = Speed(g);
+    // Its limits each way on the ground, and how far it looks each way.
+    std::array<float, 6> margin{GroupAside, GroupAside, Mathf::Infinity, Mathf::Infinity, GroupAside, GroupAside};
+    for (int k : {0, 2}) {
+        if (speed[k] > 0) margin[2 * k] = GroupAhead;
+        if (speed[k] < 0) margin[2 * k + 1] = GroupAhead;
+    }
+    const Vector3 below{2 * margin[1], 0, 2 * margin[5]}, above{2 * margin[0], 0, 2 * margin[4]};
+    // Everything within its sight, once each.
     nearby.clear();
     const unsigned long long seen = ++seenStamp;
-    const Vector3 reach{GroupReach, 0, GroupReach};
-    grid.ForEachInBox(mn - reach, mx + reach, [&](const GridEntry& d) {
+    grid.ForEachInBox(mn - below, mx + above, [&](const GridEntry& d) {
         auto& p = d.collider->proxy;
         if (p.seenStamp == seen) return;
         p.seenStamp = seen;
         if (GroupOf(*d.collider) != &g) nearby.push_back(&d);
     });
-    const float far = GroupReach * 0.5f;
-    std::array<float, 6> margin{far, far, Mathf::Infinity, Mathf::Infinity, far, far};
-    const Vector3 speed = Speed(g);
     // Room for less than the next step is no room: the group checks again then anyway, and
     // measuring the rest of it buys nothing.
     auto tightNow = [&] {
@@ -467,8 +474,8 @@ bool PhysicsWorld::Settle(PhysicsGroup& g) {
         for (const GridEntry* d : nearby) {
             const ColliderShape& o = *d->shape;
             // Out of this collider's reach on the ground: no slide within the margins closes it.
-            if (o.min.x > s.max.x + GroupReach || o.max.x < s.min.x - GroupReach || o.min.z > s.max.z + GroupReach ||
-                o.max.z < s.min.z - GroupReach)
+            if (o.min.x > s.max.x + above.x || o.max.x < s.min.x - below.x || o.min.z > s.max.z + above.z ||
+                o.max.z < s.min.z - below.z)
                 continue;
             PhysicsGroup* other = Sliding(*d->collider, &g);
             if (tight) {
@@ -503,7 +510,7 @@ void PhysicsWorld::CapAround(Collider& c) {
     if (!s.valid) return;
     const GridEntry self{&s, &c, &c.gameObject(), c.gameObject().layer(), c.isTrigger()};
     const PhysicsGroup* own = GroupOf(c);
-    const Vector3 reach{GroupReach * 0.5f, 0, GroupReach * 0.5f};
+    const Vector3 reach{GroupAhead, 0, GroupAhead};
     grid.ForEachInBox(s.min - reach, s.max + reach, [&](const GridEntry& d) {
         PhysicsGroup* g = GroupOf(*d.collider);
         if (!g || g == own || !g->budget || !MayMeet(self, d)) return;

@@ -559,4 +559,27 @@ TEST(SlidingPlatforms, APlatformThatStepsIntoALaneAndStopsIsMet) {
     EXPECT_TRUE(was) << "the slider ends on the stepper";
 }
 
+// Something that turns up ahead of a platform sliding with nothing in its way must be met.
+TEST(SlidingPlatforms, WhatTurnsUpAheadOfAPlatformIsMet) {
+    engine::testing::World w;
+    GameObject* plat = GameObject::Create("slider");
+    GameObject* tile = Body("sliderTile", Tile, {0, 0, 0}, true, {0.9f, 0.6f, 0.9f}, &plat->transform());
+    Collider* sliding = tile->GetComponent<Collider>();
+    Collider* block = nullptr;
+    journal.clear();
+    bool was = false;
+    for (int step = 0; step < 120; ++step) {
+        plat->transform().Translate({0, 0, 0.05f});
+        if (step == 3) block = Body("block", Coin, plat->transform().position() + Vector3(0, 0, 2.9f))->GetComponent<Collider>();
+        w.Frames(1, 0.02f);
+        const bool now = block && sliding->worldShape().Overlaps(block->worldShape());
+        if (now != was) {
+            ASSERT_FALSE(journal.empty()) << "nothing heard at step " << step;
+            journal.clear();
+        }
+        ASSERT_TRUE(journal.empty()) << journal.front() << " at step " << step;
+        was = now;
+    }
+}
+
 }  // namespace
