@@ -496,9 +496,11 @@ bool PhysicsWorld::Settle(PhysicsGroup& g) {
     g.travel.fill(0);
     g.budget = !tight;
     g.tightChecks = tight ? g.tightChecks + 1 : 0;
+    if (!tight) g.quietRuns = 0;
     if (g.tightChecks >= TightChecksBeforeQuiet) {
         g.tightChecks = 0;
-        g.quietUntil = stepCount + QuietSteps;
+        g.quietUntil = stepCount + (QuietSteps << std::min(g.quietRuns, 3u));
+        ++g.quietRuns;
     }
     return true;
 }

@@ -43,6 +43,7 @@ struct PhysicsGroup {
     // nothing: until this step its colliders pair on their own, as any other mover.
     unsigned long long quietUntil = 0;
     unsigned tightChecks = 0;
+    unsigned quietRuns = 0;  // one after another, each longer
 };
 
 // The colliders of one runtime: the broad phase, the layer matrix and the trigger contacts.
