@@ -356,7 +356,7 @@ Vector3 PhysicsWorld::Speed(const PhysicsGroup& g) const {
 }
 
 void PhysicsWorld::Constrain(const ColliderShape& a, const ColliderShape& b, Vector3 speedA, PhysicsGroup* other,
-                             std::array<float, 6>& margin, float share) const {
+                             std::array<float, 6>& margin) const {
     // Per axis and way: how far `a` may slide against `b` before their boxes' relation on that axis
     // turns. Boxes apart on some axis stay apart while that one holds; boxes that overlap stay so
     // while every axis holds both ways. What `b` slides counts against the other way.
@@ -383,18 +383,27 @@ void PhysicsWorld::Constrain(const ColliderShape& a, const ColliderShape& b, Vec
         }
         anyApart = anyApart || apartWay[k] >= 0;
     }
+    const Vector3 speedB = other ? Speed(*other) : Vector3::Zero();
     auto cap = [&](int slot, float g) {
-        margin[slot] = std::min(margin[slot], g * share);
-        // The other closes the same room sliding the opposite way.
-        if (other) {
-            const int opposite = slot ^ 1;
-            other->margin[opposite] = std::min(other->margin[opposite], other->travel[opposite] + g * 0.5f);
+        if (!other) {
+            margin[slot] = std::min(margin[slot], g);
+            return;
         }
+        // The other closes the same room sliding the opposite way. The room is shared as they
+        // close it: one that slides away from the other needs little of it.
+        const int k = slot / 2;
+        const bool ahead = (slot & 1) == 0;
+        const float closesA = std::max(ahead ? speedA[k] : -speedA[k], 0.0f);
+        const float closesB = std::max(ahead ? -speedB[k] : speedB[k], 0.0f);
+        const float part = std::clamp((closesA + 1e-6f) / (closesA + closesB + 2e-6f), 0.05f, 0.95f);
+        margin[slot] = std::min(margin[slot], g * part);
+        const int opposite = slot ^ 1;
+        other->margin[opposite] = std::min(other->margin[opposite], other->travel[opposite] + g * (1 - part));
     };
     if (!anyApart) {
         if (a.sphere || b.sphere) {
-            // Inside the boxes a sphere meets or parts at a distance: sliding a little over
-            // 1/sqrt(3) of it on every axis at once could reach it.
+            // Inside the boxes a sphere meets or parts at a distance, which no slide shorter than
+            // it can close or open.
             float room;
             if (a.sphere && b.sphere) {
                 room = std::fabs((a.center - b.center).Magnitude() - (a.radius + b.radius));
@@ -404,8 +413,19 @@ void PhysicsWorld::Constrain(const ColliderShape& a, const ColliderShape& b, Vec
                 const Vector3 nearest = ColliderShape::Box(box.min, box.max).ClosestPoint(ball.center);
                 room = std::fabs((ball.center - nearest).Magnitude() - ball.radius);
             }
-            room = room * 0.577f - 1e-5f * (1 + std::max(a.max.Magnitude(), b.max.Magnitude()));
-            for (int slot = 0; slot < 6; ++slot) cap(slot, room > 0 ? room : 0.0f);
+            room -= 1e-5f * (1 + std::max(a.max.Magnitude(), b.max.Magnitude()));
+            if (room < 0) room = 0;
+            // Most of it along the one axis they slide against each other on, if there is one
+            // (0.98 and 0.1 twice make 0.99 of it at most); else a third of it every way.
+            const Vector3 rel = speedA - speedB;
+            int along = -1, moving = 0;
+            for (int k = 0; k < 3; ++k)
+                if (rel[k] != 0) {
+                    along = k;
+                    ++moving;
+                }
+            for (int slot = 0; slot < 6; ++slot)
+                cap(slot, moving == 1 ? room * (slot / 2 == along ? 0.98f : 0.1f) : room * 0.577f);
             return;
         }
         for (int k = 0; k < 3; ++k) {
@@ -415,7 +435,6 @@ void PhysicsWorld::Constrain(const ColliderShape& a, const ColliderShape& b, Vec
         return;
     }
     // The axis they are apart on that their motion closes most slowly.
-    const Vector3 speedB = other ? Speed(*other) : Vector3::Zero();
     int best = -1;
     float bestTime = -1, bestRoom = 0;
     for (int k = 0; k < 3; ++k) {
@@ -483,12 +502,12 @@ bool PhysicsWorld::Settle(PhysicsGroup& g) {
                 if (!other || !MayMeet(self, *d)) continue;
                 std::array<float, 6> limit;
                 for (int slot = 0; slot < 6; ++slot) limit[slot] = other->margin[slot] - other->travel[slot];
-                Constrain(o, s, Speed(*other), nullptr, limit, 1.0f);
+                Constrain(o, s, Speed(*other), nullptr, limit);
                 for (int slot = 0; slot < 6; ++slot) other->margin[slot] = other->travel[slot] + limit[slot];
                 continue;
             }
             if (!MayMeet(self, *d)) continue;
-            Constrain(s, o, speed, other, margin, other ? 0.5f : 1.0f);
+            Constrain(s, o, speed, other, margin);
             tight = tightNow();
         }
     }
@@ -518,7 +537,7 @@ void PhysicsWorld::CapAround(Collider& c) {
         if (!g || g == own || !g->budget || !MayMeet(self, d)) return;
         std::array<float, 6> limit;
         for (int slot = 0; slot < 6; ++slot) limit[slot] = g->margin[slot] - g->travel[slot];
-        Constrain(*d.shape, s, Speed(*g), nullptr, limit, 1.0f);
+        Constrain(*d.shape, s, Speed(*g), nullptr, limit);
         for (int slot = 0; slot < 6; ++slot) g->margin[slot] = g->travel[slot] + limit[slot];
     });
 }

@@ -90,7 +90,7 @@ private:
     bool Settle(PhysicsGroup& g);
     void CapAround(Collider& c);
     void Constrain(const ColliderShape& a, const ColliderShape& b, Vector3 speedA, PhysicsGroup* other,
-                   std::array<float, 6>& margin, float share) const;
+                   std::array<float, 6>& margin) const;
     void Recycle();
     Vector3 Speed(const PhysicsGroup& g) const;
     void Update(Collider& c);

@@ -491,12 +491,16 @@ TEST_F(Triggers, SteadilySlidingPlatformsMatchBruteForce) {
     }
 }
 
-// Two platforms meeting head-on at unlike speeds, each a trigger tile on a platform: the one that
-// measures its room to the other must leave the other only the rest of it, the way it comes.
+// Two platforms, each a trigger tile on a platform, meeting head-on or one catching the other up,
+// at unlike speeds: the one that measures its room to the other must leave the other only the
+// rest of it, the way it comes.
 TEST(SlidingPlatforms, PlatformsMeetingHeadOnReportEachCrossing) {
-    const float speeds[][2] = {{0.05f, -0.21f}, {0.11f, -0.03f}, {0.23f, -0.07f}, {0.17f, -0.13f}, {0.31f, -0.02f}};
-    for (const auto& v : speeds)
-        for (float start : {3.0f, 4.7f, 6.3f}) {
+    std::mt19937 rng(3);
+    auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    for (int c = 0; c < 120; ++c) {
+        const float v[2] = {uni(0.01f, 0.4f), c % 3 == 0 ? uni(0.0f, 0.2f) : -uni(0.01f, 0.4f)};
+        {
+            const float start = uni(1.2f, 4.5f);
             engine::testing::World w;
             std::vector<Transform*> plats;
             std::vector<Collider*> tiles;
@@ -510,7 +514,7 @@ TEST(SlidingPlatforms, PlatformsMeetingHeadOnReportEachCrossing) {
             }
             journal.clear();
             bool was = false;
-            for (int step = 0; step < 200; ++step) {
+            for (int step = 0; step < 100; ++step) {
                 for (int i = 0; i < 2; ++i) plats[i]->Translate({0, 0, v[i]});
                 w.Frames(1, 0.02f);
                 const bool now = tiles[0]->worldShape().Overlaps(tiles[1]->worldShape());
@@ -523,6 +527,7 @@ TEST(SlidingPlatforms, PlatformsMeetingHeadOnReportEachCrossing) {
                 was = now;
             }
         }
+    }
 }
 
 // A platform that steps into another's lane and stops there, each of its steps bringing it up to
