@@ -265,18 +265,58 @@ TEST_F(Triggers, NoStepsWhileTimeIsStopped) {
     EXPECT_EQ(Take(), (Lines{"frog enter coin", "coin enter frog"}));
 }
 
+// Keeps the contacts its collider has been told of.
+struct ContactTracker : Component {
+    std::set<Collider*>* open = nullptr;
+    void OnTriggerEnter(Collider& o) override { EXPECT_TRUE(open->insert(&o).second) << "double enter"; }
+    void OnTriggerExit(Collider& o) override { EXPECT_EQ(open->erase(&o), 1u) << "exit without enter"; }
+};
+
+// Colliders whose contacts are tracked, to be held against brute force: the contacts told so far
+// are exactly the pairs of live colliders of two objects that overlap with a trigger on one side
+// and layers that meet.
+struct TrackedColliders {
+    std::map<Collider*, std::set<Collider*>> open;
+    std::vector<Collider*> cols;
+
+    void Track(GameObject* go, Collider* c, bool trigger) {
+        c->SetIsTrigger(trigger);
+        go->AddComponent<ContactTracker>()->open = &open[c];
+        cols.push_back(c);
+    }
+    GameObject* Box(const std::string& name, int layer, Vector3 pos, Vector3 size, bool trigger, Transform* parent) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(layer);
+        if (parent) go->transform().SetParent(parent, false);
+        go->transform().SetPosition(pos);
+        auto* b = go->AddComponent<BoxCollider>();
+        b->SetSize(size);
+        Track(go, b, trigger);
+        return go;
+    }
+    ::testing::AssertionResult MatchOverlaps() {
+        for (Collider* a : cols)
+            for (Collider* b : cols) {
+                if (a == b || &a->gameObject() == &b->gameObject()) continue;
+                const bool live = a->isActiveAndEnabled() && b->isActiveAndEnabled();
+                const bool meets = live && (a->isTrigger() || b->isTrigger()) &&
+                                   !Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer()) &&
+                                   a->worldShape().Overlaps(b->worldShape());
+                if ((open[a].count(b) == 1) != meets)
+                    return ::testing::AssertionFailure() << a->name() << "/" << b->name() << (meets ? " not told" : " told");
+            }
+        return ::testing::AssertionSuccess();
+    }
+};
+
 // Contacts reported so far must always equal the overlapping pairs, whatever moves and switches.
 TEST_F(Triggers, ReportedContactsMatchBruteForce) {
     std::mt19937 rng(11);
     auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
-    struct Tracker : Component {
-        std::set<Collider*>* open = nullptr;
-        void OnTriggerEnter(Collider& o) override { EXPECT_TRUE(open->insert(&o).second) << "double enter"; }
-        void OnTriggerExit(Collider& o) override { EXPECT_EQ(open->erase(&o), 1u) << "exit without enter"; }
-    };
     std::vector<GameObject*> objs;
-    std::vector<Collider*> cols;
-    std::map<Collider*, std::set<Collider*>> open;
+    TrackedColliders tracked;
+    auto& open = tracked.open;
+    auto& cols = tracked.cols;
     for (int i = 0; i < 60; ++i) {
         GameObject* go = GameObject::Create("o" + std::to_string(i));
         go->SetLayer(i % 3);
@@ -293,7 +333,7 @@ TEST_F(Triggers, ReportedContactsMatchBruteForce) {
             c = b;
         }
         c->SetIsTrigger(i % 2 == 0);
-        go->AddComponent<Tracker>()->open = &open[c];
+        go->AddComponent<ContactTracker>()->open = &open[c];
         objs.push_back(go);
         cols.push_back(c);
     }
@@ -313,15 +353,7 @@ TEST_F(Triggers, ReportedContactsMatchBruteForce) {
             flip->SetEnabled(true);
         }
         Step();
-        for (Collider* a : cols)
-            for (Collider* b : cols) {
-                if (a == b) continue;
-                bool live = a->isActiveAndEnabled() && b->isActiveAndEnabled();
-                bool meets = live && (a->isTrigger() || b->isTrigger()) &&
-                             !Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer()) &&
-                             a->worldShape().Overlaps(b->worldShape());
-                ASSERT_EQ(open[a].count(b) == 1, meets) << "frame " << frame << " " << a->name() << "/" << b->name();
-            }
+        ASSERT_TRUE(tracked.MatchOverlaps()) << "frame " << frame;
     }
 }
 
@@ -330,25 +362,10 @@ TEST_F(Triggers, ReportedContactsMatchBruteForce) {
 TEST_F(Triggers, RidersOnMovingPlatformsMatchBruteForce) {
     std::mt19937 rng(5);
     auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
-    struct Tracker : Component {
-        std::set<Collider*>* open = nullptr;
-        void OnTriggerEnter(Collider& o) override { EXPECT_TRUE(open->insert(&o).second) << "double enter"; }
-        void OnTriggerExit(Collider& o) override { EXPECT_EQ(open->erase(&o), 1u) << "exit without enter"; }
-    };
-    std::map<Collider*, std::set<Collider*>> open;
-    std::vector<Collider*> cols;
+    TrackedColliders tracked;
     std::vector<GameObject*> platforms, riders;
     auto add = [&](const std::string& name, int layer, Vector3 pos, Vector3 size, bool trigger, Transform* parent) {
-        GameObject* go = GameObject::Create(name);
-        go->SetLayer(layer);
-        if (parent) go->transform().SetParent(parent, false);
-        go->transform().SetPosition(pos);
-        auto* b = go->AddComponent<BoxCollider>();
-        b->SetSize(size);
-        b->SetIsTrigger(trigger);
-        go->AddComponent<Tracker>()->open = &open[b];
-        cols.push_back(b);
-        return go;
+        return tracked.Box(name, layer, pos, size, trigger, parent);
     };
     for (int i = 0; i < 6; ++i) add("still" + std::to_string(i), i % 2, {uni(0, 10), 0, uni(-4, 4)}, {2, 1, 2}, true, nullptr);
     add("water", 1, {5, 0, 0}, {4, 1, 20}, true, nullptr);
@@ -373,45 +390,23 @@ TEST_F(Triggers, RidersOnMovingPlatformsMatchBruteForce) {
         }
         if (frame == 40) Physics::IgnoreLayerCollision(0, 1);
         Step();
-        for (Collider* a : cols)
-            for (Collider* b : cols) {
-                if (a == b || &a->gameObject() == &b->gameObject()) continue;
-                bool meets = (a->isTrigger() || b->isTrigger()) &&
-                             !Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer()) &&
-                             a->worldShape().Overlaps(b->worldShape());
-                ASSERT_EQ(open[a].count(b) == 1, meets) << "frame " << frame << " " << a->name() << "/" << b->name();
-            }
+        ASSERT_TRUE(tracked.MatchOverlaps()) << "frame " << frame;
     }
 }
 
 // Lanes of platforms sliding steadily for a long time, as a level's logs do: past thin still
 // bands, beside platforms of the next lane going the other way, behind platforms of their own
-// lane at their speed, and in the last lane head-on through each other. Meanwhile things stop and start, teleport back, turn, appear, grow, change hands and go
-// in their way. Every step must report what brute force finds.
+// lane at their speed, and in the last lane head-on through each other. Meanwhile things stop
+// and start, teleport back, turn, appear, grow, change hands and go in their way. Every step must
+// report what brute force finds.
 TEST_F(Triggers, SteadilySlidingPlatformsMatchBruteForce) {
     std::mt19937 rng(11);
     auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
-    struct Tracker : Component {
-        std::set<Collider*>* open = nullptr;
-        void OnTriggerEnter(Collider& o) override { EXPECT_TRUE(open->insert(&o).second) << "double enter"; }
-        void OnTriggerExit(Collider& o) override { EXPECT_EQ(open->erase(&o), 1u) << "exit without enter"; }
-    };
-    std::map<Collider*, std::set<Collider*>> open;
-    std::vector<Collider*> cols;
-    auto track = [&](GameObject* go, Collider* c, bool trigger) {
-        c->SetIsTrigger(trigger);
-        go->AddComponent<Tracker>()->open = &open[c];
-        cols.push_back(c);
-    };
+    TrackedColliders tracked;
+    auto& open = tracked.open;
+    auto& cols = tracked.cols;
     auto box = [&](const std::string& name, int layer, Vector3 pos, Vector3 size, bool trigger, Transform* parent) {
-        GameObject* go = GameObject::Create(name);
-        go->SetLayer(layer);
-        if (parent) go->transform().SetParent(parent, false);
-        go->transform().SetPosition(pos);
-        auto* b = go->AddComponent<BoxCollider>();
-        b->SetSize(size);
-        track(go, b, trigger);
-        return go;
+        return tracked.Box(name, layer, pos, size, trigger, parent);
     };
     // Still things: bands across every lane near both ends, a few blocks, a sphere.
     box("bandL", 0, {4, 0, -7}, {12, 1, 0.5f}, true, nullptr);
@@ -422,7 +417,7 @@ TEST_F(Triggers, SteadilySlidingPlatformsMatchBruteForce) {
         ball->transform().SetPosition({2, 0.2f, 3});
         auto* sph = ball->AddComponent<SphereCollider>();
         sph->SetRadius(0.45f);
-        track(ball, sph, true);
+        tracked.Track(ball, sph, true);
     }
     struct Lane {
         float speed;
@@ -480,14 +475,7 @@ TEST_F(Triggers, SteadilySlidingPlatformsMatchBruteForce) {
         if (frame == 450) lanes[0].platforms[2]->transform().GetChild(0)->gameObject().SetLayer(3);
         if (frame == 500) Physics::IgnoreLayerCollision(2, 0);
         Step();
-        for (Collider* a : cols)
-            for (Collider* b : cols) {
-                if (a == b || &a->gameObject() == &b->gameObject()) continue;
-                bool meets = (a->isTrigger() || b->isTrigger()) &&
-                             !Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer()) &&
-                             a->worldShape().Overlaps(b->worldShape());
-                ASSERT_EQ(open[a].count(b) == 1, meets) << "frame " << frame << " " << a->name() << "/" << b->name();
-            }
+        ASSERT_TRUE(tracked.MatchOverlaps()) << "frame " << frame;
     }
 }
 
