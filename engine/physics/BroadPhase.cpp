@@ -46,7 +46,7 @@ void BroadPhase::Update(Collider& c) {
     bool far = x0 <= -CellLimit || x1 >= CellLimit || z0 <= -CellLimit || z1 >= CellLimit;
     bool oversize = far || static_cast<long long>(x1 - x0 + 1) * (z1 - z0 + 1) > MaxCellsPerCollider;
     if (p.inGrid && !p.oversize && !oversize && p.cx0 == x0 && p.cx1 == x1 && p.cz0 == z0 && p.cz1 == z1) {
-        if (p.gridLayer == e.layer && p.gridTrigger == e.trigger) return;
+        // Same cells (the check above): only its layer or trigger flag changed.
         p.gridLayer = e.layer;
         p.gridTrigger = e.trigger;
         for (int x = x0; x <= x1; ++x)

@@ -38,7 +38,6 @@ ColliderShape Shifted(ColliderShape s, Vector3 by) {
 
 }  // namespace
 
-
 PhysicsWorld::PhysicsWorld() {
     meets.fill(0xFFFFFFFFu);
     Transform::SetChangeSink(&PhysicsWorld::TransformChanged);
@@ -55,7 +54,6 @@ PhysicsWorld::~PhysicsWorld() {
         c->world = nullptr;
     }
 }
-
 
 void PhysicsWorld::TransformChanged(Transform& t) {
     if (!Runtime::Exists()) return;
@@ -161,7 +159,7 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
     // The world pose goes down the walk with it; branches without colliders are left out.
     if (root.subtreeColliders == 0) return;
     WorldMatrix rootWorld;
-    const Transform* parent = root.parent();
+    Transform* parent = root.parent();
     if (!parent) {
         rootWorld = WorldMatrix::Local(root);
     } else {
@@ -171,7 +169,7 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
         }
         rootWorld = cachedParentWorld * WorldMatrix::Local(root);
         // It moved against whatever holds it.
-        const_cast<Transform*>(parent)->ColliderLayoutChanged();
+        parent->ColliderLayoutChanged();
     }
     if (PhysicsGroup* g = root.physicsGroup; g && Slide(root, *g, rootWorld)) return;
     walk.clear();
@@ -225,12 +223,21 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
 
 bool PhysicsWorld::Valid(const PhysicsGroup& g) const {
     const Transform* root = g.root.Get();
-    return g.built && root && root->physicsGroup == &g && g.layout == root->colliderLayout &&
+    return g.owner == this && g.built && root && root->physicsGroup == &g && g.layout == root->colliderLayout &&
            g.layerEpoch == layerEpoch;
 }
 
+void PhysicsWorld::Claim(Collider& c, PhysicsGroup& g) {
+    auto& p = c.proxy;
+    if (p.rigid == &g && p.rigidSerial == g.serial) return;
+    // Moved last by another group: that group's record of it no longer holds.
+    if (PhysicsGroup* before = GroupOf(c)) before->budget = false;
+    p.rigid = &g;
+    p.rigidSerial = g.serial;
+}
+
 bool PhysicsWorld::Slide(Transform& root, PhysicsGroup& g, const WorldMatrix& world) {
-    if (g.owner != this || g.root.Raw() != &root || !Valid(g) || !SameAxes(world, g.world)) return false;
+    if (g.root.Raw() != &root || !Valid(g) || !SameAxes(world, g.world)) return false;
     for (const Transform* t : g.path)
         if (t->changeQueued) return false;
     for (const auto& m : g.members)
@@ -242,12 +249,7 @@ bool PhysicsWorld::Slide(Transform& root, PhysicsGroup& g, const WorldMatrix& wo
         p.flushStamp = flushStamp;
         p.shape = Shifted(m.offset, world.origin);
         grid.Update(*m.collider);
-        if (p.rigid != &g) {
-            // Moved last by an enclosing group: that group's record of it no longer holds.
-            if (p.rigid && p.rigid->serial == p.rigidSerial) p.rigid->budget = false;
-            p.rigid = &g;
-            p.rigidSerial = g.serial;
-        }
+        Claim(*m.collider, g);
     }
     if (delta == Vector3::Zero()) return true;
     // A group that stood still for a step was taken for still by those around it: it checks again.
@@ -307,12 +309,7 @@ void PhysicsWorld::Build(Transform& root, const WorldMatrix& world) {
     g->lastDelta = lastDelta;
     g->members.assign(building.begin(), building.end());
     g->path.assign(buildingPath.begin(), buildingPath.end());
-    for (const auto& m : g->members) {
-        auto& p = m.collider->proxy;
-        if (p.rigid && p.rigid != g && p.rigid->serial == p.rigidSerial) p.rigid->budget = false;
-        p.rigid = g;
-        p.rigidSerial = g->serial;
-    }
+    for (const auto& m : g->members) Claim(*m.collider, *g);
     if (!g->settling) {
         g->settling = true;
         settling.push_back(g);
@@ -453,7 +450,7 @@ void PhysicsWorld::Constrain(const ColliderShape& a, const ColliderShape& b, Vec
 
 bool PhysicsWorld::Settle(PhysicsGroup& g) {
     g.budget = false;
-    if (g.owner != this || !Valid(g) || g.members.empty()) return false;
+    if (!Valid(g) || g.members.empty()) return false;
     Vector3 mn = g.members.front().collider->proxy.shape.min, mx = g.members.front().collider->proxy.shape.max;
     for (const auto& m : g.members) {
         const ColliderShape& s = m.collider->proxy.shape;
@@ -499,11 +496,7 @@ bool PhysicsWorld::Settle(PhysicsGroup& g) {
             PhysicsGroup* other = Sliding(*d->collider, &g);
             if (tight) {
                 // Only what slides near it still needs holding back: it may stop where it is now.
-                if (!other || !MayMeet(self, *d)) continue;
-                std::array<float, 6> limit;
-                for (int slot = 0; slot < 6; ++slot) limit[slot] = other->margin[slot] - other->travel[slot];
-                Constrain(o, s, Speed(*other), nullptr, limit);
-                for (int slot = 0; slot < 6; ++slot) other->margin[slot] = other->travel[slot] + limit[slot];
+                if (other && MayMeet(self, *d)) HoldBack(*other, o, s);
                 continue;
             }
             if (!MayMeet(self, *d)) continue;
@@ -534,12 +527,16 @@ void PhysicsWorld::CapAround(Collider& c) {
     const Vector3 reach{GroupAhead, 0, GroupAhead};
     grid.ForEachInBox(s.min - reach, s.max + reach, [&](const GridEntry& d) {
         PhysicsGroup* g = GroupOf(*d.collider);
-        if (!g || g == own || !g->budget || !MayMeet(self, d)) return;
-        std::array<float, 6> limit;
-        for (int slot = 0; slot < 6; ++slot) limit[slot] = g->margin[slot] - g->travel[slot];
-        Constrain(*d.shape, s, Speed(*g), nullptr, limit);
-        for (int slot = 0; slot < 6; ++slot) g->margin[slot] = g->travel[slot] + limit[slot];
+        if (g && g != own && g->budget && MayMeet(self, d)) HoldBack(*g, *d.shape, s);
     });
+}
+
+void PhysicsWorld::HoldBack(PhysicsGroup& g, const ColliderShape& member, const ColliderShape& still) const {
+    // What is left of its room must not carry its member past something standing where it is.
+    std::array<float, 6> left;
+    for (int slot = 0; slot < 6; ++slot) left[slot] = g.margin[slot] - g.travel[slot];
+    Constrain(member, still, Speed(g), nullptr, left);
+    for (int slot = 0; slot < 6; ++slot) g.margin[slot] = g.travel[slot] + left[slot];
 }
 
 bool PhysicsWorld::RidersSteady(const std::vector<Collider*>& group) {

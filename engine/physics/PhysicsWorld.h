@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -89,6 +89,8 @@ private:
     PhysicsGroup* Sliding(const Collider& c, const PhysicsGroup* except) const;
     bool Settle(PhysicsGroup& g);
     void CapAround(Collider& c);
+    void HoldBack(PhysicsGroup& g, const ColliderShape& member, const ColliderShape& still) const;
+    void Claim(Collider& c, PhysicsGroup& g);
     void Constrain(const ColliderShape& a, const ColliderShape& b, Vector3 speedA, PhysicsGroup* other,
                    std::array<float, 6>& margin) const;
     void Recycle();
