@@ -14,14 +14,9 @@
 #include "engine/store/StoredSettings.h"
 #include "engine/testing/World.h"
 #include "fuzz/FuzzSetup.h"
-#include "src/economy/CurrenciesSettings.h"
 #include "src/economy/CurrencyManager.h"
-#include "src/foundation/SavesDirectories.h"
-#include "src/foundation/SettingsContainer.h"
-#include "src/gameflow/GameMode.h"
-#include "src/gameflow/GameModeLevelsContainer.h"
-#include "src/gameflow/GameModeProvider.h"
 #include "src/gameflow/LevelsSystem.h"
+#include "tests/SavedGameMode.h"
 
 namespace {
 
@@ -30,24 +25,13 @@ using Brio::Economy::Currency;
 using Brio::Economy::CurrencyManager;
 
 // The game's save setup: the save folders, a game mode with one currency and a level list.
-struct Saves {
+struct Saves : test_support::SavedGameMode {
     engine::testing::World world;
-    Brio::Economy::CurrenciesSettings currencies;
-    Brio::Settings::SettingsContainer modeSettings;
-    Brio::GameModes::GameModeLevelsContainer levels;
-    Brio::GameModes::GameMode mode;
 
     Saves() {
-        currencies.currencySettings = {{Currency::Coins, 10, false, 0}};
-        levels.name = "AlphaLevels";
-        levels.gameLevels.assign(3, nullptr);
-        modeSettings.AllSettings = {&currencies};
-        mode.name = "Mode";
-        mode.levelsContainer = &levels;
-        mode.globalSettings = &modeSettings;
+        ConfigureMode({{Currency::Coins, 10, false, 0}}, "AlphaLevels", 3);
         engine::WakeScope scope;
-        engine::GameObject::Create("Saves")->AddComponent<Brio::Saves::SavesDirectories>();
-        engine::GameObject::Create("GameMode")->AddComponent<Brio::GameModes::GameModeProvider>()->defaultGameMode = &mode;
+        CreateSavesAndMode();
     }
     fs::path Root() const { return world.DataPath(); }
 };

@@ -18,6 +18,7 @@
 #include "src/gameflow/GameMode.h"
 #include "src/gameflow/GameModeLevelsContainer.h"
 #include "src/gameflow/GameModeProvider.h"
+#include "tests/SavedGameMode.h"
 
 namespace economy_test {
 
@@ -25,30 +26,17 @@ using namespace Brio::Economy;
 
 // A world with the save folders, a game mode whose settings hold a currencies asset, and a record
 // of every balance event ("Gained Coins 15 10", "Updated Coins 15").
-class EconomyTest : public ::testing::Test {
+class EconomyTest : public ::testing::Test, protected test_support::SavedGameMode {
 protected:
     engine::testing::World world;
-    CurrenciesSettings currencies;
-    Brio::Settings::SettingsContainer modeSettings;
-    Brio::GameModes::GameModeLevelsContainer levels;
-    Brio::GameModes::GameMode mode;
     std::vector<std::string> events;
 
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        currencies.currencySettings = {
-            {Currency::Coins, 10, false, 0},
-            {Currency::Spin, 90, true, 100},
-        };
-        levels.name = "Levels";
-        modeSettings.AllSettings = {&currencies};
-        mode.name = "Mode";
-        mode.levelsContainer = &levels;
-        mode.globalSettings = &modeSettings;
+        ConfigureMode({{Currency::Coins, 10, false, 0}, {Currency::Spin, 90, true, 100}}, "Levels");
         {
             engine::WakeScope scope;
-            engine::GameObject::Create("Saves")->AddComponent<Brio::Saves::SavesDirectories>();
-            engine::GameObject::Create("GameMode")->AddComponent<Brio::GameModes::GameModeProvider>()->defaultGameMode = &mode;
+            CreateSavesAndMode();
         }
         subscriptions[0] = CurrencyEvents::OnCurrencyGained.Subscribe([this](Currency c, int n, int a) {
             events.push_back(engine::Format("Gained {0} {1} {2}", CurrencyName(c), n, a));

@@ -17,6 +17,7 @@
 #include "src/gameflow/GameMode.h"
 #include "src/gameflow/GameModeLevelsContainer.h"
 #include "src/gameflow/GameModeProvider.h"
+#include "tests/SavedGameMode.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/powerups/PowerUp.h"
 #include "tests/rack/RackFixture.h"
@@ -31,21 +32,16 @@ using engine::Vector3;
 // The rack world of the rack tests, plus what the power-ups reach: a magnet of three slots, item
 // templates for the magnet to create, a currency manager with coins and both stocks, the level
 // index of the lane generator, the unlock levels of onboarding and the level sequence.
-class PowerUpWorld : public racktest::RackWorld {
+class PowerUpWorld : public racktest::RackWorld, public test_support::SavedGameMode {
 public:
     void SetUp() override {
         RackWorld::SetUp();
-        currencies.currencySettings = {
-            {Currency::Coins, 0, false, 0}, {Currency::Magnets, 0, false, 0}, {Currency::ExtraSlots, 0, false, 0}};
-        levels.name = "Levels";
-        modeSettings.AllSettings = {&currencies};
-        mode.name = "Mode";
-        mode.levelsContainer = &levels;
-        mode.globalSettings = &modeSettings;
+        ConfigureMode(
+            {{Currency::Coins, 0, false, 0}, {Currency::Magnets, 0, false, 0}, {Currency::ExtraSlots, 0, false, 0}},
+            "Levels");
         {
             engine::WakeScope scope;
-            GameObject::Create("Saves")->AddComponent<Brio::Saves::SavesDirectories>();
-            GameObject::Create("GameMode")->AddComponent<Brio::GameModes::GameModeProvider>()->defaultGameMode = &mode;
+            CreateSavesAndMode();
         }
         currencyManager = GameObject::Create("Currencies")->AddComponent<CurrencyManager>();
         lanes = GameObject::Create("Lanes")->AddComponent<LanesSpawner>();
@@ -124,10 +120,6 @@ public:
     // A player's tap on the active look.
     static bool Tap(PowerUp* p) { return p->activeButton->Click(); }
 
-    Brio::Economy::CurrenciesSettings currencies;
-    Brio::Settings::SettingsContainer modeSettings;
-    Brio::GameModes::GameModeLevelsContainer levels;
-    Brio::GameModes::GameMode mode;
     CurrencyManager* currencyManager = nullptr;
     LanesSpawner* lanes = nullptr;
     OnboardingSetup* onboarding = nullptr;

@@ -23,6 +23,7 @@
 #include "src/gameflow/GameModeProvider.h"
 #include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
+#include "tests/SavedGameMode.h"
 
 namespace screens_test {
 
@@ -32,28 +33,17 @@ using Brio::Economy::CurrencyManager;
 
 // The app-wide managers a level screen talks to: saves, a game mode with a coin balance and a
 // level sequence, and the scene manager.
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public ::testing::Test, protected test_support::SavedGameMode {
 protected:
     engine::testing::World world;
-    Brio::Economy::CurrenciesSettings currencies;
-    Brio::Settings::SettingsContainer modeSettings;
-    Brio::GameModes::GameModeLevelsContainer levels;
-    Brio::GameModes::GameMode mode;
     Brio::SceneManagement::SceneData gameScene{"Game", "Game"};
     Brio::SceneManagement::SceneData homeScene{"Home", "Home"};
 
     void SetUp() override {
-        currencies.currencySettings = {{Currency::Coins, 100, false, 0}};
-        levels.name = "Levels";
-        modeSettings.AllSettings = {&currencies};
-        mode.name = "Mode";
-        mode.levelsContainer = &levels;
-        mode.globalSettings = &modeSettings;
+        ConfigureMode({{Currency::Coins, 100, false, 0}}, "Levels");
         {
             engine::WakeScope scope;
-            GameObject::Create("Saves")->AddComponent<Brio::Saves::SavesDirectories>();
-            auto* provider = GameObject::Create("GameMode")->AddComponent<Brio::GameModes::GameModeProvider>();
-            provider->defaultGameMode = &mode;
+            CreateSavesAndMode();
             GameObject::Create("Scenes")->AddComponent<Brio::SceneManagement::SceneAppManager>();
             GameObject::Create("Currencies")->AddComponent<CurrencyManager>();
         }

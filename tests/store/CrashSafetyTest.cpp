@@ -26,6 +26,7 @@
 #include "src/gameflow/GameModeLevelsContainer.h"
 #include "src/gameflow/GameModeProvider.h"
 #include "src/gameflow/LevelsSystem.h"
+#include "tests/SavedGameMode.h"
 
 namespace fs = std::filesystem;
 using Brio::Economy::Currency;
@@ -59,26 +60,16 @@ int TemporariesIn(const fs::path& root) {
 }
 
 // The app's save setup: the save folders and a game mode with one currency and a level list.
-class CrashSafetyTest : public ::testing::Test {
+class CrashSafetyTest : public ::testing::Test, protected test_support::SavedGameMode {
 protected:
     engine::testing::World world;
-    Brio::Economy::CurrenciesSettings currencies;
-    Brio::Settings::SettingsContainer modeSettings;
-    Brio::GameModes::GameModeLevelsContainer levels;
-    Brio::GameModes::GameMode mode;
 
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        currencies.currencySettings = {{Currency::Coins, 0, false, 0}};
-        levels.name = "AlphaLevels";
-        levels.gameLevels.assign(1 << 20, nullptr);  // every step a level inside the list
-        modeSettings.AllSettings = {&currencies};
-        mode.name = "Mode";
-        mode.levelsContainer = &levels;
-        mode.globalSettings = &modeSettings;
+        // Every step a level inside the list.
+        ConfigureMode({{Currency::Coins, 0, false, 0}}, "AlphaLevels", 1 << 20);
         engine::WakeScope scope;
-        engine::GameObject::Create("Saves")->AddComponent<Brio::Saves::SavesDirectories>();
-        engine::GameObject::Create("GameMode")->AddComponent<Brio::GameModes::GameModeProvider>()->defaultGameMode = &mode;
+        CreateSavesAndMode();
     }
     void TearDown() override { engine::Log::SetQuiet(false); }
 
