@@ -33,18 +33,20 @@ namespace {
 long long liveBytes = 0;
 }  // namespace
 
-void* operator new(std::size_t n) {
+// Kept out of line: inlined into a container's deallocate, g++ pairs the free() below with the
+// operator new it sees there and stops the build under -Werror=mismatched-new-delete (at -O2 -g).
+[[gnu::noinline]] void* operator new(std::size_t n) {
     void* p = std::malloc(n ? n : 1);
     if (!p) throw std::bad_alloc();
     liveBytes += static_cast<long long>(malloc_usable_size(p));
     return p;
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     if (!p) return;
     liveBytes -= static_cast<long long>(malloc_usable_size(p));
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 using namespace engine;
 
