@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/store/Assets.h"
+#include "engine/store/ContentLoader.h"
 #include "src/economy/CurrenciesSettings.h"
 #include "src/economy/CurrencyViewData.h"
 #include "src/gameflow/GameModeAssets.h"
@@ -21,10 +22,11 @@ void EconomyAssets::RegisterSettingsTypes() {
 }
 
 CurrencyOverTimeSettings& EconomyAssets::LoadRefill(const std::string& name) {
-    if (auto* loaded = engine::Assets::Find<CurrencyOverTimeSettings>(name)) return *loaded;
-    const std::string file = "economy/CurrencyOverTime/" + name + ".json";
-    auto settings = CurrencyOverTimeSettings::FromJson(engine::Assets::LoadJson(file), name, file);
-    return engine::Assets::Register(name, std::move(settings));
+    return engine::ContentLoader::Load<CurrencyOverTimeSettings>(
+        name, "economy/CurrencyOverTime/" + name + ".json",
+        [&](const engine::Json& record, const engine::JsonRead::Context& context) {
+            return CurrencyOverTimeSettings::FromJson(record, name, context.file);
+        });
 }
 
 }  // namespace Brio::Economy

@@ -5,6 +5,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/store/Assets.h"
+#include "engine/store/ContentLoader.h"
 #include "engine/store/ContentError.h"
 #include "engine/store/JsonRead.h"
 #include "src/foundation/SceneData.h"
@@ -54,77 +55,83 @@ void GameModeAssets::RegisterSettingsType(const std::string& type, SettingsReade
 void GameModeAssets::SetLevelResolver(LevelResolver resolver) { Resolver() = std::move(resolver); }
 
 GameMode& GameModeAssets::LoadGameMode(const std::string& name) {
-    if (auto* loaded = Assets::Find<GameMode>(name)) return *loaded;
-    const std::string file = "gamemodes/" + name + ".json";
-    const Json doc = Assets::LoadJson(file);
-    const auto ctx = JsonRead::Context::Content(file);
-    auto mode = std::make_unique<GameMode>();
-    mode->name = name;
+    return engine::ContentLoader::Load<GameMode>(
+        name, "gamemodes/" + name + ".json", [&](const engine::Json& doc, const JsonRead::Context& ctx) {
+            auto mode = std::make_unique<GameMode>();
+            mode->name = name;
 
-    const std::string scene = Required(doc, "sceneToLoad", ctx);
-    auto* sceneData = Assets::Find<Brio::SceneManagement::SceneData>(scene);
-    if (!sceneData) {
-        auto fresh = std::make_unique<Brio::SceneManagement::SceneData>();
-        fresh->name = fresh->Name = scene;
-        sceneData = &Assets::Register(scene, std::move(fresh));
-    }
-    mode->sceneToLoad = sceneData;
-    mode->levelsContainer = &LoadLevelsContainer(Required(doc, "levelsContainer", ctx));
-    std::string levelManager;
-    JsonRead::Field(doc, "levelManager", levelManager, ctx);
-    mode->levelManager = TemplateNamed(levelManager, file, "levelManager");
-    mode->globalSettings = &LoadSettingsContainer(Required(doc, "globalSettings", ctx));
-    std::vector<std::string> elements;
-    JsonRead::Field(doc, "additionalElements", elements, ctx);
-    for (std::size_t i = 0; i < elements.size(); ++i)
-        mode->additionalElements.push_back(
-            TemplateNamed(elements[i], file, "additionalElements[" + std::to_string(i) + "]"));
-    return Assets::Register(name, std::move(mode));
+            const std::string scene = Required(doc, "sceneToLoad", ctx);
+            auto* sceneData = Assets::Find<Brio::SceneManagement::SceneData>(scene);
+            if (!sceneData) {
+                auto fresh = std::make_unique<Brio::SceneManagement::SceneData>();
+                fresh->name = fresh->Name = scene;
+                sceneData = &Assets::Register(scene, std::move(fresh));
+            }
+            mode->sceneToLoad = sceneData;
+            mode->levelsContainer = &LoadLevelsContainer(Required(doc, "levelsContainer", ctx));
+            std::string levelManager;
+            JsonRead::Field(doc, "levelManager", levelManager, ctx);
+            mode->levelManager = TemplateNamed(levelManager, ctx.file, "levelManager");
+            mode->globalSettings = &LoadSettingsContainer(Required(doc, "globalSettings", ctx));
+            std::vector<std::string> elements;
+            JsonRead::Field(doc, "additionalElements", elements, ctx);
+            for (std::size_t i = 0; i < elements.size(); ++i)
+                mode->additionalElements.push_back(
+                    TemplateNamed(elements[i], ctx.file, "additionalElements[" + std::to_string(i) + "]"));
+            return mode;
+        });
 }
 
 GameModeLevelsContainer& GameModeAssets::LoadLevelsContainer(const std::string& name) {
-    if (auto* loaded = Assets::Find<GameModeLevelsContainer>(name)) return *loaded;
-    const std::string file = "gamemodes/levels/" + name + ".json";
-    const Json doc = Assets::LoadJson(file);
-    const auto ctx = JsonRead::Context::Content(file);
-    auto container = std::make_unique<GameModeLevelsContainer>();
-    container->name = name;
-    JsonRead::Field(doc, "restartOnLevel", container->restartOnLevel, ctx);
-    std::vector<std::string> levels;
-    JsonRead::Field(doc, "gameLevels", levels, ctx);
-    for (const std::string& level : levels)
-        container->gameLevels.push_back(Resolver() ? Resolver()(level) : nullptr);
-    // The advance wraps to restartOnLevel, so it must name a level of the list.
-    if (!levels.empty() && (container->restartOnLevel < 0 || container->restartOnLevel >= static_cast<int>(levels.size())))
-        throw ContentError(file, "restartOnLevel", "must be a level index between 0 and " + std::to_string(levels.size() - 1));
-    return Assets::Register(name, std::move(container));
+    return engine::ContentLoader::Load<GameModeLevelsContainer>(
+        name, "gamemodes/levels/" + name + ".json", [&](const engine::Json& doc, const JsonRead::Context& ctx) {
+            auto container = std::make_unique<GameModeLevelsContainer>();
+            container->name = name;
+            JsonRead::Field(doc, "restartOnLevel", container->restartOnLevel, ctx);
+            std::vector<std::string> levels;
+            JsonRead::Field(doc, "gameLevels", levels, ctx);
+            for (const std::string& level : levels)
+                container->gameLevels.push_back(Resolver() ? Resolver()(level) : nullptr);
+            // The advance wraps to restartOnLevel, so it must name a level of the list.
+            if (!levels.empty() &&
+                (container->restartOnLevel < 0 || container->restartOnLevel >= static_cast<int>(levels.size())))
+                throw ContentError(ctx.file, "restartOnLevel",
+                                   "must be a level index between 0 and " + std::to_string(levels.size() - 1));
+            return container;
+        });
 }
 
 Brio::Settings::SettingsContainer& GameModeAssets::LoadSettingsContainer(const std::string& name) {
-    if (auto* loaded = Assets::Find<Brio::Settings::SettingsContainer>(name)) return *loaded;
-    const std::string file = "settings/" + name + ".json";
-    const Json doc = Assets::LoadJson(file);
-    auto container = std::make_unique<Brio::Settings::SettingsContainer>();
-    auto it = doc.is_object() ? doc.find("AllSettings") : doc.end();
-    if (it != doc.end()) {
-        if (!it->is_array()) throw ContentError(file, "AllSettings", "expected a list (array)");
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            const auto ctx = JsonRead::Context::Content(file).Child("AllSettings[" + std::to_string(i) + "]");
-            const Json& entry = (*it)[i];
-            container->AllSettings.push_back(&LoadSettings(Required(entry, "type", ctx), Required(entry, "name", ctx)));
-        }
-    }
-    return Assets::Register(name, std::move(container));
+    return engine::ContentLoader::Load<Brio::Settings::SettingsContainer>(
+        name, "settings/" + name + ".json", [&](const engine::Json& doc, const JsonRead::Context& context) {
+            auto container = std::make_unique<Brio::Settings::SettingsContainer>();
+            auto it = doc.is_object() ? doc.find("AllSettings") : doc.end();
+            if (it != doc.end()) {
+                if (!it->is_array()) throw ContentError(context.file, "AllSettings", "expected a list (array)");
+                for (std::size_t i = 0; i < it->size(); ++i) {
+                    const auto ctx = context.Child("AllSettings[" + std::to_string(i) + "]");
+                    const Json& entry = (*it)[i];
+                    container->AllSettings.push_back(
+                        &LoadSettings(Required(entry, "type", ctx), Required(entry, "name", ctx)));
+                }
+            }
+            return container;
+        });
 }
 
 Brio::Settings::SettingsSO& GameModeAssets::LoadSettings(const std::string& type, const std::string& name) {
-    if (auto* loaded = Assets::Find<Brio::Settings::SettingsSO>(name)) return *loaded;
     const std::string file = "settings/" + name + ".json";
     auto reader = Readers().find(type);
-    if (reader == Readers().end()) throw ContentError(file, "type", "unknown settings type \"" + type + "\"");
-    std::unique_ptr<Brio::Settings::SettingsSO> settings = reader->second(Assets::LoadJson(file), file);
-    if (!settings) throw ContentError(file, "", "could not be read as " + type);
-    return Assets::Register(name, std::move(settings));
+    if (reader == Readers().end()) {
+        if (auto* loaded = Assets::Find<Brio::Settings::SettingsSO>(name)) return *loaded;
+        throw ContentError(file, "type", "unknown settings type \"" + type + "\"");
+    }
+    return engine::ContentLoader::Load<Brio::Settings::SettingsSO>(
+        name, file, [&](const engine::Json& record, const JsonRead::Context& context) {
+            std::unique_ptr<Brio::Settings::SettingsSO> settings = reader->second(record, context.file);
+            if (!settings) throw ContentError(context.file, "", "could not be read as " + type);
+            return settings;
+        });
 }
 
 }  // namespace Brio::GameModes

@@ -1,6 +1,7 @@
 #include "src/player/LivesConfig.h"
 
 #include "engine/store/Assets.h"
+#include "engine/store/ContentLoader.h"
 #include "engine/store/ContentError.h"
 #include "engine/store/JsonRead.h"
 
@@ -29,9 +30,10 @@ std::unique_ptr<LivesConfig> LivesConfig::FromJson(const engine::Json& record, c
 }
 
 const LivesConfig& LivesConfig::Load(const std::string& name) {
-    if (auto* loaded = engine::Assets::Find<LivesConfig>(name)) return *loaded;
-    const std::string file = "player/" + name + ".json";
-    auto config = FromJson(engine::Assets::LoadJson(file), file);
-    config->name = name;
-    return engine::Assets::Register(name, std::move(config));
+    return engine::ContentLoader::Load<LivesConfig>(name, "player/" + name + ".json",
+                                                    [&](const engine::Json& record, const JsonRead::Context& context) {
+                                                        auto config = FromJson(record, context.file);
+                                                        config->name = name;
+                                                        return config;
+                                                    });
 }

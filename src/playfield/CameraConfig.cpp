@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/store/Assets.h"
+#include "engine/store/ContentLoader.h"
 #include "engine/store/ContentError.h"
 #include "engine/store/JsonRead.h"
 
@@ -32,9 +33,10 @@ std::unique_ptr<CameraConfig> CameraConfig::FromJson(const engine::Json& record,
 }
 
 const CameraConfig& CameraConfig::Load(const std::string& name) {
-    if (auto* loaded = engine::Assets::Find<CameraConfig>(name)) return *loaded;
-    const std::string file = "playfield/camera/" + name + ".json";
-    auto config = FromJson(engine::Assets::LoadJson(file), file);
-    config->name = name;
-    return engine::Assets::Register(name, std::move(config));
+    return engine::ContentLoader::Load<CameraConfig>(name, "playfield/camera/" + name + ".json",
+                                                     [&](const engine::Json& record, const JsonRead::Context& context) {
+                                                         auto config = FromJson(record, context.file);
+                                                         config->name = name;
+                                                         return config;
+                                                     });
 }

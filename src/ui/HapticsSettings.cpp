@@ -1,6 +1,7 @@
 #include "src/ui/HapticsSettings.h"
 
 #include "engine/store/Assets.h"
+#include "engine/store/ContentLoader.h"
 #include "engine/store/ContentError.h"
 #include "engine/store/JsonRead.h"
 #include "src/ui/HapticsProvider.h"
@@ -42,11 +43,12 @@ std::unique_ptr<HapticsSettings> HapticsSettings::FromJson(const engine::Json& d
 }
 
 const HapticsSettings& HapticsSettings::Load(const std::string& name) {
-    if (auto* loaded = engine::Assets::Find<HapticsSettings>(name)) return *loaded;
-    const std::string file = "haptics/" + name + ".json";
-    auto settings = FromJson(engine::Assets::LoadJson(file), file);
-    settings->name = name;
-    return engine::Assets::Register(name, std::move(settings));
+    return engine::ContentLoader::Load<HapticsSettings>(
+        name, "haptics/" + name + ".json", [&](const engine::Json& record, const engine::JsonRead::Context& context) {
+            auto settings = FromJson(record, context.file);
+            settings->name = name;
+            return settings;
+        });
 }
 
 }  // namespace Brio::Haptics
