@@ -1,6 +1,7 @@
 #include "src/playfield/PlayfieldContent.h"
 
 #include "engine/store/Assets.h"
+#include "engine/store/ContentLoader.h"
 #include "engine/store/ContentError.h"
 #include "engine/store/JsonRead.h"
 #include "src/playfield/AllLevelsConfig.h"
@@ -33,73 +34,74 @@ void CheckCodeList(const RiverLanesSpawnConfig& lane, const LevelConfig& level) 
 }  // namespace
 
 RiverLanesSpawnConfig& PlayfieldContent::LoadLane(const std::string& name) {
-    if (auto* found = Assets::Find<RiverLanesSpawnConfig>(name)) return *found;
-    const std::string file = FileOf("lanes", name);
-    Json record = Assets::LoadJson(file);
-    auto lane = RiverLanesSpawnConfig::FromJson(record, JsonRead::Context::Content(file));
-    lane->name = name;
-    return Assets::Register<RiverLanesSpawnConfig>(name, std::move(lane));
+    return engine::ContentLoader::Load<RiverLanesSpawnConfig>(
+        name, FileOf("lanes", name), [&](const engine::Json& record, const JsonRead::Context& context) {
+            auto lane = RiverLanesSpawnConfig::FromJson(record, context);
+            lane->name = name;
+            return lane;
+        });
 }
 
 LevelRiverLanesSetConfig& PlayfieldContent::LoadLaneSet(const std::string& name) {
-    if (auto* found = Assets::Find<LevelRiverLanesSetConfig>(name)) return *found;
-    const std::string file = FileOf("lanesets", name);
-    Json record = Assets::LoadJson(file);
-    auto context = JsonRead::Context::Content(file);
-    std::vector<std::string> lanes;
-    if (!JsonRead::Field(record, "riverLanesConfigArray", lanes, context))
-        throw ContentError(file, "riverLanesConfigArray", "missing; a lane set must list its lanes");
-    auto set = std::make_unique<LevelRiverLanesSetConfig>();
-    set->name = name;
-    for (std::size_t i = 0; i < lanes.size(); ++i) {
-        try {
-            set->riverLanesConfigArray.push_back(&LoadLane(lanes[i]));
-        } catch (const ContentError& e) {
-            // Say which entry of the set led to the bad lane file.
-            if (e.file() != FileOf("lanes", lanes[i])) throw;
-            throw ContentError(e.file(), e.field(), std::string(e.what()) + " (riverLanesConfigArray[" +
-                                                        std::to_string(i) + "] of " + file + ")");
-        }
-    }
-    return Assets::Register<LevelRiverLanesSetConfig>(name, std::move(set));
+    return engine::ContentLoader::Load<LevelRiverLanesSetConfig>(
+        name, FileOf("lanesets", name), [&](const engine::Json& record, const JsonRead::Context& context) {
+            std::vector<std::string> lanes;
+            if (!JsonRead::Field(record, "riverLanesConfigArray", lanes, context))
+                throw ContentError(context.file, "riverLanesConfigArray", "missing; a lane set must list its lanes");
+            auto set = std::make_unique<LevelRiverLanesSetConfig>();
+            set->name = name;
+            for (std::size_t i = 0; i < lanes.size(); ++i) {
+                try {
+                    set->riverLanesConfigArray.push_back(&LoadLane(lanes[i]));
+                } catch (const ContentError& e) {
+                    // Say which entry of the set led to the bad lane context.file.
+                    if (e.file() != FileOf("lanes", lanes[i])) throw;
+                    throw ContentError(e.file(), e.field(),
+                                       std::string(e.what()) + " (riverLanesConfigArray[" + std::to_string(i) +
+                                           "] of " + context.file + ")");
+                }
+            }
+            return set;
+        });
 }
 
 LevelConfig& PlayfieldContent::LoadLevel(const std::string& name) {
-    if (auto* found = Assets::Find<LevelConfig>(name)) return *found;
-    const std::string file = FileOf("levels", name);
-    Json record = Assets::LoadJson(file);
-    auto context = JsonRead::Context::Content(file);
-    auto level = std::make_unique<LevelConfig>();
-    level->name = name;
-    std::string setName;
-    if (!JsonRead::Field(record, "lanesSpawnConfig", setName, context))
-        throw ContentError(file, "lanesSpawnConfig", "missing; a level must name its lane set");
-    JsonRead::Field(record, "objectivesConfig", level->objectivesConfigName, context);
-    JsonRead::Field(record, "itemsConfig", level->itemsConfigName, context);
-    JsonRead::Field(record, "horizontalSize", level->horizontalSize, context);
-    if (level->horizontalSize < 0 || level->horizontalSize > 1000)
-        throw ContentError(file, "horizontalSize", "must be from 0 to 1000, found " + std::to_string(level->horizontalSize));
-    int terrain = static_cast<int>(TerrainType::Random);
-    JsonRead::Field(record, "terrainType", terrain, context);
-    if (terrain < 0 || terrain > 4)
-        throw ContentError(file, "terrainType", "must be 0 to 4 (Summer, Winter, Fall, Candy, Random), found " +
-                                                    std::to_string(terrain));
-    level->terrainType = static_cast<TerrainType>(terrain);
-    level->lanesSpawnConfig = &LoadLaneSet(setName);
-    for (RiverLanesSpawnConfig* lane : level->lanesSpawnConfig->riverLanesConfigArray) CheckCodeList(*lane, *level);
-    return Assets::Register<LevelConfig>(name, std::move(level));
+    return engine::ContentLoader::Load<LevelConfig>(
+        name, FileOf("levels", name), [&](const engine::Json& record, const JsonRead::Context& context) {
+            auto level = std::make_unique<LevelConfig>();
+            level->name = name;
+            std::string setName;
+            if (!JsonRead::Field(record, "lanesSpawnConfig", setName, context))
+                throw ContentError(context.file, "lanesSpawnConfig", "missing; a level must name its lane set");
+            JsonRead::Field(record, "objectivesConfig", level->objectivesConfigName, context);
+            JsonRead::Field(record, "itemsConfig", level->itemsConfigName, context);
+            JsonRead::Field(record, "horizontalSize", level->horizontalSize, context);
+            if (level->horizontalSize < 0 || level->horizontalSize > 1000)
+                throw ContentError(context.file, "horizontalSize",
+                                   "must be from 0 to 1000, found " + std::to_string(level->horizontalSize));
+            int terrain = static_cast<int>(TerrainType::Random);
+            JsonRead::Field(record, "terrainType", terrain, context);
+            if (terrain < 0 || terrain > 4)
+                throw ContentError(
+                    context.file, "terrainType",
+                    "must be 0 to 4 (Summer, Winter, Fall, Candy, Random), found " + std::to_string(terrain));
+            level->terrainType = static_cast<TerrainType>(terrain);
+            level->lanesSpawnConfig = &LoadLaneSet(setName);
+            for (RiverLanesSpawnConfig* lane : level->lanesSpawnConfig->riverLanesConfigArray)
+                CheckCodeList(*lane, *level);
+            return level;
+        });
 }
 
 AllLevelsConfig& PlayfieldContent::LoadAllLevels(const std::string& name) {
-    if (auto* found = Assets::Find<AllLevelsConfig>(name)) return *found;
-    const std::string file = FileOf("", name);
-    Json record = Assets::LoadJson(file);
-    auto context = JsonRead::Context::Content(file);
-    std::vector<std::string> levels;
-    if (!JsonRead::Field(record, "levels", levels, context))
-        throw ContentError(file, "levels", "missing; the list of levels is required");
-    auto all = std::make_unique<AllLevelsConfig>();
-    all->name = name;
-    for (auto& l : levels) all->levels.push_back(&LoadLevel(l));
-    return Assets::Register<AllLevelsConfig>(name, std::move(all));
+    return engine::ContentLoader::Load<AllLevelsConfig>(
+        name, FileOf("", name), [&](const engine::Json& record, const JsonRead::Context& context) {
+            std::vector<std::string> levels;
+            if (!JsonRead::Field(record, "levels", levels, context))
+                throw ContentError(context.file, "levels", "missing; the list of levels is required");
+            auto all = std::make_unique<AllLevelsConfig>();
+            all->name = name;
+            for (auto& l : levels) all->levels.push_back(&LoadLevel(l));
+            return all;
+        });
 }

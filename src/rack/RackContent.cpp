@@ -4,6 +4,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/store/Assets.h"
+#include "engine/store/ContentLoader.h"
 #include "engine/store/ContentError.h"
 #include "engine/store/JsonRead.h"
 #include "src/playfield/AllLevelsConfig.h"
@@ -32,85 +33,84 @@ void ReadNonNegative(const Json& record, const char* field, float& out, const Js
 }  // namespace
 
 MatchType& RackContent::LoadType(const std::string& name) {
-    if (auto* found = Assets::Find<MatchType>(name)) return *found;
-    const std::string file = FileOf("types", name);
-    Json record = Assets::LoadJson(file);
-    auto context = JsonRead::Context::Content(file);
-    auto type = std::make_unique<MatchType>();
-    type->name = name;
-    if (!JsonRead::Field(record, "id", type->id, context))
-        throw ContentError(file, "id", "missing; items are told apart by their type id");
-    std::string templateName;
-    JsonRead::Field(record, "typeTemplate", templateName, context);
-    type->typeTemplate = engine::TemplateRef(templateName);
-    std::string spriteName;
-    if (JsonRead::Field(record, "typeSprite", spriteName, context) && !spriteName.empty())
-        type->typeSprite = Assets::Find<engine::Sprite>(spriteName);
-    return Assets::Register<MatchType>(name, std::move(type));
+    return engine::ContentLoader::Load<MatchType>(
+        name, FileOf("types", name), [&](const engine::Json& record, const JsonRead::Context& context) {
+            auto type = std::make_unique<MatchType>();
+            type->name = name;
+            if (!JsonRead::Field(record, "id", type->id, context))
+                throw ContentError(context.file, "id", "missing; items are told apart by their type id");
+            std::string templateName;
+            JsonRead::Field(record, "typeTemplate", templateName, context);
+            type->typeTemplate = engine::TemplateRef(templateName);
+            std::string spriteName;
+            if (JsonRead::Field(record, "typeSprite", spriteName, context) && !spriteName.empty())
+                type->typeSprite = Assets::Find<engine::Sprite>(spriteName);
+            return type;
+        });
 }
 
 ItemsConfig& RackContent::LoadItems(const std::string& name) {
-    if (auto* found = Assets::Find<ItemsConfig>(name)) return *found;
-    const std::string file = FileOf("items", name);
-    Json record = Assets::LoadJson(file);
-    auto context = JsonRead::Context::Content(file);
-    std::vector<std::string> types;
-    if (!JsonRead::Field(record, "types", types, context))
-        throw ContentError(file, "types", "missing; a level must list its item types");
-    auto items = std::make_unique<ItemsConfig>();
-    items->name = name;
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        MatchType& type = LoadType(types[i]);
-        items->types.push_back(&type);
-    }
-    return Assets::Register<ItemsConfig>(name, std::move(items));
+    return engine::ContentLoader::Load<ItemsConfig>(
+        name, FileOf("items", name), [&](const engine::Json& record, const JsonRead::Context& context) {
+            std::vector<std::string> types;
+            if (!JsonRead::Field(record, "types", types, context))
+                throw ContentError(context.file, "types", "missing; a level must list its item types");
+            auto items = std::make_unique<ItemsConfig>();
+            items->name = name;
+            for (std::size_t i = 0; i < types.size(); ++i) {
+                MatchType& type = LoadType(types[i]);
+                items->types.push_back(&type);
+            }
+            return items;
+        });
 }
 
 ObjectivesConfig& RackContent::LoadObjectives(const std::string& name) {
-    if (auto* found = Assets::Find<ObjectivesConfig>(name)) return *found;
-    const std::string file = FileOf("objectives", name);
-    Json record = Assets::LoadJson(file);
-    auto context = JsonRead::Context::Content(file);
-    auto config = std::make_unique<ObjectivesConfig>();
-    config->name = name;
-    // The goal is compared for equality with a count of merges, so it must be a whole number
-    // that a count can reach.
-    if (!JsonRead::Field(record, "totalMatchesNeeded", config->totalMatchesNeeded, context))
-        throw ContentError(file, "totalMatchesNeeded", "missing; a level needs a goal");
-    if (!std::isfinite(config->totalMatchesNeeded) || config->totalMatchesNeeded < 1 ||
-        config->totalMatchesNeeded != std::floor(config->totalMatchesNeeded) || config->totalMatchesNeeded > 1e6f)
-        throw ContentError(file, "totalMatchesNeeded",
-                           "must be a whole number from 1 to 1000000, found " + record["totalMatchesNeeded"].dump());
-    ReadNonNegative(record, "timerMaxDuration", config->timerMaxDuration, context);
-    ReadNonNegative(record, "nothingSpawnChance", config->nothingSpawnChance, context);
-    ReadNonNegative(record, "logSpawnRate", config->logSpawnRate, context);
-    ReadNonNegative(record, "stoneSpawnRate", config->stoneSpawnRate, context);
-    ReadNonNegative(record, "turtleSpawnRate", config->turtleSpawnRate, context);
-    ReadNonNegative(record, "livesSpawnChance", config->livesSpawnChance, context);
-    ReadNonNegative(record, "starSpawnChance", config->starSpawnChance, context);
-    ReadNonNegative(record, "coinSpawnChance", config->coinSpawnChance, context);
-    ReadNonNegative(record, "livesMax", config->livesMax, context);
-    ReadNonNegative(record, "starMax", config->starMax, context);
-    ReadNonNegative(record, "coinsMax", config->coinsMax, context);
-    return Assets::Register<ObjectivesConfig>(name, std::move(config));
+    return engine::ContentLoader::Load<ObjectivesConfig>(
+        name, FileOf("objectives", name), [&](const engine::Json& record, const JsonRead::Context& context) {
+            auto config = std::make_unique<ObjectivesConfig>();
+            config->name = name;
+            // The goal is compared for equality with a count of merges, so it must be a whole number
+            // that a count can reach.
+            if (!JsonRead::Field(record, "totalMatchesNeeded", config->totalMatchesNeeded, context))
+                throw ContentError(context.file, "totalMatchesNeeded", "missing; a level needs a goal");
+            if (!std::isfinite(config->totalMatchesNeeded) || config->totalMatchesNeeded < 1 ||
+                config->totalMatchesNeeded != std::floor(config->totalMatchesNeeded) ||
+                config->totalMatchesNeeded > 1e6f)
+                throw ContentError(
+                    context.file, "totalMatchesNeeded",
+                    "must be a whole number from 1 to 1000000, found " + record["totalMatchesNeeded"].dump());
+            ReadNonNegative(record, "timerMaxDuration", config->timerMaxDuration, context);
+            ReadNonNegative(record, "nothingSpawnChance", config->nothingSpawnChance, context);
+            ReadNonNegative(record, "logSpawnRate", config->logSpawnRate, context);
+            ReadNonNegative(record, "stoneSpawnRate", config->stoneSpawnRate, context);
+            ReadNonNegative(record, "turtleSpawnRate", config->turtleSpawnRate, context);
+            ReadNonNegative(record, "livesSpawnChance", config->livesSpawnChance, context);
+            ReadNonNegative(record, "starSpawnChance", config->starSpawnChance, context);
+            ReadNonNegative(record, "coinSpawnChance", config->coinSpawnChance, context);
+            ReadNonNegative(record, "livesMax", config->livesMax, context);
+            ReadNonNegative(record, "starMax", config->starMax, context);
+            ReadNonNegative(record, "coinsMax", config->coinsMax, context);
+            return config;
+        });
 }
 
 MatchConfig& RackContent::LoadMatchConfig(const std::string& name) {
-    if (auto* found = Assets::Find<MatchConfig>(name)) return *found;
-    const std::string file = FileOf("match", name);
-    Json record = Assets::LoadJson(file);
-    auto context = JsonRead::Context::Content(file);
-    auto config = std::make_unique<MatchConfig>();
-    config->name = name;
-    JsonRead::Field(record, "maxSlots", config->maxSlots, context);
-    if (config->maxSlots < 1 || config->maxSlots > 64)
-        throw ContentError(file, "maxSlots", "must be from 1 to 64, found " + std::to_string(config->maxSlots));
-    JsonRead::Field(record, "mergeNumber", config->mergeNumber, context);
-    std::string slotTemplate;
-    JsonRead::Field(record, "emptySlotTemplate", slotTemplate, context);
-    config->emptySlotTemplate = engine::TemplateRef(slotTemplate);
-    JsonRead::Field(record, "moveToSlotTime", config->moveToSlotTime, context);
-    return Assets::Register<MatchConfig>(name, std::move(config));
+    return engine::ContentLoader::Load<MatchConfig>(
+        name, FileOf("match", name), [&](const engine::Json& record, const JsonRead::Context& context) {
+            auto config = std::make_unique<MatchConfig>();
+            config->name = name;
+            JsonRead::Field(record, "maxSlots", config->maxSlots, context);
+            if (config->maxSlots < 1 || config->maxSlots > 64)
+                throw ContentError(context.file, "maxSlots",
+                                   "must be from 1 to 64, found " + std::to_string(config->maxSlots));
+            JsonRead::Field(record, "mergeNumber", config->mergeNumber, context);
+            std::string slotTemplate;
+            JsonRead::Field(record, "emptySlotTemplate", slotTemplate, context);
+            config->emptySlotTemplate = engine::TemplateRef(slotTemplate);
+            JsonRead::Field(record, "moveToSlotTime", config->moveToSlotTime, context);
+            return config;
+        });
 }
 
 void RackContent::ResolveLevel(LevelConfig& level) {
