@@ -10,6 +10,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/store/Assets.h"
+#include "engine/store/ContentLoader.h"
 #include "engine/store/ContentError.h"
 #include "engine/store/JsonRead.h"
 
@@ -272,14 +273,14 @@ std::vector<float> ClipSynth::Render(const Description& d, int sampleRate) {
 }
 
 AudioClip& ClipSynth::Load(const std::string& name) {
-    if (auto* loaded = Assets::Find<AudioClip>(name)) return *loaded;
-    const std::string file = "audio/" + name + ".json";
-    Description d = FromJson(Assets::LoadJson(file), file);
-    const float length = Length(d);
-    const int rate = AudioClip::DefaultFrequency;
-    return Assets::Register(name, std::make_unique<AudioClip>(name, length, rate, [d = std::move(d), rate] {
-                                return Render(d, rate);
-                            }));
+    return ContentLoader::Load<AudioClip>(
+        name, "audio/" + name + ".json", [&](const Json& record, const auto& context) {
+            Description d = FromJson(record, context.file);
+            const float length = Length(d);
+            const int rate = AudioClip::DefaultFrequency;
+            return std::make_unique<AudioClip>(name, length, rate,
+                                               [d = std::move(d), rate] { return Render(d, rate); });
+        });
 }
 
 }  // namespace engine
