@@ -30,8 +30,9 @@ void OnBoarding::Start() {
     Invoke("EnableButton", setup ? setup->dismissTime : 0);
 }
 
-void OnBoarding::Update() {
-    // The start zoom frees the frog when it ends; while the hint shows, the hint's hold wins.
+void OnBoarding::LateUpdate() {
+    // The start zoom frees the frog when its tween ends, after every Update of that frame; holding
+    // again late in the frame means the frog's next Update still finds it held.
     if (holding) SetBlockMove(true);
 }
 

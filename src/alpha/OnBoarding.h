@@ -24,7 +24,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
 
 private:
     void Feedback();
