@@ -1,5 +1,8 @@
 #include "src/playfield/PlayfieldContent.h"
 
+#include <deque>
+#include <vector>
+
 #include "engine/store/Assets.h"
 #include "engine/store/ContentLoader.h"
 #include "engine/store/ContentError.h"
@@ -29,6 +32,128 @@ void CheckCodeList(const RiverLanesSpawnConfig& lane, const LevelConfig& level) 
             throw ContentError(FileOf("lanes", lane.name), list.field,
                                "has " + std::to_string(list.codes->size()) + " codes but level '" + level.name +
                                    "' has " + std::to_string(cells) + " cells per lane");
+}
+
+// What a frog finds on a cell of the playable span, as far as the layout decides it. Cells that a
+// random layout fills differently every play count as open: the check is about layouts that are
+// the same every time.
+enum class Cell { Blocked, Water, Open, Trampoline };
+
+struct LaneCells {
+    const RiverLanesSpawnConfig* lane = nullptr;
+    bool stream = false;  // logs drift past every cell: the frog reaches any cell of the lane
+    std::vector<Cell> cells;
+    int trampolineTarget = -1;
+    const char* layoutField = "";  // the field a designer changes to open the lane up
+};
+
+LaneCells ReadLane(const RiverLanesSpawnConfig& lane, int zMax, int laneCount) {
+    const std::size_t width = static_cast<std::size_t>(2 * zMax + 1);
+    LaneCells out;
+    out.lane = &lane;
+    out.cells.assign(width, Cell::Open);
+    const auto at = [&](int z) -> Cell& { return out.cells[static_cast<std::size_t>(z + zMax)]; };
+    if (auto* ground = dynamic_cast<const GroundLaneConfig*>(&lane)) {
+        switch (ground->GroundKind()) {
+            case GroundLaneConfig::Kind::Train:
+                out.layoutField = "isTrainLane";
+                break;
+            case GroundLaneConfig::Kind::Crab:
+                out.layoutField = "isCrabLane";
+                at(zMax) = at(-zMax) = Cell::Blocked;
+                break;
+            case GroundLaneConfig::Kind::Obstacles:
+                if (ground->hasRandomObstaclesSpawnChance) {
+                    out.layoutField = "obstacleSpawnChance";
+                    at(zMax) = at(-zMax) = Cell::Blocked;
+                } else {
+                    out.layoutField = "obstaclesSpawnPositions";
+                    for (int z = -zMax; z <= zMax; ++z)
+                        if (ground->obstaclesSpawnPositions[static_cast<std::size_t>(z + zMax)] ==
+                            GroundLaneConfig::CodeObstacle)
+                            at(z) = Cell::Blocked;
+                }
+                if (const int t = ground->trampolinePosistion; t != 0 && t >= -zMax && t <= zMax) {
+                    at(t) = Cell::Trampoline;
+                    out.trampolineTarget = ground->isLastLane ? 0 : laneCount - 1;
+                }
+                break;
+        }
+    } else if (auto* still = dynamic_cast<const RiverStaticLaneConfig*>(&lane)) {
+        if (still->hasRandomPlatformSpawnChance) {
+            out.layoutField = "staticPlaformSpawnChance";
+            at(zMax) = at(-zMax) = Cell::Water;
+        } else {
+            out.layoutField = "platfromsSpawnPositions";
+            for (int z = -zMax; z <= zMax; ++z) {
+                const int code = still->platfromsSpawnPositions[static_cast<std::size_t>(z + zMax)];
+                if (code != RiverStaticLaneConfig::CodeStone && code != RiverStaticLaneConfig::CodeTurtle)
+                    at(z) = Cell::Water;
+            }
+        }
+    } else {
+        out.layoutField = "laneType";
+        out.stream = true;
+    }
+    return out;
+}
+
+// Every cell that can hold an item (a ground cell, a stone's or a turtle's tile, the span a
+// moving lane's logs drift through) must be reachable from the frog's start cell by hops over
+// cells a frog can stand on; a layout that walls one off is a content error naming its lane file.
+void CheckReachable(const LevelConfig& level, const std::string& levelFile) {
+    const auto& lanes = level.lanesSpawnConfig->riverLanesConfigArray;
+    const int count = static_cast<int>(lanes.size());
+    const int zMax = level.horizontalSize;
+    if (count == 0) return;
+    std::vector<LaneCells> grid;
+    for (const RiverLanesSpawnConfig* lane : lanes) grid.push_back(ReadLane(*lane, zMax, count));
+    const std::size_t width = static_cast<std::size_t>(2 * zMax + 1);
+    std::vector<std::vector<bool>> reached(grid.size(), std::vector<bool>(width, false));
+    const auto standable = [&](int x, int z) {
+        if (x < 0 || x >= count || z < -zMax || z > zMax) return false;
+        const LaneCells& lane = grid[static_cast<std::size_t>(x)];
+        const Cell cell = lane.cells[static_cast<std::size_t>(z + zMax)];
+        return lane.stream || (cell != Cell::Water && cell != Cell::Blocked);
+    };
+    std::deque<std::pair<int, int>> open;
+    const auto visit = [&](int x, int z) {
+        if (!standable(x, z) || reached[static_cast<std::size_t>(x)][static_cast<std::size_t>(z + zMax)]) return;
+        reached[static_cast<std::size_t>(x)][static_cast<std::size_t>(z + zMax)] = true;
+        open.emplace_back(x, z);
+    };
+    const std::string startFile = FileOf("lanes", lanes[0]->name);
+    if (!standable(0, 0))
+        throw ContentError(startFile, grid[0].layoutField,
+                           "the frog starts on cell z 0 of lane 0 in level '" + level.name + "' (" + levelFile +
+                               "), where it cannot stand");
+    visit(0, 0);
+    while (!open.empty()) {
+        const auto [x, z] = open.front();
+        open.pop_front();
+        const LaneCells& lane = grid[static_cast<std::size_t>(x)];
+        if (!lane.stream && lane.cells[static_cast<std::size_t>(z + zMax)] == Cell::Trampoline) {
+            visit(lane.trampolineTarget, z);  // the launch is the only way off a trampoline
+            continue;
+        }
+        if (lane.stream)
+            for (int along = -zMax; along <= zMax; ++along) visit(x, along);
+        visit(x, z - 1);
+        visit(x, z + 1);
+        visit(x - 1, z);
+        visit(x + 1, z);
+    }
+    for (int x = 0; x < count; ++x)
+        for (int z = -zMax; z <= zMax; ++z) {
+            const LaneCells& lane = grid[static_cast<std::size_t>(x)];
+            const Cell cell = lane.cells[static_cast<std::size_t>(z + zMax)];
+            const bool holdsItems = lane.stream || cell == Cell::Open;
+            if (!holdsItems || reached[static_cast<std::size_t>(x)][static_cast<std::size_t>(z + zMax)]) continue;
+            throw ContentError(FileOf("lanes", lane.lane->name), lane.layoutField,
+                               "cell z " + std::to_string(z) + " of lane " + std::to_string(x) + " in level '" +
+                                   level.name + "' (" + levelFile +
+                                   ") can hold an item but no hops from the start lane reach it");
+        }
 }
 
 }  // namespace
@@ -89,6 +214,7 @@ LevelConfig& PlayfieldContent::LoadLevel(const std::string& name) {
             level->lanesSpawnConfig = &LoadLaneSet(setName);
             for (RiverLanesSpawnConfig* lane : level->lanesSpawnConfig->riverLanesConfigArray)
                 CheckCodeList(*lane, *level);
+            CheckReachable(*level, context.file);
             return level;
         });
 }

@@ -156,6 +156,7 @@ TEST_F(PlayfieldContentTest, BadFilesAreErrorsNamingFileAndField) {
     }
 }
 
+// Loading a level also walks its lanes for cells no hop reaches.
 TEST(ShippedPlayfieldContent, EveryLevelLoads) {
     engine::testing::World world;
     engine::Assets::Clear();
@@ -164,4 +165,60 @@ TEST(ShippedPlayfieldContent, EveryLevelLoads) {
     for (LevelConfig* level : all.levels) EXPECT_FALSE(level->lanesSpawnConfig->riverLanesConfigArray.empty());
     PlayfieldContent::LoadLaneSet("OutOfBounds");
     engine::Assets::Clear();
+}
+
+// Every cell that can hold an item must be reachable from the frog's start by hops over cells it
+// can stand on. Five cells per lane (zMax 2); lanes by name below.
+TEST_F(PlayfieldContentTest, ALayoutThatWallsOffACellThatCanHoldAnItemIsAnErrorNamingItsLaneFile) {
+    const std::pair<const char*, const char*> lanes[] = {
+        {"Go", R"({"laneType": 0, "obstaclesSpawnPositions": [0, 0, 0, 0, 0]})"},
+        {"Wall", R"({"laneType": 0, "obstaclesSpawnPositions": [1, 0, 0, 0, 0]})"},
+        {"Bar", R"({"laneType": 0, "obstaclesSpawnPositions": [1, 1, 1, 1, 1]})"},
+        {"Spring", R"({"laneType": 0, "obstaclesSpawnPositions": [0, 0, 0, 0, 0], "trampolinePosistion": 2})"},
+        {"Blocked", R"({"laneType": 0, "obstaclesSpawnPositions": [0, 0, 1, 0, 0]})"},
+        {"Stone", R"({"laneType": 2, "platfromsSpawnPositions": [1, 0, 1, 1, 1]})"},
+        {"Stones", R"({"laneType": 2, "platfromsSpawnPositions": [1, 1, 0, 1, 1]})"},
+        {"Far", R"({"laneType": 2, "platfromsSpawnPositions": [0, 0, 0, 0, 1]})"},
+        {"Logs", R"({"laneType": 1, "minGap": 1, "maxGap": 2})"},
+    };
+    struct Case {
+        const char* what;
+        const char* set;
+        const char* badFile;  // empty: the level loads
+        const char* field;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"a stone between two obstacles and water", R"(["Go", "Wall", "Stone", "Wall"])", "Stone", "platfromsSpawnPositions",
+         "cell z -2 of lane 2"},
+        {"the same stone with a stone beside it", R"(["Go", "Wall", "Stones", "Wall"])", "", "", ""},
+        {"a lone stone that logs drift past", R"(["Go", "Logs", "Far"])", "", "", ""},
+        {"a lone stone beyond a lane of obstacles", R"(["Go", "Bar", "Far"])", "Far", "platfromsSpawnPositions",
+         "cell z 2 of lane 2"},
+        {"a lane behind a wall, one asset shared with the start lane", R"(["Go", "Bar", "Go"])", "Go",
+         "obstaclesSpawnPositions", "cell z -2 of lane 2"},
+        {"the same lane reached by a trampoline", R"(["Spring", "Bar", "Go"])", "", "", ""},
+        {"a start on an obstacle", R"(["Blocked", "Go"])", "Blocked", "obstaclesSpawnPositions", "starts on cell z 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Assets::Clear();
+        fs::remove_all(root);
+        Write("levels/L.json", R"({"lanesSpawnConfig": "S", "horizontalSize": 2})");
+        Write("lanesets/S.json", std::string(R"({"riverLanesConfigArray": )") + c.set + "}");
+        for (const auto& [name, text] : lanes) Write(std::string("lanes/") + name + ".json", text);
+        if (std::string(c.badFile).empty()) {
+            EXPECT_NO_THROW(PlayfieldContent::LoadLevel("L"));
+            continue;
+        }
+        try {
+            PlayfieldContent::LoadLevel("L");
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::ContentError& e) {
+            EXPECT_EQ(e.file(), std::string("playfield/lanes/") + c.badFile + ".json") << e.what();
+            EXPECT_EQ(e.field(), c.field) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.cell), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("playfield/levels/L.json"), std::string::npos) << e.what();
+        }
+    }
 }
