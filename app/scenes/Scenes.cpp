@@ -76,24 +76,7 @@ using Brio::SceneManagement::SceneData;
 namespace {
 
 constexpr const char* GameModeName = "Alpha";
-// The audio manager's effects and music by index.
-constexpr const char* FxClips[] = {
-    "PickUpCoin",   // 0 a heart or a coin
-    "Click",        // 1 any button
-    "PickUpItem",   // 2 a match item
-    "SharkBite",    // 3
-    "LifeLost",     // 4
-    "LoseScreen",   // 5
-    "Whoosh",       // 6 (not played by the game)
-    "ExtraSlot",    // 7
-    "Magnet",       // 8
-    "Merge",        // 9
-    "Tick",         // 10 (not played by the game)
-    "Respawn",      // 11 respawn and revive
-    "PickUpStar",   // 12
-    "Trampoline",   // 13
-    "LevelWon",     // 14
-};
+// The audio manager's music by index; its effects are SoundEffectClips.
 constexpr const char* MusicTracks[] = {"MusicSummer", "MusicWinter", "MusicFall", "MusicCandy", "MusicHome"};
 // Long enough to flank every lane of a level, its decorative lanes included.
 constexpr float KillVolumeCentreX = 50;
@@ -129,7 +112,7 @@ void AddAudio(GameObject* go) {
     auto* audio = go->AddComponent<AudioManager>();
     audio->musicMixerGroup = mixer->FindGroup("Music");
     audio->fxMixerGroup = mixer->FindGroup("FX");
-    for (const char* name : FxClips) audio->fxClips.push_back(&engine::ClipSynth::Load(name));
+    for (const char* name : SoundEffectClips) audio->fxClips.push_back(&engine::ClipSynth::Load(name));
     for (const char* name : MusicTracks) audio->musicTracks.push_back(&engine::ClipSynth::Load(name));
 }
 

@@ -8,7 +8,6 @@
 #include "src/ui/HapticsSettings.h"
 
 namespace {
-constexpr int UiClickFx = 1;
 constexpr float UnblockDelay = 0.3f;
 }  // namespace
 
@@ -47,7 +46,7 @@ void OnBoarding::SetBlockMove(bool block) {
 
 void OnBoarding::Feedback() {
     if (hapticsSettings) hapticsSettings->PlayHaptic();
-    AudioManager::PlayFXIfPresent(UiClickFx);
+    AudioManager::PlayFXIfPresent(SoundEffect::Click);
 }
 
 void OnBoarding::EnableButton() { SetButtons(true); }

@@ -39,8 +39,8 @@ void AudioManager::PlayMusic(int index) {
     source->Play();
 }
 
-void AudioManager::PlayFXIfPresent(int index) {
-    if (AudioManager* audio = Instance.Get()) audio->PlayFX(index);
+void AudioManager::PlayFXIfPresent(SoundEffect effect) {
+    if (AudioManager* audio = Instance.Get()) audio->PlayFX(effect);
 }
 
 void AudioManager::PlayFX(int index) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "src/foundation/SceneSingleton.h"
+#include "src/foundation/SoundEffects.h"
 
 namespace engine {
 class AudioClip;
@@ -10,7 +11,7 @@ class AudioSource;
 }  // namespace engine
 
 // All sound of the game: one looping music track and overlapping one-shot effects, chosen by
-// index, each through its own mixer group whose volume (dB) is kept in stored settings.
+// index (SoundEffect names the effects), each through its own mixer group whose volume (dB) is kept in stored settings.
 // The first instance to start keeps itself across scene loads.
 class AudioManager : public SceneSingleton<AudioManager> {
 public:
@@ -24,8 +25,9 @@ public:
 
     void PlayMusic(int index);
     void PlayFX(int index);
+    void PlayFX(SoundEffect effect) { PlayFX(static_cast<int>(effect)); }
     // PlayFX on the scene's manager; nothing when the scene has none.
-    static void PlayFXIfPresent(int index);
+    static void PlayFXIfPresent(SoundEffect effect);
     void StopMusic();
     void SetMusicVolume(float volume);
     void SetFXVolume(float volume);

@@ -13,7 +13,6 @@
 #include "src/playfield/PhysicsLayers.h"
 
 namespace {
-constexpr int SharkBiteFx = 3;
 constexpr int SharkDamage = 7;
 }  // namespace
 
@@ -95,7 +94,7 @@ engine::Routine Shark::IE_Bite() {
 
 void Shark::BiteEvent() {
     if (!playerInRange) return;
-    AudioManager::PlayFXIfPresent(SharkBiteFx);
+    AudioManager::PlayFXIfPresent(SoundEffect::SharkBite);
     if (LivesManager* lives = LivesManager::Instance.Get()) StartCoroutine(lives->DoDamage(SharkDamage));
 }
 

@@ -14,7 +14,6 @@
 using engine::Vector3;
 
 namespace {
-constexpr int TrampolineFx = 13;
 
 void SetFly(PlayerHop& frog, bool on) {
     if (engine::Animator* model = frog.frogAnimator.Get()) model->SetBool("Fly", on);
@@ -43,7 +42,7 @@ engine::Routine Trampoline::IE_Jump() {
     // The frog may have gone during the hop onto the trampoline.
     frog = PlayerHop::Instance.Get();
     if (!frog) co_return;
-    AudioManager::PlayFXIfPresent(TrampolineFx);
+    AudioManager::PlayFXIfPresent(SoundEffect::Trampoline);
     if (hapticsSettings) hapticsSettings->PlayHaptic();
     HoldFrog(*frog, true);
 

@@ -24,9 +24,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int LifeLostFX = 4;
-constexpr int RespawnFX = 11;
-
 PlayerHop* Hop() { return PlayerHop::Instance.Get(); }
 
 }  // namespace
@@ -89,7 +86,7 @@ void LivesManager::LoseLife(int debugNumber) {
     }
     if (losing) return;
     if (warningHaptic) warningHaptic->PlayHaptic();
-    AudioManager::PlayFXIfPresent(LifeLostFX);
+    AudioManager::PlayFXIfPresent(SoundEffect::LifeLost);
     if (engine::Text* text = debugLifeLose.Get()) text->text = std::to_string(debugNumber);
     if (engine::Animator* counter = heartCounterAnimator.Get()) counter->SetTrigger("LoseLife");
     currentLives = std::max(currentLives - 1, 0);
@@ -130,7 +127,7 @@ engine::Routine LivesManager::RespawnPlayer(bool unparent) {
         engine::Tweens::Kill(hop->Model());
         hop->Model().SetLocalEulerAngles(respawnRot);
     }
-    AudioManager::PlayFXIfPresent(RespawnFX);
+    AudioManager::PlayFXIfPresent(SoundEffect::Respawn);
     Invoke("DelayedEnablePlayerCollider", 0.5f);
 }
 
@@ -194,7 +191,7 @@ engine::Routine LivesManager::Revive() {
             SendCustomEvent(engine::Format("Revive_{0}", levels->CurrentLevelsSystem->ShownLevelIndex()));
     won = false;
     lost = false;
-    AudioManager::PlayFXIfPresent(RespawnFX);
+    AudioManager::PlayFXIfPresent(SoundEffect::Respawn);
     OnClearRack.Raise();
     if (PlayerHop* hop = Hop()) {
         // Off whatever it rode when the level was lost, so it stays at the respawn point.

@@ -349,7 +349,7 @@ engine::Routine Match3Manager::Merge(const MatchType* matchType) {
         engine::Destroy(middle);
     }
     if (mergeHaptic) mergeHaptic->PlayHaptic();
-    AudioManager::PlayFXIfPresent(9);
+    AudioManager::PlayFXIfPresent(SoundEffect::Merge);
     if (ObjectivesManager* objectives = ObjectivesManager::Instance.Get())
         if (objectives->OnMerge.Count() > 0) objectives->OnMerge.Raise();
     isMerging = false;

@@ -84,7 +84,7 @@ bool Match3Manager::Powerup_Magnet() {
 
     SendUseEvent("Magnet");
     magnetInUse = true;
-    AudioManager::PlayFXIfPresent(8);
+    AudioManager::PlayFXIfPresent(SoundEffect::Magnet);
 
     int missing = MagnetSlots;
     int side = -1;
@@ -183,7 +183,7 @@ bool Match3Manager::Powerup_ExtraSlot() {
     }
 
     SendUseEvent("ExtraSlot");
-    AudioManager::PlayFXIfPresent(7);
+    AudioManager::PlayFXIfPresent(SoundEffect::ExtraSlot);
     extraSloted = true;
 
     slotList.push_back(slot);

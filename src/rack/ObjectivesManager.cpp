@@ -173,7 +173,7 @@ void ObjectivesManager::StartPressed() {
     SetTrigger(topAnimator, "Start");
     SetTrigger(botAnimator, "Start");
     if (hapticsSettings) hapticsSettings->PlayHaptic();
-    AudioManager::PlayFXIfPresent(1);
+    AudioManager::PlayFXIfPresent(SoundEffect::Click);
     if (engine::Button* button = startButton.Get()) button->gameObject().SetActive(false);
     if (CameraManager* camera = CameraManager::Instance.Get()) StartCoroutine(camera->ZoomFOV());
     if (RackOnboarding* onboarding = RackOnboarding::Current()) onboarding->SpawnOnboarding();
@@ -200,7 +200,7 @@ void ObjectivesManager::WinGame() {
     }
     if (frogModel)
         engine::Tweens::LocalRotate(frogModel->transform(), engine::Vector3{0, -90, 0}, winRotationTime).SetEase(winRotationEase);
-    AudioManager::PlayFXIfPresent(14);
+    AudioManager::PlayFXIfPresent(SoundEffect::LevelWon);
     if (frogModel) frogModel->SetTrigger("Win");
     using Brio::GameModes::GameModeProvider;
     if (GameModeProvider* provider = GameModeProvider::Instance.Get(); provider && provider->CurrentLevelsSystem)

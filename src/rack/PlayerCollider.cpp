@@ -37,7 +37,7 @@ engine::GameObject* PlayerCollider::ShadowObject(const CollectibleObj& item) {
     return fallback ? &fallback->gameObject() : nullptr;
 }
 
-void PlayerCollider::PlayPickUp(int fx) const {
+void PlayerCollider::PlayPickUp(SoundEffect fx) const {
     if (hapticsSettings) hapticsSettings->PlayHaptic();
     AudioManager::PlayFXIfPresent(fx);
 }
@@ -58,7 +58,7 @@ void PlayerCollider::OnTriggerEnter(engine::Collider& other) {
 
     if (layer == PhysicsLayers::MatchItemLayer) {
         FreeTile(item);
-        PlayPickUp(2);
+        PlayPickUp(SoundEffect::PickUpItem);
         if (Match3Manager* rack = Match3Manager::Instance.Get())
             StartCoroutine(rack->AddObj(engine::Ref<CollectibleObj>(item), false));
         if (engine::GameObject* shadow = ShadowObject(*item))
@@ -72,12 +72,12 @@ void PlayerCollider::OnTriggerEnter(engine::Collider& other) {
     const engine::Vector3 where = object.transform().position();
     if (layer == PhysicsLayers::HeartLayer) {
         if (RackHearts* hearts = RackHearts::Current()) hearts->HeartParticle(where);
-        PlayPickUp(0);
+        PlayPickUp(SoundEffect::PickUpCoin);
     } else if (layer == PhysicsLayers::CoinLayer) {
         if (RackCoins* coins = RackCoins::Current()) coins->CoinParticle(where);
-        PlayPickUp(0);
+        PlayPickUp(SoundEffect::PickUpCoin);
     } else {
-        PlayPickUp(12);
+        PlayPickUp(SoundEffect::PickUpStar);
         if (LivesManager* lives = LivesManager::Instance.Get()) lives->CollectStar();
     }
     other.SetEnabled(false);

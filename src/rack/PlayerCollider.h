@@ -1,5 +1,6 @@
 #pragma once
 #include "src/foundation/SceneSingleton.h"
+#include "src/foundation/SoundEffects.h"
 
 namespace Brio::Haptics {
 struct HapticsSettings;
@@ -20,5 +21,5 @@ public:
     static engine::GameObject* ShadowObject(const CollectibleObj& item);
 
 private:
-    void PlayPickUp(int fx) const;
+    void PlayPickUp(SoundEffect fx) const;
 };

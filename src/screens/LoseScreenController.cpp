@@ -47,7 +47,7 @@ void LoseScreenController::Start() {
 }
 
 void LoseScreenController::Feedback() {
-    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(SoundEffect::Click);
     ScreenActions::PlayHaptic(hapticsSettings);
 }
 
@@ -94,7 +94,7 @@ void LoseScreenController::ShowLevelFailed() {
     failureShown = true;
     SetShown(reviveScreen, false);
     SetShown(loseScreen, true);
-    AudioManager::PlayFXIfPresent(ScreenActions::LoseScreenFx);
+    AudioManager::PlayFXIfPresent(SoundEffect::LoseScreen);
     if (auto* levels = ScreenActions::Levels()) levels->FailEvent();
     Trigger(eolFrogAnimator, "Die");
 }
@@ -121,6 +121,6 @@ void LoseScreenController::BackHome() {
 
 void LoseScreenController::Continue() {
     ScreenActions::PlayHaptic(hapticsSettings);
-    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(SoundEffect::Click);
     SetShown(confirmationScreen, false);
 }

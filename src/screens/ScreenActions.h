@@ -14,8 +14,6 @@ struct SceneData;
 // What the level screens share: the click feedback, the level sequence and the scene loads.
 namespace ScreenActions {
 
-inline constexpr int UiClickFx = 1;
-inline constexpr int LoseScreenFx = 5;
 inline constexpr const char* LossesInLevelKey = "LossesInLevel";
 
 void PlayHaptic(const Brio::Haptics::HapticsSettings* settings);

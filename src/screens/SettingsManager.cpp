@@ -56,13 +56,13 @@ void SettingsManager::Start() {
 }
 
 void SettingsManager::Feedback() {
-    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(SoundEffect::Click);
     ScreenActions::PlayHaptic(hapticsSettings);
 }
 
 void SettingsManager::OnSettingsButtonClick() {
     ScreenActions::PlayHaptic(hapticsSettings);
-    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(SoundEffect::Click);
     if (!isMenu) {
         if (engine::Animator* a = eolFrogAnimator.Get()) a->SetTrigger("Sad");
         engine::Time::SetTimeScale(0);
@@ -72,7 +72,7 @@ void SettingsManager::OnSettingsButtonClick() {
 }
 
 engine::Routine SettingsManager::SetButtons() {
-    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(SoundEffect::Click);
     // Real time: the panel stops game time while it is open.
     co_await engine::RealSeconds(0.1);
     engine::Log::Info("HAPTICS IS " + ScreenActions::BoolText(HapticsProvider::haptic));
@@ -98,7 +98,7 @@ void SettingsManager::OnFxToggle() {
 }
 
 void SettingsManager::OnHapticToggle() {
-    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(SoundEffect::Click);
     ScreenActions::PlayHaptic(hapticsSettings);
     engine::Log::Info("HAPTIC " + ScreenActions::BoolText(HapticsProvider::haptic));
     HapticsProvider::SwapHaptic();

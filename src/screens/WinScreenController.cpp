@@ -22,7 +22,7 @@ void WinScreenController::Reload() {
     if (leaving) return;
     leaving = true;
     ScreenActions::PlayHaptic(hapticsSettings);
-    AudioManager::PlayFXIfPresent(ScreenActions::UiClickFx);
+    AudioManager::PlayFXIfPresent(SoundEffect::Click);
     engine::StoredSettings::SetFloat(ScreenActions::LossesInLevelKey, 0);
     if (auto* currencies = Brio::Economy::CurrencyManager::Instance.Get())
         currencies->AddCurrency(Brio::Economy::Currency::Coins, winAmount);

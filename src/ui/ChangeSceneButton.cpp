@@ -21,7 +21,7 @@ void ChangeSceneButton::Start() {
 
 void ChangeSceneButton::TryLoadScene() {
     if (haptic) haptic->PlayHaptic();
-    AudioManager::PlayFXIfPresent(1);
+    AudioManager::PlayFXIfPresent(SoundEffect::Click);
     SceneAppManager* scenes = SceneAppManager::Instance.Get();
     if (!scenes) {
         engine::Log::Error("ChangeSceneButton on '" + gameObject().name() + "' found no SceneAppManager");
