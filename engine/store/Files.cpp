@@ -82,6 +82,26 @@ bool WriterMayBeAlive(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// Whether the file already holds exactly `text`: then a save has nothing to write, and the
+// flushes a rewrite costs (most records are unchanged at a quit) are spared. Any doubt: false.
+bool HoldsExactly(const fs::path& path, std::string_view text) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == text.size();
+    std::string held(text.size() + 1, '\0');
+    std::size_t got = 0;
+    while (same && got < held.size()) {
+        ssize_t n = ::read(fd, held.data() + got, held.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) same = false;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return same && got == text.size() && std::string_view(held.data(), got) == text;
+}
+
 // Paths whose last read failed for another reason than absence: left alone, never written over.
 struct Unreadable {
     std::mutex lock;
@@ -160,6 +180,10 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
         // Replacing it could lose what a passing read error hid; it stays as it is.
         SaveFailureNotice::Report("Not writing over " + path.string() + ": it could not be read, so it is left alone");
         return false;
+    }
+    if (HoldsExactly(path, text)) {
+        PendingSaves::Written(path.string());
+        return true;
     }
     const fs::path folder = path.parent_path();
     if (!folder.empty() && !CreateDirectory(folder)) return SaveFailed(path, text, "its folder cannot be created");

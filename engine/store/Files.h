@@ -28,6 +28,7 @@ public:
     // either the old file or the new one. Missing parent folders are created.
     // A failure leaves the old file untouched; it is reported with the path (SaveFailureNotice)
     // and kept to be tried again (PendingSaves). A success drops a pending retry of the file.
+    // A file that already holds exactly `text` is left as it is (a success, nothing flushed).
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
 
     // True for a path that WriteAllText leaves alone (see ReadAllText).
