@@ -9,10 +9,8 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,6 +100,15 @@ bool HoldsExactly(const fs::path& path, std::string_view text) {
     return same && got == text.size() && std::string_view(held.data(), got) == text;
 }
 
+long SystemRead(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+
+Files::ReadCall& ReadCallSlot() {
+    static Files::ReadCall call = nullptr;
+    return call;
+}
+
+Files::ReadCall CurrentReadCall() { return ReadCallSlot() ? ReadCallSlot() : &SystemRead; }
+
 // Paths whose last read failed for another reason than absence: left alone, never written over.
 struct Unreadable {
     std::mutex lock;
@@ -165,15 +172,29 @@ std::optional<std::string> Files::ReadAllText(const fs::path& path, std::string*
     }
     if (fs::is_directory(status)) return fail("is a folder, not a file");
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("cannot open: " + SystemError(errno));
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return fail("read failed");
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail("cannot open: " + SystemError(errno));
+    // A stream would end quietly at a failed read, handing back the part before it as the whole.
+    std::string text;
+    char chunk[64 * 1024];
+    for (;;) {
+        long n = CurrentReadCall()(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return fail("read failed after " + std::to_string(text.size()) + " bytes: " + SystemError(err));
+        }
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
     MarkUnreadable(path, false);
     if (error) error->clear();
-    return std::move(buffer).str();
+    return text;
 }
+
+void Files::SetReadCall(ReadCall call) { ReadCallSlot() = call; }
 
 bool Files::WriteAllText(const fs::path& path, std::string_view text) {
     if (IsMarkedUnreadable(path)) {

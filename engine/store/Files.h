@@ -18,10 +18,15 @@ public:
 
     // The whole file as text; nothing when it is missing or cannot be read.
     // `error`, when given, receives the reason (NotFound, or the system's).
-    // A path that exists but cannot be read (a folder, no permission, an I/O error) is left
-    // alone: WriteAllText refuses to replace it until a later read of it succeeds.
+    // A path that exists but cannot be read (a folder, no permission, an I/O error, also one
+    // that stops the read midway) is left alone: WriteAllText refuses to replace it until a
+    // later read of it succeeds. A read cut short is never taken for the whole file.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path,
                                                   std::string* error = nullptr);
+
+    // The system call ReadAllText reads with; tests put one in that fails midway. Null: the system's.
+    using ReadCall = long (*)(int fd, void* buffer, std::size_t size);
+    static void SetReadCall(ReadCall call);
 
     // Replaces the file atomically: the text goes to a temporary file in the same
     // folder, is flushed to disk, then renamed over the target, so a crash leaves

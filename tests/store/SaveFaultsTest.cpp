@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,7 +48,85 @@ int ErrorsContaining(const LogCapture& log, const std::string& text) {
     return n;
 }
 
+// A disk that answers the first reads of a file and then fails with an I/O error, or that
+// interrupts a read once: put in for one test.
+struct FailingDisk {
+    static inline int readsBeforeFailure = 0;
+    static inline int failure = EIO;
+    static inline std::size_t bytesPerRead = 8;
+
+    FailingDisk(int reads, int error) {
+        readsBeforeFailure = reads;
+        failure = error;
+        Files::SetReadCall(&Read);
+    }
+    ~FailingDisk() { Files::SetReadCall(nullptr); }
+    static long Read(int fd, void* buffer, std::size_t size) {
+        if (readsBeforeFailure-- == 0) {
+            errno = failure;
+            return -1;
+        }
+        return ::read(fd, buffer, std::min(size, bytesPerRead));
+    }
+};
+
 }  // namespace
+
+// A read that fails midway hands back nothing, not the part before the failure: the file is left
+// alone as an unreadable one is, never taken for damaged and moved aside or written over.
+TEST(SaveFaults, AReadThatFailsMidwayIsUnreadableNotDamaged) {
+    engine::testing::World world;
+    const fs::path settings = StoredSettings::FilePath();
+    const std::string held = "{\"PLAYER_ID\": \"abcdefgh_1\", \"MusicVol\": -50.0}";
+    Plant(settings, held);
+    struct Case {
+        const char* name;
+        int readsBeforeFailure;
+        int error;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"fails at once", 0, EIO, false},
+        {"fails after two reads", 2, EIO, false},
+        {"fails after three reads", 3, ENXIO, false},
+        {"interrupted once", 2, EINTR, true},  // tried again, not a failure
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<std::string> text;
+        std::string why;
+        JsonFile::Status status;
+        {
+            FailingDisk disk(c.readsBeforeFailure, c.error);
+            text = Files::ReadAllText(settings, &why);
+            FailingDisk again(c.readsBeforeFailure, c.error);
+            status = JsonFile::Load(settings).status;
+        }
+        if (c.whole) {
+            EXPECT_EQ(text.value_or(""), held);
+            EXPECT_EQ(status, JsonFile::Status::Loaded);
+            EXPECT_FALSE(Files::IsLeftAlone(settings));
+            continue;
+        }
+        EXPECT_FALSE(text.has_value()) << "cut short to: " << text.value_or("");
+        EXPECT_NE(why.find("read failed"), std::string::npos) << why;
+        EXPECT_EQ(status, JsonFile::Status::Unreadable);
+        EXPECT_TRUE(Files::IsLeftAlone(settings));
+    }
+
+    // The settings store meets the failing read: it keeps the file as it is and writes nothing over it.
+    LogCapture log;
+    {
+        FailingDisk disk(1, EIO);
+        StoredSettings::Reload();
+    }
+    EXPECT_EQ(ErrorsContaining(log, settings.string() + " cannot be read"), 1);
+    EXPECT_FALSE(fs::exists(settings.string() + ".corrupt"));
+    EXPECT_EQ(Contents(settings), held);
+    StoredSettings::Reload();  // the disk reads again
+    EXPECT_EQ(StoredSettings::GetString("PLAYER_ID"), "abcdefgh_1");
+    EXPECT_EQ(StoredSettings::GetFloat("MusicVol"), -50.0f);
+}
 
 TEST(SaveFaults, OpeningTheDataFolderRemovesOnlyStaleTemporariesOfOurOwnPattern) {
     engine::testing::World world;
