@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace engine {
 namespace {
@@ -20,6 +21,11 @@ struct SettingsState {
     bool loaded = false;
     // The file was there but could not be read: it is not written over until it reads again.
     bool unreadable = false;
+    // While it could not be read: the keys whose values only stand in for the file's, the keys
+    // deleted on purpose, and whether everything was deleted.
+    std::set<std::string> fallbacks;
+    std::set<std::string> deleted;
+    bool deletedAll = false;
     unsigned generation = 0;
 };
 
@@ -52,21 +58,32 @@ void Load(SettingsState& s) {
     JsonFile::Result result = ReadFile(path);
     s.values = std::move(result.document);
     s.unreadable = result.status == JsonFile::Status::Unreadable;
+    s.fallbacks.clear();
+    s.deleted.clear();
+    s.deletedAll = false;
     if (s.unreadable)
         Log::Error("Stored settings file " + path.string() + " cannot be read (" + result.error +
                    "); it is left alone and the settings start empty until it can be read");
 }
 
 // After a read that failed, the file is read again before it is written, and the changes made
-// meanwhile go over what it holds, so a passing read error loses nothing.
+// meanwhile on purpose go over what it holds, so a passing read error loses nothing: what was
+// only written in place of the file's values (a new id, default volumes) gives way to them.
 bool ReadAgainBeforeWriting(SettingsState& s, const std::filesystem::path& path) {
     if (!s.unreadable) return true;
     JsonFile::Result result = ReadFile(path);
     if (result.status == JsonFile::Status::Unreadable) return false;
+    Json merged = s.deletedAll ? Json::object() : std::move(result.document);
+    for (const std::string& key : s.deleted) merged.erase(key);
+    for (auto& [key, value] : s.values.items())
+        if (!s.fallbacks.count(key) || !merged.contains(key)) merged[key] = value;
+    s.values = std::move(merged);
     s.unreadable = false;
-    for (auto& [key, value] : s.values.items()) result.document[key] = value;
-    s.values = std::move(result.document);
-    Log::Info("Stored settings file " + path.string() + " can be read again; the changes made meanwhile were kept");
+    s.fallbacks.clear();
+    s.deleted.clear();
+    s.deletedAll = false;
+    Log::Info("Stored settings file " + path.string() +
+              " can be read again; the changes made meanwhile were put over what it holds");
     return true;
 }
 
@@ -83,8 +100,17 @@ const Json* Find(const std::string& key) {
     return it == values.end() ? nullptr : &*it;
 }
 
-void Put(const std::string& key, Json value) {
+void Put(const std::string& key, Json value, StoredSettings::Write why) {
     Json& values = Values();
+    SettingsState& s = State();
+    if (s.unreadable) {
+        // A stand-in never demotes a value chosen on purpose.
+        if (why == StoredSettings::Write::OnPurpose)
+            s.fallbacks.erase(key);
+        else if (!values.contains(key))
+            s.fallbacks.insert(key);
+        s.deleted.erase(key);
+    }
     auto it = values.find(key);
     if (it != values.end() && *it == value && it->is_number_float() == value.is_number_float()) return;
     values[key] = std::move(value);
@@ -111,7 +137,7 @@ int StoredSettings::GetInt(const std::string& key, int defaultValue) {
     return static_cast<int>(i);
 }
 
-void StoredSettings::SetInt(const std::string& key, int value) { Put(key, Json(value)); }
+void StoredSettings::SetInt(const std::string& key, int value, Write why) { Put(key, Json(value), why); }
 
 float StoredSettings::GetFloat(const std::string& key, float defaultValue) {
     const Json* v = Find(key);
@@ -122,13 +148,13 @@ float StoredSettings::GetFloat(const std::string& key, float defaultValue) {
     return static_cast<float>(d);
 }
 
-void StoredSettings::SetFloat(const std::string& key, float value) {
+void StoredSettings::SetFloat(const std::string& key, float value, Write why) {
     if (!std::isfinite(value)) {
         Log::Error("Stored setting \"" + key + "\" not changed: " + std::to_string(value) +
                    " is not a finite number");
         return;
     }
-    Put(key, Json(static_cast<double>(value)));
+    Put(key, Json(static_cast<double>(value)), why);
 }
 
 std::string StoredSettings::GetString(const std::string& key, const std::string& defaultValue) {
@@ -136,16 +162,34 @@ std::string StoredSettings::GetString(const std::string& key, const std::string&
     return v && v->is_string() ? v->get<std::string>() : defaultValue;
 }
 
-void StoredSettings::SetString(const std::string& key, const std::string& value) { Put(key, Json(value)); }
+void StoredSettings::SetString(const std::string& key, const std::string& value, Write why) {
+    Put(key, Json(value), why);
+}
 
 bool StoredSettings::HasKey(const std::string& key) { return Find(key) != nullptr; }
 
 void StoredSettings::DeleteKey(const std::string& key) {
-    if (Values().erase(key) > 0) Save();
+    Json& values = Values();
+    SettingsState& s = State();
+    if (s.unreadable) {
+        // The file may hold the key: the deletion is kept for when it reads again.
+        s.fallbacks.erase(key);
+        s.deleted.insert(key);
+        values.erase(key);
+        Save();
+        return;
+    }
+    if (values.erase(key) > 0) Save();
 }
 
 void StoredSettings::DeleteAll() {
     Values() = Json::object();
+    SettingsState& s = State();
+    if (s.unreadable) {
+        s.fallbacks.clear();
+        s.deleted.clear();
+        s.deletedAll = true;
+    }
     Save();
 }
 

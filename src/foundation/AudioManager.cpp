@@ -20,8 +20,8 @@ void AudioManager::Start() {
     musicSource = music;
     fxSource = fx;
     if (engine::SceneManager::GetActiveScene().buildIndex() == 2) PlayMusic(4);
-    SetFXVolume(engine::StoredSettings::GetFloat("FXVol", 0));
-    SetMusicVolume(engine::StoredSettings::GetFloat("MusicVol", 0));
+    ApplyStoredVolume(fxMixerGroup, "FXVol");
+    ApplyStoredVolume(musicMixerGroup, "MusicVol");
 }
 
 void AudioManager::PlayMusic(int index) {
@@ -60,12 +60,18 @@ void AudioManager::StopMusic() {
     if (engine::AudioSource* source = musicSource.Get()) source->Stop();
 }
 
-void AudioManager::SetVolume(engine::AudioMixerGroup* group, const char* parameter, float volume) {
+void AudioManager::SetVolume(engine::AudioMixerGroup* group, const char* parameter, float volume, bool stored) {
     if (group && group->audioMixer())
         group->audioMixer()->SetFloat(parameter, volume);
     else
         engine::Log::Error(std::string("AudioManager has no mixer group for \"") + parameter + "\"");
-    engine::StoredSettings::SetFloat(parameter, volume);
+    using Write = engine::StoredSettings::Write;
+    engine::StoredSettings::SetFloat(parameter, volume, stored ? Write::OnPurpose : Write::Fallback);
+}
+
+// The start step's volume: the stored one, else 0 dB, applied and stored.
+void AudioManager::ApplyStoredVolume(engine::AudioMixerGroup* group, const char* parameter) {
+    SetVolume(group, parameter, engine::StoredSettings::GetFloat(parameter, 0), engine::StoredSettings::HasKey(parameter));
 }
 
 void AudioManager::SetMusicVolume(float volume) { SetVolume(musicMixerGroup, "MusicVol", volume); }

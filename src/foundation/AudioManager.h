@@ -35,7 +35,10 @@ public:
     void Start() override;
 
 private:
-    static void SetVolume(engine::AudioMixerGroup* group, const char* parameter, float volume);
+    // `stored` false: the volume stands in for one that was not read (a default), and gives way to
+    // a stored one that reads later.
+    static void SetVolume(engine::AudioMixerGroup* group, const char* parameter, float volume, bool stored = true);
+    static void ApplyStoredVolume(engine::AudioMixerGroup* group, const char* parameter);
 
     engine::Ref<engine::AudioSource> musicSource;
     engine::Ref<engine::AudioSource> fxSource;

@@ -28,7 +28,8 @@ void GameManager::Start() {
         const auto now = engine::Clock::UtcNow();
         playerId = RandomIdentifier(8) + "_" + engine::Culture::FullDateShortTime(now);
         installDate = engine::Culture::FullDateLongTime(now);
-        SaveState();
+        // Made because none was read: a stored identity that reads again later wins over it.
+        Store(false);
     }
     try {
         daysFromInstall = DaysAfterInstall();
@@ -59,9 +60,13 @@ int GameManager::DaysAfterInstall() const {
     return static_cast<int>(diff / 86400);
 }
 
-void GameManager::SaveState() {
-    engine::StoredSettings::SetString(PlayerIdKey, playerId);
-    engine::StoredSettings::SetString(InstallDateKey, installDate);
+void GameManager::SaveState() { Store(true); }
+
+void GameManager::Store(bool onPurpose) {
+    using Write = engine::StoredSettings::Write;
+    const Write why = onPurpose ? Write::OnPurpose : Write::Fallback;
+    engine::StoredSettings::SetString(PlayerIdKey, playerId, why);
+    engine::StoredSettings::SetString(InstallDateKey, installDate, why);
 }
 
 void GameManager::LoadState() {

@@ -25,4 +25,7 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void Store(bool onPurpose);
 };

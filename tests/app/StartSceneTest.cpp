@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/scenes/Scenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/device/RecordingNotifications.h"
+#include "engine/store/JsonFile.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/testing/World.h"
+#include "src/foundation/AudioManager.h"
 
 namespace {
 
@@ -35,6 +40,35 @@ TEST_F(StartSceneTest, AFirstRunStoresThePlayerIdAndInstallDateAndALaterRunKeeps
     world.Frames(3);
     EXPECT_EQ(engine::StoredSettings::GetString("PLAYER_ID"), id);
     EXPECT_EQ(engine::StoredSettings::GetString("INSTALL_DATE"), date);
+}
+
+// The settings file cannot be read at start (a folder stands in its place for a while): the game
+// runs on a new id and default volumes in memory, and once the file reads again it keeps the
+// player's id, install date and volumes; only what was changed on purpose meanwhile goes on top.
+TEST_F(StartSceneTest, ASettingsFileUnreadableAtStartKeepsItsIdDateAndVolumesOnceItReadsAgain) {
+    namespace fs = std::filesystem;
+    const fs::path settings = engine::StoredSettings::FilePath();
+    fs::create_directories(settings / "in-the-way");
+    engine::StoredSettings::Reload();
+    Boot();
+    ASSERT_NE(engine::StoredSettings::GetString("PLAYER_ID", "NONE"), "NONE");  // a stand-in identity
+    AudioManager::Instance->SetMusicVolume(-50);  // the player switches the music off meanwhile
+
+    fs::remove_all(settings);
+    std::ofstream(settings) << R"({"PLAYER_ID": "abcdEFGH_Monday, 04 January 2027 21:00", )"
+                               R"("INSTALL_DATE": "Monday, 04 January 2027 21:00:05", )"
+                               R"("MusicVol": 0.0, "FXVol": -50.0, "Haptics": 0})";
+    engine::Runtime::Current().RaiseApplicationPause(true);  // the next opportunity to write
+
+    const auto file = engine::JsonFile::Load(settings);
+    ASSERT_EQ(file.status, engine::JsonFile::Status::Loaded);
+    const engine::Json& held = file.document;
+    EXPECT_EQ(held.value("PLAYER_ID", ""), "abcdEFGH_Monday, 04 January 2027 21:00");
+    EXPECT_EQ(held.value("INSTALL_DATE", ""), "Monday, 04 January 2027 21:00:05");
+    EXPECT_EQ(held.value("FXVol", 1.0), -50.0);     // the stored volume, not the default 0
+    EXPECT_EQ(held.value("MusicVol", 1.0), -50.0);  // the player's change
+    EXPECT_EQ(held.value("Haptics", -1), 0);
+    EXPECT_EQ(engine::StoredSettings::GetString("PLAYER_ID"), "abcdEFGH_Monday, 04 January 2027 21:00");
 }
 
 TEST_F(StartSceneTest, LosingFocusSchedulesOneDailyReminderAndRegainingItCancelsIt) {

@@ -199,6 +199,47 @@ TEST(SaveFaults, OnlyAFileThatFailsToParseIsDamagedAPathThatCannotBeReadIsLeftAl
     EXPECT_EQ(PendingSaves::Count(), 0u);
 }
 
+// What happens to the settings while their file cannot be read, once it reads again: a change on
+// purpose and a deletion go over the file, a stand-in for an unread value gives way to the file's.
+TEST(SaveFaults, OnlyChangesOnPurposeGoOverASettingsFileThatReadsAgain) {
+    engine::testing::World world;
+    using Write = StoredSettings::Write;
+    const fs::path settings = StoredSettings::FilePath();
+    Plant(settings / "inside.txt", "in the way");
+    StoredSettings::Reload();
+    StoredSettings::SetString("PLAYER_ID", "new", Write::Fallback);        // the file's wins
+    StoredSettings::SetFloat("FXVol", 0.0f, Write::Fallback);              // absent there: kept
+    StoredSettings::SetFloat("MusicVol", 0.0f, Write::Fallback);
+    StoredSettings::SetFloat("MusicVol", -50.0f);                          // then chosen: goes on top
+    StoredSettings::SetInt("Haptics", 1);
+    StoredSettings::SetInt("Haptics", 0, Write::Fallback);                 // never demotes a choice
+    StoredSettings::DeleteKey("Terrain");                                  // deleted from the file too
+
+    fs::remove_all(settings);
+    Plant(settings, R"({"PLAYER_ID": "old", "MusicVol": 0.0, "Haptics": 5, "Terrain": 2, "Coins": 7})");
+    ASSERT_TRUE(StoredSettings::Save());
+    StoredSettings::Reload();
+    EXPECT_EQ(StoredSettings::GetString("PLAYER_ID"), "old");
+    EXPECT_EQ(StoredSettings::GetFloat("FXVol", 1), 0.0f);
+    EXPECT_EQ(StoredSettings::GetFloat("MusicVol"), -50.0f);
+    EXPECT_EQ(StoredSettings::GetInt("Haptics"), 0);
+    EXPECT_FALSE(StoredSettings::HasKey("Terrain"));
+    EXPECT_EQ(StoredSettings::GetInt("Coins"), 7);
+
+    // Deleting everything meanwhile deletes what the file held, and keeps what came after.
+    fs::rename(settings, settings.parent_path() / "held.json");
+    Plant(settings / "inside.txt", "in the way");
+    StoredSettings::Reload();
+    StoredSettings::DeleteAll();
+    StoredSettings::SetInt("Haptics", 1);
+    fs::remove_all(settings);
+    fs::rename(settings.parent_path() / "held.json", settings);
+    ASSERT_TRUE(StoredSettings::Save());
+    StoredSettings::Reload();
+    EXPECT_FALSE(StoredSettings::HasKey("Coins"));
+    EXPECT_EQ(StoredSettings::GetInt("Haptics"), 1);
+}
+
 TEST(SaveFaults, AFailedSaveIsTriedAgainAtTheNextChangePauseOrQuitAndThePlayerIsToldOnce) {
     engine::testing::World world;
     const fs::path root = world.DataPath();
