@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
                                                           frontend::LogSetup::ColourTerminal(stderr, env)));
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     std::string logError;
-    if (!frontend::LogSetup::OpenFile(engine::DataFolder::Path(), logError))
+    if (!frontend::LogSetup::OpenFileThenDataFolder(logError))
         engine::Log::Warning("No log file: " + logError);
 
     using Mode = frontend::DisplayChoice::Mode;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/core/LogFile.h"
+#include "engine/store/DataFolder.h"
 
 namespace frontend {
 
@@ -26,6 +27,12 @@ bool LogSetup::ColourTerminal(std::FILE* stream, const Environment& getenv) {
 
 bool LogSetup::OpenFile(const std::string& dataFolder, std::string& error) {
     return engine::LogFile::Open(dataFolder + "/" + Folder, FileName, KeptRuns, error);
+}
+
+bool LogSetup::OpenFileThenDataFolder(std::string& error) {
+    const bool opened = OpenFile(engine::DataFolder::Locate(), error);
+    engine::DataFolder::Path();
+    return opened;
 }
 
 std::string LogSetup::FilePath(const std::string& dataFolder) {

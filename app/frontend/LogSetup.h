@@ -24,6 +24,10 @@ public:
     static bool ColourTerminal(std::FILE* stream, const Environment& getenv);
     // Starts the log file under the data folder; false (with the reason) when it cannot be written.
     static bool OpenFile(const std::string& dataFolder, std::string& error);
+    // The program's start: the log file under the data folder first, then the folder is opened,
+    // so its notices (temporary files of interrupted saves removed, a folder that cannot be
+    // written) are in the file too. False (with the reason) when the file cannot be written.
+    static bool OpenFileThenDataFolder(std::string& error);
     static std::string FilePath(const std::string& dataFolder);
 };
 

@@ -23,6 +23,9 @@ constexpr const char* AppFolderName = "frog-hop";
 struct DataFolderState {
     std::optional<std::string> overridePath;
     std::string resolved;
+    bool opened = false;
+    // Said when the folder is opened rather than when it is found, so the log file has it.
+    std::string note;
     unsigned generation = 0;
 };
 
@@ -54,7 +57,7 @@ std::string Normalise(const std::string& path) {
     return text;
 }
 
-std::string Resolve(const DataFolderState& s) {
+std::string Resolve(DataFolderState& s) {
     if (s.overridePath && !s.overridePath->empty()) return *s.overridePath;
     if (auto dir = Env("FROG_DATA_DIR")) return *dir;
     // The convention ignores a relative XDG_DATA_HOME.
@@ -63,7 +66,7 @@ std::string Resolve(const DataFolderState& s) {
     if (auto home = HomeFolder()) return (fs::path(*home) / ".local/share" / AppFolderName).string();
     std::error_code ec;
     fs::path fallback = fs::temp_directory_path(ec) / AppFolderName;
-    Log::Warning("No home folder found; the data folder is " + fallback.string());
+    s.note = "No home folder found; the data folder is " + fallback.string();
     return fallback.string();
 }
 
@@ -85,11 +88,23 @@ void Open(const std::string& folder) {
 
 }  // namespace
 
-const std::string& DataFolder::Path() {
+const std::string& DataFolder::Locate() {
     DataFolderState& s = State();
     if (s.resolved.empty()) {
+        s.note.clear();
         s.resolved = Normalise(Resolve(s));
+        s.opened = false;
         ++s.generation;
+    }
+    return s.resolved;
+}
+
+const std::string& DataFolder::Path() {
+    Locate();
+    DataFolderState& s = State();
+    if (!s.opened) {
+        s.opened = true;
+        if (!s.note.empty()) Log::Warning(s.note);
         Open(s.resolved);
     }
     return s.resolved;

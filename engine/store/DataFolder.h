@@ -13,8 +13,11 @@ namespace engine {
 class DataFolder {
 public:
     // Absolute path without a trailing separator, like the platform's persistent
-    // data path, so callers append "/Levels/" and the like.
+    // data path, so callers append "/Levels/" and the like. Opens the folder.
     static const std::string& Path();
+    // The same path, resolved but not opened yet: the program starts its log file there first,
+    // so what opening the folder has to say reaches the file.
+    static const std::string& Locate();
     static void SetOverride(const std::string& path);
     // Drops the override and the resolved path; the next Path() resolves again
     // (and so sees a changed environment).

@@ -2,11 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "app/frontend/LogSetup.h"
 #include "app/scenes/Scenes.h"
+#include "engine/core/LogFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/device/RecordingNotifications.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/JsonFile.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/testing/World.h"
@@ -69,6 +75,27 @@ TEST_F(StartSceneTest, ASettingsFileUnreadableAtStartKeepsItsIdDateAndVolumesOnc
     EXPECT_EQ(held.value("MusicVol", 1.0), -50.0);  // the player's change
     EXPECT_EQ(held.value("Haptics", -1), 0);
     EXPECT_EQ(engine::StoredSettings::GetString("PLAYER_ID"), "abcdEFGH_Monday, 04 January 2027 21:00");
+}
+
+// What the data folder has to say as it opens at start (here: the temporary file an interrupted
+// save left) is in the run's log file, not only on the terminal.
+TEST_F(StartSceneTest, TheDataFolderNoticesAtStartReachTheLogFile) {
+    namespace fs = std::filesystem;
+    const fs::path data = world.DataPath() / "fresh";
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    fs::create_directories(data);
+    std::ofstream(data / ("settings.json.tmp-" + std::to_string(ended) + "-0")) << "{\"half";
+
+    engine::DataFolder::SetOverride(data.string());
+    std::string error;
+    ASSERT_TRUE(frontend::LogSetup::OpenFileThenDataFolder(error)) << error;
+    engine::LogFile::Close();
+    std::stringstream log;
+    log << std::ifstream(frontend::LogSetup::FilePath(data.string())).rdbuf();
+    EXPECT_NE(log.str().find("Removed 1 temporary file(s) left in " + data.string()), std::string::npos) << log.str();
+    EXPECT_FALSE(fs::exists(data / ("settings.json.tmp-" + std::to_string(ended) + "-0")));
 }
 
 TEST_F(StartSceneTest, LosingFocusSchedulesOneDailyReminderAndRegainingItCancelsIt) {
