@@ -43,12 +43,12 @@ using TemplateParts::Child;
 using TemplateParts::Preset;
 
 // A landing tile: a trigger on PlatformTileLayer that hop rays find at the frog's resting height
-// and that meets the despawn volumes.
-PlatformTile* MakeTile(GameObject* platform, float z) {
+// and that meets the despawn volumes; `length` along the lane.
+PlatformTile* MakeTile(GameObject* platform, float z, float length = PlayfieldGeometry::TileBoxWidth) {
     GameObject* go = Child(platform, "Tile", {0, 0, z});
     go->SetLayer(PhysicsLayers::PlatformTileLayer);
     using namespace PlayfieldGeometry;
-    Box(go, {TileBoxWidth, TileBoxHeight, TileBoxWidth}, {0, TileBoxCentreY, 0}, true);
+    Box(go, {TileBoxWidth, TileBoxHeight, length}, {0, TileBoxCentreY, 0}, true);
     auto* tile = go->AddComponent<PlatformTile>();
     if (platform) tile->riverPlatform = platform->GetComponent<RiverPlatform>();
     return tile;
@@ -68,13 +68,18 @@ GameObject* MakeLog(const char* name, int cells) {
     auto* log = root->AddComponent<RiverPlatform>();
     log->platformTypeOption = RiverPlatform::PlatformType::Moving;
     log->animator = root->AddComponent<engine::Animator>();
-    for (int i = 0; i < cells; ++i) MakeTile(root, static_cast<float>(-i));
-    // A trunk lying along the lane over its tiles, floating with its top at the frog's feet.
-    const float length = static_cast<float>(cells) - 0.1f, middle = -0.5f * static_cast<float>(cells - 1);
+    using PlayfieldGeometry::LogTileLength;
+    for (int i = 0; i < cells; ++i) MakeTile(root, -LogTileLength * static_cast<float>(i), LogTileLength);
+    // A trunk lying along the lane, floating with its top at the frog's feet, and its two cut ends:
+    // together exactly as long as its tiles, so the log is drawn wherever a tile is and nowhere else.
+    const float length = LogTileLength * static_cast<float>(cells);
+    const float middle = -0.5f * LogTileLength * static_cast<float>(cells - 1);
+    constexpr float EndThickness = 0.04f;
+    const float endOffset = 0.5f * (length - EndThickness);
     Looks::Add(Child(root, "Look"),
-               {Shape::Cylinder({0, -0.2f, middle}, {0.55f, 0.45f, length}, Shape::Axis::Z),
-                Shape::Cylinder({0, -0.2f, middle + 0.5f * length}, {0.4f, 0.32f, 0.04f}, Shape::Axis::Z, 1),
-                Shape::Cylinder({0, -0.2f, middle - 0.5f * length}, {0.4f, 0.32f, 0.04f}, Shape::Axis::Z, 1)},
+               {Shape::Cylinder({0, -0.2f, middle}, {0.55f, 0.45f, length - 2 * EndThickness}, Shape::Axis::Z),
+                Shape::Cylinder({0, -0.2f, middle + endOffset}, {0.4f, 0.32f, EndThickness}, Shape::Axis::Z, 1),
+                Shape::Cylinder({0, -0.2f, middle - endOffset}, {0.4f, 0.32f, EndThickness}, Shape::Axis::Z, 1)},
                {"Log", "LogEnd"});
 
     GameObject* front = Child(root, "GapFront", {0, 0, 0});
@@ -102,7 +107,8 @@ GameObject* MakeStone() {
     auto* stone = root->AddComponent<RiverPlatform>();
     stone->platformTypeOption = RiverPlatform::PlatformType::Static;
     MakeTile(root, 0);
-    Looks::Add(Child(root, "Look"), {Shape::Cylinder({0, -0.25f, 0}, {0.85f, 0.5f, 0.85f})}, {"Stone"});
+    Looks::Add(Child(root, "Look"), {Shape::Cylinder({0, -0.25f, 0}, {PlayfieldGeometry::TileBoxWidth, 0.5f, PlayfieldGeometry::TileBoxWidth})},
+               {"Stone"});
     return root;
 }
 

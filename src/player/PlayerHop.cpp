@@ -209,6 +209,9 @@ void PlayerHop::Jump(Vector3 targetPos, Vector3 rotation, bool checkDamage, engi
     const bool hadParent = parent != nullptr;
     moveTween = engine::Tweens::LocalMove(transform(), targetPos, HopTime).OnComplete([this, targetPos, checkDamage,
                                                                                         endParent, hadParent] {
+        // The ray looked where the frog set off from; a platform that drifted under the landing
+        // point meanwhile is drawn under the frog now, and carries it.
+        if (checkDamage && !StarOn() && CheckLogUnder()) return;
         if (checkDamage)
             if (LivesManager* lives = LivesManager::Instance.Get()) lives->OnCheckForDamageZone.Raise(targetPos);
         if (hadParent)

@@ -30,8 +30,11 @@ constexpr float FrogTriggerTop = 1.3f;
 constexpr float FrogTriggerHeight = FrogTriggerTop - FrogTriggerBottom;
 constexpr float FrogTriggerCentreY = (FrogTriggerTop + FrogTriggerBottom) / 2;
 
-// A landing tile's box (hop rays find it at the frog's height) and a ground lane's slab.
+// A landing tile's box (hop rays find it at the frog's height) and a ground lane's slab. A log's
+// tiles abut along the lane, so its one unbroken trunk is tiles from end to end; a stone's or a
+// turtle's tile is as wide as its look.
 constexpr float TileBoxWidth = 0.9f;
+constexpr float LogTileLength = 1;
 constexpr float TileBoxHeight = 0.6f;
 constexpr float TileBoxCentreY = -0.2f;
 constexpr float GroundSlabHeight = 0.5f;
