@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/store/Assets.h"
+#include "src/player/FrogDeathLook.h"
 #include "src/player/LivesConfig.h"
 #include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
@@ -95,6 +96,21 @@ GameObject* MakeFrog() {
                     Shape::Sphere({0.15f, feet + 0.42f, 0.21f}, 0.08f, 2),
                     Shape::Sphere({-0.15f, feet + 0.42f, 0.21f}, 0.08f, 2)};
     star->frogMeshRenderer = mesh;
+    // Dead: on its back, pale belly up, legs in the air, greyed; it turns with the model.
+    GameObject* dead = InactiveChild(model, "DeadLook");
+    Looks::Add(dead,
+               {Shape::Box({0, feet + 0.09f, -0.03f}, {0.54f, 0.18f, 0.58f}),
+                Shape::Box({0, feet + 0.19f, 0.0f}, {0.44f, 0.04f, 0.44f}, 1),
+                Shape::Box({0.2f, feet + 0.33f, -0.22f}, {0.09f, 0.26f, 0.09f}),
+                Shape::Box({-0.2f, feet + 0.33f, -0.22f}, {0.09f, 0.26f, 0.09f}),
+                Shape::Box({0.19f, feet + 0.29f, 0.17f}, {0.07f, 0.2f, 0.07f}),
+                Shape::Box({-0.19f, feet + 0.29f, 0.17f}, {0.07f, 0.2f, 0.07f}),
+                Shape::Sphere({0.14f, feet + 0.08f, 0.27f}, 0.12f, 2),
+                Shape::Sphere({-0.14f, feet + 0.08f, 0.27f}, 0.12f, 2)},
+               {"FrogDeadBody", "FrogDeadBelly", "FrogDeadEye"});
+    auto* deathLook = root->AddComponent<FrogDeathLook>();
+    deathLook->aliveLook = mesh;
+    deathLook->deadLook = dead;
     star->effect = outline;
     star->starMode = InactiveChild(root, "StarMode");
     // The star's glow: a halo around the frog while the star look is on.

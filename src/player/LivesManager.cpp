@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "src/foundation/AudioManager.h"
 #include "src/gameflow/GameModeProvider.h"
+#include "src/player/FrogDeathLook.h"
 #include "src/player/PlayerHop.h"
 #include "src/player/StarPower.h"
 #include "src/playfield/CameraManager.h"
@@ -71,6 +72,8 @@ void LivesManager::CheckForDamageZone(Vector3 position) {
 
 engine::Routine LivesManager::DoDamage(int debugNumber) {
     engine::Ref<LivesManager> self(this);
+    // A hit that will cost a life shows at once; the life itself goes after the short wait below.
+    if (!isStared && !losing) ShowFrogDead(true);
     SetPlayerCollider(false);
     if (PlayerHop* hop = Hop()) hop->isRespawning = true;
     co_await engine::Seconds(0.01);
@@ -80,6 +83,7 @@ engine::Routine LivesManager::DoDamage(int debugNumber) {
 
 void LivesManager::LoseLife(int debugNumber) {
     if (isStared) {
+        ShowFrogDead(false);
         SetPlayerCollider(true);
         if (PlayerHop* hop = Hop()) hop->isRespawning = false;
         return;
@@ -121,6 +125,7 @@ engine::Routine LivesManager::RespawnPlayer(bool unparent) {
     co_await engine::Seconds(respawnDelay);
     if (!self) co_return;
     if (engine::Animator* animator = FrogAnimator()) animator->CrossFade("Spawn", 0);
+    ShowFrogDead(false);
     if (CameraManager* camera = CameraManager::Instance.Get()) camera->RespawnCameraAdjust(respawnPos);
     if (PlayerHop* hop = Hop()) {
         hop->transform().SetPosition(respawnPos);
@@ -146,6 +151,7 @@ engine::Routine LivesManager::GameOver(int debug) {
         SetHopEnabled(false);
         gameOverReason = 1;
         FrogTrigger("DieAlt");
+        ShowFrogDead(true);
         co_await engine::Seconds(animationTime);
         if (!self) co_return;
         if (auto* levels = Brio::GameModes::GameModeProvider::Instance.Get())
@@ -156,6 +162,7 @@ engine::Routine LivesManager::GameOver(int debug) {
         engine::Log::Info("LOST CUZ 0 LIVES");
         gameOverReason = 0;
         FrogTrigger("Die");
+        ShowFrogDead(true);
         SetPlayerCollider(false);
         SetHopEnabled(false);
         co_await engine::Seconds(animationTime);
@@ -202,6 +209,7 @@ engine::Routine LivesManager::Revive() {
     }
     if (CameraManager* camera = CameraManager::Instance.Get()) camera->RespawnCameraAdjust(respawnPos);
     FrogTrigger("Reset");
+    ShowFrogDead(false);
     SetHopEnabled(true);
     Invoke("DelayedEnablePlayerCollider", 0.5f);
     AddLife();
@@ -250,6 +258,11 @@ void LivesManager::DelayedEnablePlayerCollider() {
 void LivesManager::SetPlayerCollider(bool on) {
     if (PlayerHop* hop = Hop())
         if (engine::Collider* collider = hop->playerCollider.Get()) collider->SetEnabled(on);
+}
+
+void LivesManager::ShowFrogDead(bool dead) {
+    if (PlayerHop* hop = Hop())
+        if (auto* look = hop->gameObject().GetComponent<FrogDeathLook>()) look->Show(dead);
 }
 
 void LivesManager::SetHopEnabled(bool on) {

@@ -96,6 +96,8 @@ protected:
 private:
     void SetPlayerCollider(bool on);
     void SetHopEnabled(bool on);
+    // The frog's dead look on or off (FrogDeathLook on the frog, when it has one).
+    void ShowFrogDead(bool dead);
     void SpawnDeathPoof();
     void ShowLives();
     void SendCustomEvent(const std::string& id);
