@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr float DecisionTime = 0.2f;  // a hop (0.1 s) and its cooldown
 constexpr int Horizon = 30;           // decisions looked ahead
-constexpr float TileReach = 0.45f;    // half a tile: a hop ray finds a tile this close
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 
@@ -47,6 +47,7 @@ enum class Kind { Ground, Moving, Static };
 
 struct Tile {
     float z0 = 0, v = 0;  // world z now, and its speed along world z
+    float reach = 0.45f;  // half the tile along the lane: a hop ray finds it this close
     bool turtle = false, sinking = false;
     int item = 0;  // value of its item: > 0 wanted, < 0 must not be taken, 0 none
     float Z(int step) const { return z0 + v * DecisionTime * static_cast<float>(step); }
@@ -147,6 +148,7 @@ World Read() {
         if (!tile->gameObject().GetComponent<engine::Collider>()->enabled()) continue;
         Tile t;
         t.z0 = tile->transform().position().z;
+        if (auto* box = tile->gameObject().GetComponent<engine::BoxCollider>()) t.reach = 0.5f * box->size().z;
         if (platform->platformTypeOption == RiverPlatform::PlatformType::Moving)
             t.v = platform->platformSpeed * platform->transform().forward().z;
         t.turtle = platform->platformTypeOption == RiverPlatform::PlatformType::Sinking;
@@ -227,14 +229,15 @@ std::optional<int> TileAt(const Lane& lane, float z, int step, int along, int ex
     float bestDistance = 1e9f;
     for (int i = 0; i < static_cast<int>(lane.tiles.size()); ++i) {
         if (i == exclude) continue;
-        const float t = lane.tiles[static_cast<std::size_t>(i)].Z(step);
+        const Tile& tile = lane.tiles[static_cast<std::size_t>(i)];
+        const float t = tile.Z(step);
         float distance;
         if (along == 0) {
             distance = std::fabs(t - z);
-            if (distance > TileReach) continue;
+            if (distance > tile.reach) continue;
         } else {
             distance = (t - z) * static_cast<float>(along);
-            if (distance < 0.1f || distance - TileReach > 1) continue;
+            if (distance < 0.1f || distance - tile.reach > 1) continue;
         }
         if (distance < bestDistance) bestDistance = distance, best = i;
     }
@@ -451,10 +454,15 @@ bool PlayBot::DrownUntilLost(float limitSeconds) {
             continue;
         }
         const Lane& ahead = w.lanes[static_cast<std::size_t>(next)];
+        const Lane& here = w.lanes[static_cast<std::size_t>(x)];
+        // Open water: no tile there now, nor one drifting there before the hop lands.
+        const bool open = !TileAt(ahead, z, 0, 0, -1) && !TileAt(ahead, z, 1, 0, -1);
         if (ahead.kind == Kind::Ground && w.Blocked(ahead, Round(z)))
             Press(z > 0 ? Move::Right : Move::Left);  // around the obstacle
-        else if (ahead.kind == Kind::Ground || !TileAt(ahead, z, 0, 0, -1))
+        else if (ahead.kind == Kind::Ground || open)
             Press(Move::Up);  // on, or into the open water
+        else if (ahead.kind == Kind::Static && here.kind == Kind::Ground)
+            Press(z > 0 ? Move::Right : Move::Left);  // along to a cell with no stone ahead
         world.Frames(12);
     }
     return false;
