@@ -25,6 +25,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -258,6 +259,33 @@ void WireGiveUp(GameObject* settingsRoot) {
     });
 }
 
+// The first level's swipe hand on the HUD: a pointing hand, its shadow and the arrow of the
+// swipe asked for, moving over the rack's picture (`band`) so it hides no cell of the level.
+GameObject* AddSwipeHand(GameObject* hud, engine::Renderer* band) {
+    GameObject* hand = GameObject::Create("SwipeHand");
+    hand->transform().SetParent(&hud->transform(), false);
+    hand->AddComponent<engine::RectTransform>()->sizeDelta = {150, 150};
+    auto* look = hand->AddComponent<SwipeHandLook>();
+    look->animator = hand->AddComponent<engine::Animator>();
+    look->band = band;
+    auto glyph = [hand](const char* name, const char* text, float size, engine::Vector2 offset) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetParent(&hand->transform(), false);
+        auto* rect = go->AddComponent<engine::RectTransform>();
+        rect->sizeDelta = {size, size};
+        rect->SetAnchoredPosition(offset);
+        auto* label = go->AddComponent<engine::Text>();
+        label->text = text;
+        label->fontSize = size;
+        return label;
+    };
+    look->shadow = glyph("Shadow", "\u261D", 130, {4, -4});
+    look->hand = glyph("Hand", "\u261D", 130, {0, 0});
+    look->mark = glyph("Mark", "\u2191", 56, {52, 40});
+    hand->SetActive(false);
+    return hand;
+}
+
 // The game scene: lanes, frog, camera, lives, HUD, screens and the UI root; the level manager
 // comes last, so everything it starts is awake by then.
 void BuildGame() {
@@ -285,7 +313,10 @@ void BuildGame() {
 
     // The rack rides on the camera, fixed to the bottom of the view.
     GameObject* rackAnchor = Instantiate(Templates::Get("RackAnchor"), &cameraRig->transform());
-    Instantiate(Templates::Get("MatchRack"), &rackAnchor->transform());
+    GameObject* rack = Instantiate(Templates::Get("MatchRack"), &rackAnchor->transform());
+    engine::Renderer* rackBack = nullptr;
+    for (engine::Transform* child : rack->transform().Children())
+        if (child->gameObject().name() == "Back") rackBack = child->gameObject().GetComponent<engine::Renderer>();
     auto* goal = Instantiate(Templates::Get("LevelGoal"))->GetComponent<ObjectivesManager>();
 
     GameObject* hud = Instantiate(Templates::Get("Hud"));
@@ -302,24 +333,7 @@ void BuildGame() {
         PlaceGoalBar(goal, hud);
     }
     PlacePowerUps(hud);
-    GameObject* hand = GameObject::Create("SwipeHand");
-    hand->transform().SetParent(&hud->transform(), false);
-    auto* handRect = hand->AddComponent<engine::RectTransform>();
-    handRect->anchorMin = handRect->anchorMax = {0.5f, 0.3f};
-    handRect->sizeDelta = {120, 120};
-    auto* handImage = hand->AddComponent<engine::Image>();
-    handImage->color = {1, 1, 1, 0.85f};
-    auto* handAnimator = hand->AddComponent<engine::Animator>();
-    auto* handLook = hand->AddComponent<SwipeHandLook>();
-    handLook->animator = handAnimator;
-    handLook->image = handImage;
-    GameObject* handMark = GameObject::Create("Mark");
-    handMark->transform().SetParent(&hand->transform(), false);
-    handMark->AddComponent<engine::RectTransform>()->sizeDelta = {120, 120};
-    auto* handText = handMark->AddComponent<engine::Text>();
-    handText->fontSize = 64;
-    handText->color = {0.15f, 0.15f, 0.15f, 1};
-    handLook->mark = handText;
+    GameObject* hand = AddSwipeHand(hud, rackBack);
     hand->SetActive(false);
 
     GameObject* loseRoot = Instantiate(Templates::Get("LoseScreen"));
@@ -338,7 +352,7 @@ void BuildGame() {
 
     auto* onboarding = GameObject::Create("OnboardingSetup")->AddComponent<OnboardingSetup>();
     onboarding->parent = &uiRoot->transform();
-    onboarding->handAnimator = handAnimator;
+    onboarding->handAnimator = hand->GetComponent<engine::Animator>();
     // Shorter than the start zoom (0.5 s delay and 1 s zoom): a hint pops up while the zoom still
     // holds the frog on the start lane, never once the frog may stand in a hazard's way.
     onboarding->onboardingDelay = 0.25f;
