@@ -12,3 +12,11 @@ void AnimatorExtensions::ResetAndSetTrigger(engine::Animator& anim, const std::s
     ResetTriggers(anim);
     anim.SetTrigger(trigger);
 }
+
+void AnimatorExtensions::SetTrigger(engine::Animator* anim, const std::string& trigger) {
+    if (anim) anim->SetTrigger(trigger);
+}
+
+void AnimatorExtensions::SetTrigger(const engine::Ref<engine::Animator>& anim, const std::string& trigger) {
+    SetTrigger(anim.Get(), trigger);
+}

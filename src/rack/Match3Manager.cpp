@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/tweening/Tweens.h"
 #include "engine/ui/Text.h"
+#include "src/foundation/AnimatorExtensions.h"
 #include "src/foundation/AudioManager.h"
 #include "src/player/LivesManager.h"
 #include "src/rack/CollectibleObj.h"
@@ -20,10 +21,6 @@ using engine::Log;
 namespace {
 
 constexpr int DefaultSlots = 7;
-
-void SetTrigger(engine::Animator* animator, const char* name) {
-    if (animator) animator->SetTrigger(name);
-}
 
 void SetBool(Slot* slot, const char* name, bool value) {
     if (slot)
@@ -116,13 +113,13 @@ engine::Routine Match3Manager::AddObj(engine::Ref<CollectibleObj> newObj, bool i
         co_return;
     }
     if (addingObj) {
-        SetTrigger(RackAnimation(newObj->gameObject()), "Selected");
+        AnimatorExtensions::SetTrigger(RackAnimation(newObj->gameObject()), "Selected");
         queuedItems.push_back(newObj);
         co_return;
     }
     addingObj = true;
     if (!isDequeued) {
-        SetTrigger(RackAnimation(newObj->gameObject()), "Selected");
+        AnimatorExtensions::SetTrigger(RackAnimation(newObj->gameObject()), "Selected");
         co_await engine::Seconds(spinAnimDelay);
         if (!self) co_return;
     }
@@ -131,7 +128,7 @@ engine::Routine Match3Manager::AddObj(engine::Ref<CollectibleObj> newObj, bool i
         AddingObjEnded();
         co_return;
     }
-    SetTrigger(RackAnimation(newObj->gameObject()), "Collect");
+    AnimatorExtensions::SetTrigger(RackAnimation(newObj->gameObject()), "Collect");
 
     const MatchType* t = newObj->matchConfig;
     int count = 0;
@@ -213,8 +210,7 @@ engine::Routine Match3Manager::MoveToSlot(engine::Ref<CollectibleObj> objToMove,
         .OnComplete([type, targetSlot] {
             if (ObjectivesManager* objectives = ObjectivesManager::Instance.Get())
                 if (objectives->OnCatchItem.Count() > 0) objectives->OnCatchItem.Raise(type);
-            if (Slot* slot = targetSlot.Get())
-                if (engine::Animator* a = slot->slotAnimator.Get()) a->SetTrigger("Receive");
+            if (Slot* slot = targetSlot.Get()) AnimatorExtensions::SetTrigger(slot->slotAnimator, "Receive");
         });
     // The rack stands fixed to the view, far smaller than the field: the item takes the slot's size
     // and faces the view as it flies in.
@@ -324,7 +320,7 @@ engine::Routine Match3Manager::Merge(const MatchType* matchType) {
     m0->transform().SetParent(&m1->transform(), true);
     m2->transform().SetParent(&m1->transform(), true);
     m1->transform().SetParent(mergerParent.Get(), true);
-    for (auto* m : {m0.Get(), m1.Get(), m2.Get()}) SetTrigger(RackAnimation(*m), "Match");
+    for (auto* m : {m0.Get(), m1.Get(), m2.Get()}) AnimatorExtensions::SetTrigger(RackAnimation(*m), "Match");
 
     co_await engine::Seconds(floatUpTime / 3);
     if (generation == rackGeneration) {

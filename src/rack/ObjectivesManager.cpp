@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/foundation/AnimatorExtensions.h"
 #include "src/foundation/AudioManager.h"
 #include "src/gameflow/GameModeProvider.h"
 #include "src/player/LivesManager.h"
@@ -42,10 +43,6 @@ constexpr int NoRangeLosses = 100;
 LivesManager* Lives() {
     if (LivesManager* lives = LivesManager::Instance.Get()) return lives;
     return engine::FindObjectOfType<LivesManager>();
-}
-
-void SetTrigger(const engine::Ref<engine::Animator>& animator, const char* name) {
-    if (engine::Animator* a = animator.Get()) a->SetTrigger(name);
 }
 
 }  // namespace
@@ -169,9 +166,9 @@ void ObjectivesManager::GenerateObjectivesBar() {
 }
 
 void ObjectivesManager::StartPressed() {
-    SetTrigger(objectivesBarAnimator, "Start");
-    SetTrigger(topAnimator, "Start");
-    SetTrigger(botAnimator, "Start");
+    AnimatorExtensions::SetTrigger(objectivesBarAnimator, "Start");
+    AnimatorExtensions::SetTrigger(topAnimator, "Start");
+    AnimatorExtensions::SetTrigger(botAnimator, "Start");
     if (hapticsSettings) hapticsSettings->PlayHaptic();
     AudioManager::PlayFXIfPresent(SoundEffect::Click);
     if (engine::Button* button = startButton.Get()) button->gameObject().SetActive(false);
@@ -182,7 +179,7 @@ void ObjectivesManager::StartPressed() {
 void ObjectivesManager::AddMerge() {
     currentMatches += 1;
     ShowProgress();
-    SetTrigger(objectivesBarAnimator, "Fill");
+    AnimatorExtensions::SetTrigger(objectivesBarAnimator, "Fill");
     if (currentMatches == _totalMatchesNeeded) WinGame();
 }
 
@@ -201,7 +198,7 @@ void ObjectivesManager::WinGame() {
     if (frogModel)
         engine::Tweens::LocalRotate(frogModel->transform(), engine::Vector3{0, -90, 0}, winRotationTime).SetEase(winRotationEase);
     AudioManager::PlayFXIfPresent(SoundEffect::LevelWon);
-    if (frogModel) frogModel->SetTrigger("Win");
+    AnimatorExtensions::SetTrigger(frogModel, "Win");
     using Brio::GameModes::GameModeProvider;
     if (GameModeProvider* provider = GameModeProvider::Instance.Get(); provider && provider->CurrentLevelsSystem)
         provider->CurrentLevelsSystem->CompleteEvent();
@@ -213,7 +210,7 @@ void ObjectivesManager::DelayedWin() {
     if (!screen) return;
     screen->SetActive(true);
     if (auto* controller = screen->GetComponent<RackWinScreen>())
-        if (engine::Animator* frog = controller->EolFrogAnimator()) frog->SetTrigger("Win");
+        AnimatorExtensions::SetTrigger(controller->EolFrogAnimator(), "Win");
 }
 
 const engine::Template* ObjectivesManager::RandomTypeTemplate() const {
@@ -290,7 +287,8 @@ void ObjectivesManager::GenerateObjectives() {
         objectivesList.emplace_back(makeCard(objectivesParent.Get(), i));
         for (auto& c : objectivesList)
             if (c && c->transform().childCount() > 0)
-                if (auto* a = c->transform().GetChild(0)->gameObject().GetComponent<engine::Animator>()) a->SetTrigger("Flip");
+                AnimatorExtensions::SetTrigger(
+                    c->transform().GetChild(0)->gameObject().GetComponent<engine::Animator>(), "Flip");
         introObjectivesList.emplace_back(makeCard(introObjectivesParent.Get(), i));
         if (engine::GameObject* p = objectivesParent.Get()) p->SetActive(false);
     }
@@ -299,7 +297,8 @@ void ObjectivesManager::GenerateObjectives() {
 engine::Routine ObjectivesManager::AnimateObjectivesIntro() {
     for (std::size_t i = 0; i < introObjectivesList.size(); ++i) {
         if (engine::GameObject* c = introObjectivesList[i].Get(); c && c->transform().childCount() > 0)
-            if (auto* a = c->transform().GetChild(0)->gameObject().GetComponent<engine::Animator>()) a->SetTrigger("Flip");
+            AnimatorExtensions::SetTrigger(c->transform().GetChild(0)->gameObject().GetComponent<engine::Animator>(),
+                                           "Flip");
         co_await engine::Seconds(cardFlipDelay);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/economy/CurrencyManager.h"
+#include "src/foundation/AnimatorExtensions.h"
 #include "src/foundation/AudioManager.h"
 #include "src/gameflow/LevelsSystem.h"
 #include "src/player/LivesManager.h"
@@ -25,9 +26,6 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
 }
 void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.Get()) b->gameObject().SetActive(shown);
-}
-void Trigger(const engine::Ref<engine::Animator>& animator, const char* name) {
-    if (engine::Animator* a = animator.Get()) a->SetTrigger(name);
 }
 
 }  // namespace
@@ -58,7 +56,7 @@ void LoseScreenController::ShowReviveButton(bool canPay) {
 
 void LoseScreenController::StartLoseUI(int loseCause) {
     failureShown = false;
-    Trigger(eolFrogAnimator, "Sad");
+    AnimatorExtensions::SetTrigger(eolFrogAnimator, "Sad");
     CurrencyManager* currencies = CurrencyManager::Instance.Get();
     const int coins = currencies ? currencies->GetAmountOf(Currency::Coins) : 0;
     ShowReviveButton(coins >= reviveCost);
@@ -96,7 +94,7 @@ void LoseScreenController::ShowLevelFailed() {
     SetShown(loseScreen, true);
     AudioManager::PlayFXIfPresent(SoundEffect::LoseScreen);
     if (auto* levels = ScreenActions::Levels()) levels->FailEvent();
-    Trigger(eolFrogAnimator, "Die");
+    AnimatorExtensions::SetTrigger(eolFrogAnimator, "Die");
 }
 
 void LoseScreenController::Leave(Brio::SceneManagement::SceneData* scene) {
