@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -32,6 +33,12 @@ public:
     Subscription Subscribe(Handler fn) { return Add(std::move(fn), nullptr); }
     Subscription Subscribe(const Object* owner, Handler fn) {
         return Add(std::move(fn), owner ? owner->LifeHandle() : nullptr);
+    }
+    // A method of the owner as the handler, dropped with the owner: Subscribe(this, &Crab::RespawnCheck).
+    template <class C, class M>
+        requires std::is_member_function_pointer_v<M>
+    Subscription Subscribe(C* owner, M method) {
+        return Subscribe(owner, [owner, method](Args... args) { std::invoke(method, owner, args...); });
     }
     void Unsubscribe(Subscription& s) {
         for (auto& h : handlers)

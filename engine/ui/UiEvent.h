@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -22,6 +23,12 @@ public:
     // Dropped when `owner` is destroyed.
     Subscription AddListener(const Object* owner, Handler fn) {
         return runtime.Subscribe(owner, Guarded(std::move(fn)));
+    }
+    // A method of the owner, called while the owner lives: AddListener(this, &WinScreen::Reload).
+    template <class C, class M>
+        requires std::is_member_function_pointer_v<M>
+    Subscription AddListener(C* owner, M method) {
+        return AddListener(owner, Handler([owner, method](Args... args) { std::invoke(method, owner, args...); }));
     }
     void RemoveListener(const Subscription& s) { runtime.Unsubscribe(s); }
     void RemoveAllListeners() { runtime.Clear(); }

@@ -17,11 +17,9 @@ void OnBoarding::Awake() {
 }
 
 void OnBoarding::Start() {
-    engine::Ref<OnBoarding> self(this);
-    if (engine::Button* active = onBoardingButton.Get())
-        active->onClick.AddListener(this, [self] { if (self) self->Dismiss(); });
+    if (engine::Button* active = onBoardingButton.Get()) active->onClick.AddListener(this, &OnBoarding::Dismiss);
     if (engine::Button* inactive = onBoardingButtonInactive.Get())
-        inactive->onClick.AddListener(this, [self] { if (self) self->Ignore(); });
+        inactive->onClick.AddListener(this, &OnBoarding::Ignore);
     SetButtons(false);
     holding = true;
     SetBlockMove(true);

@@ -19,11 +19,11 @@ void CheatManager::Start() {
     if (visibleButton) visibleButton->gameObject().SetActive(developmentBuild);
     UpdateInvisibleButtonsState(!developmentBuild);
 
-    if (visibleButton) visibleButton->onClick.AddListener(this, [this] { VisibleClicked(); });
-    if (bottomLeftButton) bottomLeftButton->onClick.AddListener(this, [this] { BottomLeftClicked(); });
-    if (topLeftButton) topLeftButton->onClick.AddListener(this, [this] { TopLeftClicked(); });
-    if (topRightButton) topRightButton->onClick.AddListener(this, [this] { TopRightClicked(); });
-    if (bottomRightButton) bottomRightButton->onClick.AddListener(this, [this] { BottomRightClicked(); });
+    if (visibleButton) visibleButton->onClick.AddListener(this, &CheatManager::VisibleClicked);
+    if (bottomLeftButton) bottomLeftButton->onClick.AddListener(this, &CheatManager::BottomLeftClicked);
+    if (topLeftButton) topLeftButton->onClick.AddListener(this, &CheatManager::TopLeftClicked);
+    if (topRightButton) topRightButton->onClick.AddListener(this, &CheatManager::TopRightClicked);
+    if (bottomRightButton) bottomRightButton->onClick.AddListener(this, &CheatManager::BottomRightClicked);
 }
 
 void CheatManager::Update() {

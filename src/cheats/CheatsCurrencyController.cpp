@@ -20,8 +20,8 @@ void CheatsCurrencyController::Awake() {
     currentAmount = defaultAmount;
     if (currencyNameText) currencyNameText->text = Brio::Economy::CurrencyName(targetCurrency);
     if (amountInputField) amountInputField->SetTextWithoutNotify(std::to_string(currentAmount));
-    if (plusButton) plusButton->onClick.AddListener(this, [this] { AddCurrency(); });
-    if (minusButton) minusButton->onClick.AddListener(this, [this] { RemoveCurrency(); });
+    if (plusButton) plusButton->onClick.AddListener(this, &CheatsCurrencyController::AddCurrency);
+    if (minusButton) minusButton->onClick.AddListener(this, &CheatsCurrencyController::RemoveCurrency);
 }
 
 void CheatsCurrencyController::AddCurrency() {

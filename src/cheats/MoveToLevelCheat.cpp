@@ -24,10 +24,10 @@ GameModeProvider* Provider() {
 void MoveToLevelCheat::Start() {
     if (GameModeProvider* provider = Provider()) currentLevel = provider->CurrentLevelsSystem->ShownLevelIndex();
     Show(currentLevel);
-    if (moveToButton) moveToButton->onClick.AddListener(this, [this] { MoveToLevel(); });
+    if (moveToButton) moveToButton->onClick.AddListener(this, &MoveToLevelCheat::MoveToLevel);
     if (inputField) {
-        inputField->onDeselect.AddListener(this, [this](const std::string& text) { UpdateInputField(text); });
-        inputField->onSubmit.AddListener(this, [this](const std::string& text) { UpdateInputField(text); });
+        inputField->onDeselect.AddListener(this, &MoveToLevelCheat::UpdateInputField);
+        inputField->onSubmit.AddListener(this, &MoveToLevelCheat::UpdateInputField);
     }
 }
 

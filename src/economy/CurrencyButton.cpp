@@ -24,9 +24,9 @@ void CurrencyButton::ConnectStates() {
         engine::Log::Error("CurrencyButton on " + name() + " has no MultipleImageButton.");
     } else {
         if (ImageButtonData* active = button->GetStateButton(ButtonState::Active))
-            active->OnClick.Subscribe(this, [this] { Buy(); });
+            active->OnClick.Subscribe(this, &CurrencyButton::Buy);
         if (ImageButtonData* inactive = button->GetStateButton(ButtonState::Inactive))
-            inactive->OnClick.Subscribe(this, [this] { CantBuy(); });
+            inactive->OnClick.Subscribe(this, &CurrencyButton::CantBuy);
     }
     BuyConditions.push_back([this] { return HasEnoughCurrency(); });
     UpdateButton();

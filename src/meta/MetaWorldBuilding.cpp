@@ -37,7 +37,8 @@ void MetaWorldBuilding::ShowAttackButton(bool shown) {
 
 void MetaWorldBuilding::SetManualAttack() {
     ShowAttackButton(true);
-    if (engine::Button* attack = ManualAttackButton.Get()) attack->onClick.AddListener(this, [this] { CheckForDefense(); });
+    if (engine::Button* attack = ManualAttackButton.Get())
+        attack->onClick.AddListener(this, &MetaWorldBuilding::CheckForDefense);
 }
 
 void MetaWorldBuilding::DisableAttack() { ShowAttackButton(false); }
@@ -48,7 +49,7 @@ void MetaWorldBuilding::SetChooseToBuy() {
     MultipleImageButton* states = buy ? buy->Button.Get() : nullptr;
     if (!states) return;
     if (ImageButtonData* inactive = states->GetStateButton(ButtonState::Inactive))
-        inactive->OnClick.Subscribe(this, [this] { BuildingChosen(); });
+        inactive->OnClick.Subscribe(this, &MetaWorldBuilding::BuildingChosen);
 }
 
 void MetaWorldBuilding::BuildingChosen() {

@@ -46,7 +46,7 @@ void PowerUp::Start() {
     currencySubscription = CurrencyEvents::OnCurrencyUpdated.Subscribe(
         this, [this](Currency updated, int amount) { CurrencyUpdated(updated, amount); });
     cm = CurrencyManager::Instance.Get();
-    if (engine::Button* button = activeButton.Get()) button->onClick.AddListener(this, [this] { OnActiveButtonClicked(); });
+    if (engine::Button* button = activeButton.Get()) button->onClick.AddListener(this, &PowerUp::OnActiveButtonClicked);
     if (engine::Text* text = priceText.Get()) text->text = std::to_string(coinCost);
     if (engine::Text* text = inactivePriceText.Get()) text->text = std::to_string(coinCost);
     CurrencyManager* manager = cm.Get();

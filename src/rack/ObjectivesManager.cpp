@@ -122,7 +122,7 @@ void ObjectivesManager::StartGenerateObjectives(int level) {
     GenerateSpawnPies();
     GenerateObjectivesBar();
     if (engine::Button* button = startButton.Get(); button && !startListening) {
-        button->onClick.AddListener(this, [this] { StartPressed(); });
+        button->onClick.AddListener(this, &ObjectivesManager::StartPressed);
         startListening = true;
     }
 }

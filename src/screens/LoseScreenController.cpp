@@ -31,17 +31,10 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
 }  // namespace
 
 void LoseScreenController::Start() {
-    engine::Ref<LoseScreenController> self(this);
-    auto bind = [&](const engine::Ref<engine::Button>& button, void (LoseScreenController::*action)()) {
-        if (engine::Button* b = button.Get())
-            b->onClick.AddListener(this, [self, action] {
-                if (LoseScreenController* s = self.Get()) (s->*action)();
-            });
-    };
-    bind(restartButton, &LoseScreenController::Reload);
-    bind(reviveButtonActive, &LoseScreenController::Revive);
-    bind(closeReviveButton, &LoseScreenController::CloseRevive);
-    bind(homeButton, &LoseScreenController::BackHome);
+    if (engine::Button* b = restartButton.Get()) b->onClick.AddListener(this, &LoseScreenController::Reload);
+    if (engine::Button* b = reviveButtonActive.Get()) b->onClick.AddListener(this, &LoseScreenController::Revive);
+    if (engine::Button* b = closeReviveButton.Get()) b->onClick.AddListener(this, &LoseScreenController::CloseRevive);
+    if (engine::Button* b = homeButton.Get()) b->onClick.AddListener(this, &LoseScreenController::BackHome);
 }
 
 void LoseScreenController::Feedback() {

@@ -36,12 +36,8 @@ float MixerVolume(engine::AudioMixerGroup* group, const char* parameter) {
 }  // namespace
 
 void SettingsManager::Start() {
-    engine::Ref<SettingsManager> self(this);
-    auto bind = [&](const engine::Ref<engine::Button>& button, void (SettingsManager::*action)()) {
-        if (engine::Button* b = button.Get())
-            b->onClick.AddListener(this, [self, action] {
-                if (SettingsManager* s = self.Get()) (s->*action)();
-            });
+    auto bind = [this](const engine::Ref<engine::Button>& button, void (SettingsManager::*action)()) {
+        if (engine::Button* b = button.Get()) b->onClick.AddListener(this, action);
     };
     bind(settingsButton, &SettingsManager::OnSettingsButtonClick);
     bind(continueButton, &SettingsManager::OnContinueButton);

@@ -10,11 +10,7 @@
 #include "src/screens/ScreenActions.h"
 
 void WinScreenController::Start() {
-    engine::Ref<WinScreenController> self(this);
-    if (engine::Button* b = restartButton.Get())
-        b->onClick.AddListener(this, [self] {
-            if (WinScreenController* s = self.Get()) s->Reload();
-        });
+    if (engine::Button* b = restartButton.Get()) b->onClick.AddListener(this, &WinScreenController::Reload);
     if (engine::Text* t = winAmountTxt.Get()) t->text = "+" + std::to_string(winAmount);
 }
 

@@ -14,7 +14,7 @@ void ChangeSceneButton::Awake() {
 
 void ChangeSceneButton::Start() {
     if (engine::Button* b = button.Get())
-        b->onClick.AddListener(this, [this] { TryLoadScene(); });
+        b->onClick.AddListener(this, &ChangeSceneButton::TryLoadScene);
     else
         engine::Log::Error("ChangeSceneButton on '" + gameObject().name() + "' has no button");
 }

@@ -9,7 +9,7 @@ void HapticButton::Awake() {
     if (!button) button = gameObject().GetComponent<MultipleImageButton>();
     if (!button) return;
     for (ButtonState s : {ButtonState::Active, ButtonState::Inactive})
-        if (auto* entry = button->GetStateButton(s)) entry->OnClick.Subscribe(this, [this] { ToggleHaptics(); });
+        if (auto* entry = button->GetStateButton(s)) entry->OnClick.Subscribe(this, &HapticButton::ToggleHaptics);
 }
 
 void HapticButton::ToggleHaptics() { HapticsProvider::SwapHaptic(); }

@@ -7,7 +7,7 @@ namespace Brio::ApplicationTools {
 
 void OpenLinkButton::Awake() {
     if (!button) button = gameObject().GetComponent<engine::Button>();
-    if (button) button->onClick.AddListener(this, [this] { TryOpenLink(); });
+    if (button) button->onClick.AddListener(this, &OpenLinkButton::TryOpenLink);
 }
 
 void OpenLinkButton::TryOpenLink() {

@@ -24,7 +24,7 @@ void ToggleButton::OnEnable() {
         anim->SetBool("status", status);
         anim->Play(status ? "ON IDLE" : "OFF IDLE");
     }
-    if (button) button->onClick.AddListener(this, [this] { ButtonPress(); });
+    if (button) button->onClick.AddListener(this, &ToggleButton::ButtonPress);
 }
 
 void ToggleButton::OnDisable() {
