@@ -134,7 +134,7 @@ engine::Routine Match3Manager::AddObj(engine::Ref<CollectibleObj> newObj, bool i
     int count = 0;
     int last = 0;
     for (int i = 0; i < static_cast<int>(matchList.size()); ++i) {
-        if (matchList[static_cast<std::size_t>(i)] && matchList[static_cast<std::size_t>(i)]->id == t->id) {
+        if (const MatchType* entry = matchList[static_cast<std::size_t>(i)]; entry && entry->SameType(t)) {
             ++count;
             last = i;
         }
@@ -299,7 +299,7 @@ engine::Routine Match3Manager::Merge(const MatchType* matchType) {
     std::vector<engine::Ref<engine::GameObject>> items;
     for (int i = 0; i < static_cast<int>(matchList.size()); ++i) {
         const MatchType* entry = matchList[static_cast<std::size_t>(i)];
-        if (!entry || entry->id != matchType->id) continue;
+        if (!entry || !entry->SameType(matchType)) continue;
         if (first < 0) first = i;
         gatheredAt.push_back(i);
         Slot* slot = SlotAt(i);

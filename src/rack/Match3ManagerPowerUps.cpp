@@ -62,7 +62,7 @@ bool Match3Manager::Powerup_Magnet() {
             if (!type) continue;
             int count = 0;
             for (const MatchType* entry : matchList)
-                if (entry && entry->id == type->id) ++count;
+                if (entry && entry->SameType(type)) ++count;
             if (count >= best) {
                 best = count;
                 chosen = type;
@@ -91,7 +91,7 @@ bool Match3Manager::Powerup_Magnet() {
     int first = -1;
     for (int i = 0; i < static_cast<int>(matchList.size()); ++i) {
         const MatchType* entry = matchList[static_cast<std::size_t>(i)];
-        if (!entry || entry->id != chosen->id) continue;
+        if (!entry || !entry->SameType(chosen)) continue;
         --missing;
         SetSlotsFilled(slotsFilled() - 1);
         matchList[static_cast<std::size_t>(i)] = nullptr;
