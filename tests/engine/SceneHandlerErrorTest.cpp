@@ -9,7 +9,7 @@
 
 using namespace engine;
 
-TEST(SceneReview, AThrowingSceneHandlerIsLoggedAndTheFrameCarriesOn) {
+TEST(SceneHandlerError, AThrowingSceneHandlerIsLoggedAndTheFrameCarriesOn) {
     struct Case {
         const char* name;
         bool loaded, unloaded, operation;

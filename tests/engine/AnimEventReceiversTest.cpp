@@ -27,7 +27,7 @@ struct Listener : Component {
 
 }  // namespace
 
-TEST(AnimReview, AnEventReachesNoReceiverThatAnEarlierReceiverDestroyed) {
+TEST(AnimEventReceivers, AnEventReachesNoReceiverThatAnEarlierReceiverDestroyed) {
     struct Case {
         const char* name;
         bool immediate;

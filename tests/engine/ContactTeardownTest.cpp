@@ -30,7 +30,7 @@ Ear* Body(const std::string& name) {
 
 }  // namespace
 
-TEST(PhysicsReview, ASideTakenAwayByTheFirstSidesCallbackDoesNotHearTheContact) {
+TEST(ContactTeardown, ASideTakenAwayByTheFirstSidesCallbackDoesNotHearTheContact) {
     using Heard = std::vector<std::string>;
     struct Case {
         const char* name;

@@ -15,7 +15,7 @@ Template::Builder Named(const std::string& name) {
 
 }  // namespace
 
-TEST(TemplateReview, APrototypeFollowsItsTemplateWhenTheNameIsRegisteredAgain) {
+TEST(TemplateReregister, APrototypeFollowsItsTemplateWhenTheNameIsRegisteredAgain) {
     engine::testing::World world;
     Templates::Register("Review Lane", Named("first"));
     EXPECT_EQ(Templates::Get("Review Lane").Prototype()->name(), "first");

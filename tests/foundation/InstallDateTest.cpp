@@ -6,7 +6,7 @@
 
 // An install date centuries back (a damaged or hand-edited "INSTALL_DATE") is still a date the clock
 // holds, but its distance to now does not fit one 64-bit nanosecond difference.
-TEST(GameManagerReview, AnInstallDateCenturiesBackCountsItsDaysWithoutOverflow) {
+TEST(InstallDate, AnInstallDateCenturiesBackCountsItsDaysWithoutOverflow) {
     engine::testing::World world;
     auto* manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager->installDate = "Friday, 01 January 1700 00:00:00";

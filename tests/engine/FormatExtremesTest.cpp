@@ -7,7 +7,7 @@
 
 using namespace engine;
 
-TEST(FormatReview, TheMostNegativeWholeNumberFormatsUnderACustomPattern) {
+TEST(FormatExtremes, TheMostNegativeWholeNumberFormatsUnderACustomPattern) {
     const long long lowest = std::numeric_limits<long long>::min();
     // Its magnitude does not fit a long long; the pattern still prints it grouped.
     EXPECT_EQ(Format("{0:#,##0}", lowest), "-9,223,372,036,854,775,808");

@@ -10,7 +10,7 @@
 
 // A damaged stored setting may hold the largest int; taking the next step or the next theme from
 // there must not overflow.
-TEST(BackgroundManagerReview, StoredValuesAtTheTopOfTheIntRangeStepAndUnlockWithoutOverflow) {
+TEST(BackgroundOverflow, StoredValuesAtTheTopOfTheIntRangeStepAndUnlockWithoutOverflow) {
     engine::testing::World world;
     engine::Log::SetQuiet(true);
     Background themes[2];

@@ -28,7 +28,7 @@ Routine EndsItsHost(std::function<void(Host&)> end, Host* host, std::vector<std:
 
 }  // namespace
 
-TEST(RoutineReview, StoppingItsOwnHostMidStepFinishesTheStepAndEndsTheRoutine) {
+TEST(RoutineSelfStop, StoppingItsOwnHostMidStepFinishesTheStepAndEndsTheRoutine) {
     struct Case {
         const char* name;
         std::function<void(Host&)> end;
@@ -51,7 +51,7 @@ TEST(RoutineReview, StoppingItsOwnHostMidStepFinishesTheStepAndEndsTheRoutine) {
     }
 }
 
-TEST(RoutineReview, StoppingItsOwnHandleMidStepEndsTheRoutine) {
+TEST(RoutineSelfStop, StoppingItsOwnHandleMidStepEndsTheRoutine) {
     engine::testing::World world;
     Host* h = GameObject::Create("host")->AddComponent<Host>();
     std::vector<std::string> log;

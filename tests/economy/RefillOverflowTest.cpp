@@ -10,7 +10,7 @@ using namespace std::chrono;
 
 namespace {
 
-class RefillReviewTest : public EconomyTest {
+class RefillOverflowTest : public EconomyTest {
 protected:
     CurrencyOverTimeSettings refill{"CoinRefill", Currency::Coins, 1, 1, 0};
 
@@ -31,7 +31,7 @@ protected:
 
 // The clock counts nanoseconds in 64 bits, so the time from a due moment three centuries back
 // to now does not fit that count; a damaged or hand-edited record must still load.
-TEST_F(RefillReviewTest, ADueMomentCenturiesBackPaysTheCatchUpWithoutOverflow) {
+TEST_F(RefillOverflowTest, ADueMomentCenturiesBackPaysTheCatchUpWithoutOverflow) {
     CurrencyManager* manager = MakeManager();
     WriteSave(refill.name, R"({"_resetDate":"1700-01-01T00:00:00Z"})");
     CurrencyOverTimeController* controller = MakeRefill();
@@ -41,7 +41,7 @@ TEST_F(RefillReviewTest, ADueMomentCenturiesBackPaysTheCatchUpWithoutOverflow) {
 
 // A period the clock cannot hold (due dates are now + period in nanoseconds) is a content error
 // at load, not an overflow at the first grant.
-TEST(RefillReviewContent, APeriodLongerThanTheClockCanHoldNamesTheFileAndField) {
+TEST(RefillOverflowContent, APeriodLongerThanTheClockCanHoldNamesTheFileAndField) {
     for (const char* json : {R"({"CurrencyToGive":8,"Amount":1,"HoursToReset":2147483647})",
                              R"({"CurrencyToGive":8,"Amount":1,"HoursToReset":0,"MinutesToReset":2147483647})"}) {
         SCOPED_TRACE(json);

@@ -8,7 +8,7 @@
 
 using namespace engine;
 
-TEST(WorldReview, TheTickClockIsFixedTooAndMovesOnlyWithFrames) {
+TEST(WorldClock, TheTickClockIsFixedTooAndMovesOnlyWithFrames) {
     engine::testing::World world;
     const std::int64_t start = Clock::TickCount();
     // Real time passing within a frame must not show: code seeded by the tick stays repeatable.

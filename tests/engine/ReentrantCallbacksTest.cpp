@@ -27,7 +27,7 @@ struct Fragment : Component {
 
 }  // namespace
 
-TEST(RuntimeReview, DestroyAskedForWhileASceneUnloadsDoesNotOutliveTheObject) {
+TEST(ReentrantCallbacks, DestroyAskedForWhileASceneUnloadsDoesNotOutliveTheObject) {
     engine::testing::World world;
     SceneManager::RegisterScene("Level", 0, [] {
         Spawner* s = GameObject::Create("manager")->AddComponent<Spawner>();
@@ -67,7 +67,7 @@ struct LeavesAPuff : Component {
 
 }  // namespace
 
-TEST(RuntimeReview, WhatAnUnloadingSceneSpawnsGoesWithTheScene) {
+TEST(ReentrantCallbacks, WhatAnUnloadingSceneSpawnsGoesWithTheScene) {
     for (auto when : {LeavesAPuff::When::Disable, LeavesAPuff::When::Destroy}) {
         engine::testing::World world;
         SceneManager::RegisterScene("Level", 0, [when] {
@@ -84,7 +84,7 @@ TEST(RuntimeReview, WhatAnUnloadingSceneSpawnsGoesWithTheScene) {
     }
 }
 
-TEST(RuntimeReview, AChildLeftUnderADyingParentDiesWithIt) {
+TEST(ReentrantCallbacks, AChildLeftUnderADyingParentDiesWithIt) {
     for (auto when : {LeavesAPuff::When::Disable, LeavesAPuff::When::Destroy}) {
         engine::testing::World world;
         GameObject* lane = GameObject::Create("lane");
@@ -123,7 +123,7 @@ struct AddsOnTheWayOut : Component {
 
 }  // namespace
 
-TEST(RuntimeReview, AComponentAddedToADyingObjectGetsNoCallbacks) {
+TEST(ReentrantCallbacks, AComponentAddedToADyingObjectGetsNoCallbacks) {
     for (bool onDestroy : {false, true}) {
         engine::testing::World world;
         lateUpdates = 0;
@@ -137,7 +137,7 @@ TEST(RuntimeReview, AComponentAddedToADyingObjectGetsNoCallbacks) {
     }
 }
 
-TEST(RuntimeReview, APauseRaisedFromACallbackReachesEveryoneWithoutBreakingThePhase) {
+TEST(ReentrantCallbacks, APauseRaisedFromACallbackReachesEveryoneWithoutBreakingThePhase) {
     struct Pauser : Component {
         int* heard = nullptr;
         void Update() override {
