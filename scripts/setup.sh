@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   libtweeny-dev  # only the tween comparison benchmark
   clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
+  clang-format  # scripts/check-format.sh
 )
 
 missing=()
