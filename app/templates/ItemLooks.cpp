@@ -1,12 +1,21 @@
 #include "app/templates/ItemLooks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/templates/Looks.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/store/ContentError.h"
 #include "src/playfield/Billboard.h"
+#include "src/playfield/PhysicsLayers.h"
 #include "src/rack/CollectibleObj.h"
 
 using engine::Shape;
@@ -20,8 +29,8 @@ std::vector<Shape> ShapesOf(const std::string& kind) {
         return {Shape::Sphere({0, 0, 0}, {0.42f, 0.38f, 0.42f}), Shape::Cylinder({0, 0.22f, 0}, {0.04f, 0.12f, 0.04f}, A::Y, 1),
                 Shape::Sphere({0.04f, 0.25f, 0.06f}, {0.05f, 0.04f, 0.12f}, 2)};
     if (kind == "Pear")
-        return {Shape::Sphere({0, -0.06f, 0}, 0.36f), Shape::Cone({0, 0.15f, 0}, {0.26f, 0.3f, 0.26f}),
-                Shape::Cylinder({0, 0.33f, 0}, {0.04f, 0.1f, 0.04f}, A::Y, 1)};
+        return {Shape::Sphere({0, -0.06f, 0}, 0.36f), Shape::Cone({0, 0.1f, 0}, {0.26f, 0.28f, 0.26f}),
+                Shape::Cylinder({0, 0.27f, 0}, {0.04f, 0.08f, 0.04f}, A::Y, 1)};
     if (kind == "Cherry")
         return {Shape::Sphere({0, -0.1f, 0.12f}, 0.24f), Shape::Sphere({0, -0.08f, -0.12f}, 0.24f),
                 Shape::Box({0, 0.1f, 0}, {0.03f, 0.3f, 0.2f}, 1), Shape::Sphere({0, 0.26f, 0.04f}, {0.05f, 0.04f, 0.12f}, 2)};
@@ -44,27 +53,153 @@ std::vector<Shape> ShapesOf(const std::string& kind) {
         return {Shape::Sphere({0, 0, 0}, {0.24f, 0.24f, 0.12f}), Shape::Cone({0, 0.17f, 0}, {0.16f, 0.2f, 0.1f}),
                 Shape::Cone({0.16f, 0.04f, 0}, {0.2f, 0.14f, 0.1f}, A::X), Shape::Cone({-0.16f, 0.04f, 0}, {-0.2f, 0.14f, 0.1f}, A::X),
                 Shape::Cone({0.1f, -0.15f, 0}, {0.14f, -0.2f, 0.1f}), Shape::Cone({-0.1f, -0.15f, 0}, {0.14f, -0.2f, 0.1f})};
-    return {Shape::Sphere({0, 0, 0}, 0.4f)};
+    return {};
 }
+
+constexpr float BodyHeight = ItemLooks::BodyHeight;
+// Looking for the holder below: from a little above the item, down past a tile's item height.
+constexpr float SurfaceRayLift = 0.5f;
+constexpr float SurfaceRayLength = 3;
+// How far a coin, heart or star rises while it shrinks away.
+constexpr float CollectRise = 0.6f;
+
+float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
 
 }  // namespace
 
 void ItemLooks::Apply(CollectibleObj& item, const std::string& kind) {
     const bool facesCamera = kind == "Coin" || kind == "Heart" || kind == "Star";
     const bool matchItem = !facesCamera;
+    std::vector<Shape> shapes = ShapesOf(kind);
+    if (shapes.empty())
+        throw engine::ContentError(matchItem ? "rack/types/" + kind + ".json" : "player/LivesConfig.json",
+                                   matchItem ? "typeTemplate" : kind,
+                                   "no look for '" + kind + "' (template '" + item.gameObject().name() +
+                                       "'): the item would be drawn as a blank");
+    auto* look = item.gameObject().AddComponent<ItemLook>();
+    float lowest = 0;
+    for (const Shape& shape : shapes) lowest = std::min(lowest, shape.center.y - std::fabs(shape.size.y) / 2);
+    look->restHeight = BodyHeight + lowest;
+    look->trigger = item.gameObject().GetComponent<engine::Collider>();
+    look->animator = item.animator;
+    look->collectsAway = facesCamera;
+    if (item.delayAfterCollect > 0) look->collectTime = std::min(look->collectTime, item.delayAfterCollect);
     for (engine::MeshRenderer* r : item.gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
         engine::GameObject& go = r->gameObject();
+        if (engine::Transform* parent = go.transform().parent()) look->mesh = parent;
         if (go.name() == "Outline") {
-            r->SetShape(Shape::Cylinder({0, 0.01f, 0}, {0.5f, 0.01f, 0.5f}));
+            // Under the item's lowest point, where it touches the surface.
+            r->SetShape(Shape::Cylinder({0, look->restHeight + 0.01f, 0}, {0.5f, 0.01f, 0.5f}));
             r->SetSharedMaterial(Looks::Material("ItemShadow"));
+            look->shadow = r;
             continue;
         }
-        // The middle of the item half a cell up, so turning to the camera spins it in place.
-        go.transform().SetLocalPosition({0, 0.3f, 0});
-        r->shapes = ShapesOf(kind);
+        go.transform().SetLocalPosition({0, BodyHeight, 0});
+        r->shapes = shapes;
         const std::string base = matchItem ? "Item_" + kind : kind;
         r->SetSharedMaterials({Looks::Material(base), Looks::Material(matchItem ? "Stem" : base + "Inner"),
                                Looks::Material("Leaf")});
         if (facesCamera) go.AddComponent<Billboard>();
+        look->body = r;
     }
+    // The whole model goes down onto the surface; the rack's animation object under it stays put.
+    if (engine::Transform* t = item.transform().childCount() > 0 ? item.transform().GetChild(0) : nullptr)
+        look->stance = t;
+    if (!look->body || !look->shadow || !look->stance || !look->mesh)
+        throw engine::ContentError(matchItem ? "rack/types/" + kind + ".json" : "player/LivesConfig.json",
+                                   matchItem ? "typeTemplate" : kind,
+                                   "template '" + item.gameObject().name() + "' lacks the model, body or shadow its look needs");
+}
+
+void ItemLook::LateUpdate() {
+    if (gone) return;
+    const float dt = engine::Time::DeltaTime();
+    const engine::Collider* c = trigger.Get();
+    const bool free = c && c->enabled();
+    if (free && !stood) Stand();
+    Spin(dt);
+    if (!free) Rise(dt);
+    if (collectsAway) CollectAway(dt);
+    if (gone) return;
+    // The shadow lies on the holder's surface only; the pick-up's shadow switch takes it away.
+    if (engine::Renderer* s = shadow.Get()) {
+        const engine::Renderer* b = body.Get();
+        const bool casts = b && b->shadowCastingMode != engine::ShadowCastingMode::Off;
+        s->SetEnabled(standing() && casts && (free || collectsAway));
+    }
+}
+
+void ItemLook::Stand() {
+    stood = true;
+    engine::Transform* model = stance.Get();
+    if (!model) return;
+    const engine::Vector3 at = transform().position();
+    const int holders = (1 << PhysicsLayers::PlatformTileLayer) | (1 << PhysicsLayers::GroundLaneLayer);
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(at + engine::Vector3(0, SurfaceRayLift, 0), engine::Vector3::Down(), hit,
+                                  SurfaceRayLength, holders) ||
+        !hit.transform()) {
+        engine::Log::Error("Item '" + gameObject().name() + "' lies at (" + std::to_string(at.x) + ", " +
+                           std::to_string(at.y) + ", " + std::to_string(at.z) +
+                           ") with no tile or ground lane below it: it is drawn without a shadow");
+        return;
+    }
+    // A tile's and a lane's origin is the level of its surface.
+    const float surface = hit.transform()->position().y;
+    surfaceFound = true;
+    laidAt = transform().InverseTransformPoint({at.x, surface - restHeight * fieldScale, at.z});
+    model->SetLocalPosition(laidAt);
+    model->SetLocalScale({fieldScale, fieldScale, fieldScale});
+}
+
+void ItemLook::Spin(float dt) {
+    engine::Transform* m = mesh.Get();
+    const engine::Animator* a = animator.Get();
+    if (!m) return;
+    if (spinClock < 0) {
+        if (spun || !a || !a->GetBool("Selected")) return;
+        spinClock = 0;
+    }
+    spinClock += dt;
+    const float t = spinTime > 0 ? std::min(1.0f, spinClock / spinTime) : 1;
+    m->SetLocalRotation(engine::Quaternion::Euler(0, 360 * EaseOut(t), 0));
+    if (t >= 1) {
+        m->SetLocalRotation(engine::Quaternion::Identity());
+        spinClock = -1;
+        spun = true;
+    }
+}
+
+// Picked up: the look goes back to its own height over the spin, so it leaves for the rack from
+// where the item is, not from the surface.
+void ItemLook::Rise(float dt) {
+    engine::Transform* model = stance.Get();
+    if (!model || collectsAway || riseClock >= spinTime) return;
+    if (model->localPosition() == engine::Vector3::Zero() && model->localScale() == engine::Vector3(1, 1, 1)) return;
+    riseClock = std::min(spinTime, riseClock + dt);
+    const float t = spinTime > 0 ? riseClock / spinTime : 1;
+    model->SetLocalPosition(engine::Vector3::Lerp(laidAt, engine::Vector3::Zero(), t));
+    const float size = fieldScale + (1 - fieldScale) * t;
+    model->SetLocalScale({size, size, size});
+}
+
+void ItemLook::CollectAway(float dt) {
+    engine::Transform* m = mesh.Get();
+    const engine::Animator* a = animator.Get();
+    if (!m) return;
+    if (collectClock < 0) {
+        const engine::Collider* c = trigger.Get();
+        if (!a || !a->GetBool("Collect") || (c && c->enabled())) return;
+        collectClock = 0;
+    }
+    collectClock += dt;
+    const float t = collectTime > 0 ? std::min(1.0f, collectClock / collectTime) : 1;
+    const float size = 1 - EaseOut(t);
+    m->SetLocalScale({size, size, size});
+    m->SetLocalPosition({0, CollectRise * EaseOut(t), 0});
+    if (t < 1) return;
+    // Gone: nothing of it is drawn again, though the object stays with its holder.
+    gone = true;
+    if (engine::Renderer* b = body.Get()) b->SetEnabled(false);
+    if (engine::Renderer* s = shadow.Get()) s->SetEnabled(false);
 }

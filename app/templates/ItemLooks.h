@@ -1,13 +1,75 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
 class CollectibleObj;
+namespace engine {
+class Animator;
+class Collider;
+class Renderer;
+class Transform;
+}  // namespace engine
 
 // The looks of the collectibles: each match item type in its own shape and colour (the colour
 // from content, material "Item_" + type), coins, hearts and stars turned to face the camera, and a
 // soft shadow under each.
 class ItemLooks {
 public:
-    // `kind` is a match item type ("Apple", ...) or "Coin", "Heart", "Star".
+    // The look's middle above the item's origin: turning to the camera or spinning turns it in
+    // place, and a slot centres an item by it.
+    static constexpr float BodyHeight = 0.3f;
+
+    // `kind` is a match item type ("Apple", ...) or "Coin", "Heart", "Star". A kind without a look
+    // throws engine::ContentError naming the type's file, so no item is drawn as a blank.
     static void Apply(CollectibleObj& item, const std::string& kind);
+};
+
+// What a collectible shows over its life. Where it lies (a tile, a ground cell), the item stands
+// where it is picked up but is drawn on the surface of its holder, shadow and all, so at the
+// camera's pitch it never covers the lane beyond. Its "Selected" spin turns it once while it rises
+// back to its own height; a coin, heart or star shrinks away on "Collect" and is gone. Out of its
+// holder (flying, racked, on the magnet) the shadow is off, as the pick-up's shadow switch says.
+class ItemLook : public engine::Component {
+public:
+    // Template wiring: the item's trigger, the rack animation, the part lowered onto the surface,
+    // the part that spins and shrinks, and the two renderers.
+    engine::Ref<engine::Collider> trigger;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Transform> stance;
+    engine::Ref<engine::Transform> mesh;
+    engine::Ref<engine::Renderer> body;
+    engine::Ref<engine::Renderer> shadow;
+    // Coins, hearts and stars: "Collect" takes the look away where it was picked.
+    bool collectsAway = false;
+    float spinTime = 0.25f;
+    // Lying in the field the look is this much smaller than in the rack, so at the camera's pitch
+    // even a tall item ends below the line where its lane meets the next.
+    float fieldScale = 0.72f;
+    // The height of the look's lowest point above its origin, where it touches the surface.
+    float restHeight = 0;
+    float collectTime = 0.4f;
+
+    // The holder's surface below the item (world y), once the item has been stood on it.
+    bool standing() const { return stood && surfaceFound; }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void Stand();
+    void Spin(float dt);
+    void Rise(float dt);
+    void CollectAway(float dt);
+
+    bool stood = false;
+    bool surfaceFound = false;
+    bool spun = false;
+    float spinClock = -1;
+    float collectClock = -1;
+    float riseClock = 0;
+    engine::Vector3 laidAt;
+    bool gone = false;
 };

@@ -90,17 +90,21 @@ engine::MeshRenderer* Plate(GameObject* parent, const std::string& name, Vector3
 
 // A slot: its animator on the slot object, its plate behind, the item parent where an item (a
 // little larger than in the field) stands centred on the plate.
-constexpr float RackItemScale = 1.5f;
+constexpr float RackItemScale = 1.35f;
 
 Slot* MakeSlot(GameObject* parent, const std::string& name, float x) {
     GameObject* go = Child(parent, name, {x, 0, 0});
     auto* slot = go->AddComponent<Slot>();
     slot->slotAnimator = go->AddComponent<engine::Animator>();
-    GameObject* itemParent = Child(go, "ItemParent", {0, -PlayfieldGeometry::ItemBoxCentreY * RackItemScale, -0.1f});
+    constexpr float itemDepth = -0.1f;
+    const float itemDrop = ItemLooks::BodyHeight * RackItemScale;
+    GameObject* itemParent = Child(go, "ItemParent", {0, -itemDrop, itemDepth});
     itemParent->transform().SetLocalScale({RackItemScale, RackItemScale, RackItemScale});
     slot->itemParent = &itemParent->transform();
     auto* look = go->AddComponent<SlotLook>();
     look->slot = slot;
+    look->itemDepth = itemDepth;
+    look->itemDrop = itemDrop;
     look->plate = Plate(go, "Plate", {0, 0, 0.35f}, 0.88f * SlotSpacing, 0.88f * SlotSpacing,
                         RackMaterial("RackSlot", look->normal));
     return slot;
@@ -108,20 +112,29 @@ Slot* MakeSlot(GameObject* parent, const std::string& name, float x) {
 
 GameObject* MakeRack() {
     GameObject* root = Child(nullptr, "MatchRack");
-    Plate(root, "Back", {0, 0, 0.45f}, RackWidth, RackHeight, RackMaterial("RackBack", {0.25f, 0.17f, 0.1f, 1}));
+    auto* frame = root->AddComponent<RackFrame>();
+    // Each plate reaches this far past the outer slots' centres, with seven slots or eight.
+    auto framed = [frame](engine::MeshRenderer* plate, float width) {
+        frame->plates.push_back({&plate->transform(), width - (RackSlots - 1) * SlotSpacing, width});
+    };
+    framed(Plate(root, "Back", {0, 0, 0.45f}, RackWidth, RackHeight, RackMaterial("RackBack", {0.25f, 0.17f, 0.1f, 1})),
+           RackWidth);
     GameObject* slots = Child(root, "Slots");
+    frame->slots = &slots->transform();
     for (int i = 0; i < 8; ++i)
         MakeSlot(slots, "Slot" + std::to_string(i), (static_cast<float>(i) - (RackSlots - 1) / 2.0f) * SlotSpacing);
     // The eighth slot waits for the extra-slot power-up.
     slots->transform().GetChild(7)->gameObject().SetActive(false);
     // One slot left: a red frame around the rack, and its flash a moment longer.
     GameObject* warning = Child(root, "RackWarning");
-    Plate(warning, "Frame", {0, 0, 0.5f}, RackWidth + 0.35f, RackHeight + 0.35f,
-          RackMaterial("RackWarning", {0.95f, 0.2f, 0.15f, 1}));
+    framed(Plate(warning, "Frame", {0, 0, 0.5f}, RackWidth + 0.35f, RackHeight + 0.35f,
+                 RackMaterial("RackWarning", {0.95f, 0.2f, 0.15f, 1})),
+           RackWidth + 0.35f);
     warning->SetActive(false);
     GameObject* flash = Child(root, "RackFlashWarning");
-    Plate(flash, "Flash", {0, RackHeight / 2 + 0.2f, 0.5f}, RackWidth, 0.15f,
-          RackMaterial("RackFlash", {1, 0.85f, 0.2f, 1}));
+    framed(Plate(flash, "Flash", {0, RackHeight / 2 + 0.2f, 0.5f}, RackWidth, 0.15f,
+                 RackMaterial("RackFlash", {1, 0.85f, 0.2f, 1})),
+           RackWidth);
     flash->SetActive(false);
     GameObject* magnet = Child(root, "Magnet", {0, 1.6f, 0});
     for (int i = 0; i < 3; ++i) MakeSlot(magnet, "MagnetSlot" + std::to_string(i), -1.0f + static_cast<float>(i));

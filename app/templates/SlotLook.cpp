@@ -1,8 +1,28 @@
 #include "app/templates/SlotLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "src/rack/Slot.h"
+
+void SlotLook::KeepItemOnPlate(const engine::Renderer* r) {
+    const Slot* s = slot.Get();
+    engine::Transform* itemParent = s ? s->itemParent.Get() : nullptr;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!r || !r->enabled() || !itemParent || !camera) return;
+    const engine::Vector3 middle = r->transform().localPosition();
+    const engine::Vector3 eye = transform().InverseTransformPoint(camera->transform().position());
+    const float span = middle.z - eye.z;
+    if (!(std::fabs(span) > 1e-4f)) return;
+    const float t = (middle.z - itemDepth) / span;
+    const engine::Vector3 onSight = middle + (eye - middle) * t;
+    itemParent->SetLocalPosition({onSight.x, onSight.y - itemDrop, itemDepth});
+}
 
 bool SlotLook::Warning() const {
     const Slot* s = slot.Get();
@@ -11,9 +31,38 @@ bool SlotLook::Warning() const {
 }
 
 void SlotLook::LateUpdate() {
-    const int look = Warning() ? 1 : 0;
     engine::Renderer* r = plate.Get();
+    KeepItemOnPlate(r);
+    const int look = Warning() ? 1 : 0;
     if (!r || look == shown) return;
     shown = look;
     if (engine::Material* m = r->material()) m->SetColor(look ? warning : normal);
+}
+
+void RackFrame::LateUpdate() {
+    engine::Transform* parent = slots.Get();
+    if (!parent) return;
+    int open = 0;
+    float left = 0, right = 0;
+    for (engine::Transform* slot : parent->Children()) {
+        if (!slot->gameObject().activeSelf()) continue;
+        const float x = slot->localPosition().x;
+        left = open == 0 ? x : std::min(left, x);
+        right = open == 0 ? x : std::max(right, x);
+        ++open;
+    }
+    if (open == shown || open == 0) return;
+    shown = open;
+    // Each plate was made for the slots open at the start; it stretches from its own width.
+    for (Plate& plate : plates) {
+        engine::Transform* t = plate.transform.Get();
+        if (!t || plate.baseWidth <= 0) continue;
+        const float width = (right - left) + plate.margin;
+        engine::Vector3 at = t->localPosition();
+        at.x = (left + right) / 2;
+        t->SetLocalPosition(at);
+        engine::Vector3 scale = t->localScale();
+        scale.x = width / plate.baseWidth;
+        t->SetLocalScale(scale);
+    }
 }

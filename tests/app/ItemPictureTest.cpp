@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/frontend/DrawListBuilder.h"
+#include "app/scenes/Scenes.h"
+#include "app/templates/ItemLooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/store/ContentError.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Button.h"
+#include "src/economy/CurrencyManager.h"
+#include "src/player/LivesManager.h"
+#include "src/player/PlayerHop.h"
+#include "src/playfield/PlatformTile.h"
+#include "src/playfield/RiverBorderLaneManager.h"
+#include "src/playfield/RiverPlatform.h"
+#include "src/rack/CollectibleObj.h"
+#include "src/rack/Match3Manager.h"
+#include "src/rack/Slot.h"
+
+using engine::GameObject;
+using frontend::DrawList;
+using frontend::DrawListBuilder;
+
+namespace {
+
+struct Bounds {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    bool empty() const { return x0 > x1; }
+    void Add(engine::Vector2 p) { x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y); }
+    bool Holds(const Bounds& b, float slack = 0.5f) const {
+        return !b.empty() && b.x0 >= x0 - slack && b.x1 <= x1 + slack && b.y0 >= y0 - slack && b.y1 <= y1 + slack;
+    }
+    float area() const { return empty() ? 0 : (x1 - x0) * (y1 - y0); }
+};
+
+bool Under(const engine::Transform* t, const GameObject& root) {
+    for (; t; t = t->parent())
+        if (&t->gameObject() == &root) return true;
+    return false;
+}
+
+std::vector<const DrawList::Polygon*> FacesOf(const DrawList& list, const GameObject& root) {
+    std::vector<const DrawList::Polygon*> out;
+    for (const auto& item : list.items)
+        if (auto* p = std::get_if<DrawList::Polygon>(&item); p && p->renderer && Under(&p->renderer->transform(), root))
+            out.push_back(p);
+    return out;
+}
+
+Bounds BoundsOf(const std::vector<const DrawList::Polygon*>& faces) {
+    Bounds b;
+    for (const auto* p : faces)
+        for (int i = 0; i < p->count; ++i) b.Add(p->points[i]);
+    return b;
+}
+
+std::vector<engine::Vector2> Corners(const std::vector<const DrawList::Polygon*>& faces) {
+    std::vector<engine::Vector2> out;
+    for (const auto* p : faces) out.insert(out.end(), p->points, p->points + p->count);
+    std::sort(out.begin(), out.end(), [](engine::Vector2 a, engine::Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    return out;
+}
+
+bool Differ(const std::vector<engine::Vector2>& a, const std::vector<engine::Vector2>& b) {
+    if (a.size() != b.size()) return true;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i].x - b[i].x) > 0.5f || std::fabs(a[i].y - b[i].y) > 0.5f) return true;
+    return false;
+}
+
+// The first level as the player meets it, in the window's 9:16 shape.
+class ItemPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Screen::SetSize(1080, 1920);
+        RegisterScenes();
+        engine::SceneManager::LoadSceneNow(SceneNames::Start);
+        world.Frames(3);
+        world.Seconds(1.5f);  // tiles fill a second after they start
+    }
+    void PressStart() {
+        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+            if (b->gameObject().name() == "StartButton") b->Click();
+        world.Seconds(2);
+    }
+    static PlayerHop& Frog() { return *PlayerHop::Instance; }
+    // A pick-up dropped where the frog stands, as the frog's trigger meets one on its cell.
+    static GameObject* AtTheFrog(const char* templateName) {
+        GameObject* item = engine::Instantiate(engine::Templates::Get(templateName));
+        item->transform().SetPosition(Frog().transform().position());
+        return item;
+    }
+    static bool OnAHolder(const CollectibleObj& item) {
+        return item.gameObject().GetComponentInParent<PlatformTile>() || item.gameObject().GetComponentInParent<RiverBorderLaneManager>();
+    }
+    static float ScreenY(float x, float z) {
+        return engine::Camera::main()->WorldToScreenPoint({x, 0, z}).y;
+    }
+    float W() const { return static_cast<float>(engine::Screen::width()); }
+    float H() const { return static_cast<float>(engine::Screen::height()); }
+
+    // Every item lying on a tile or a ground cell is drawn between the screen lines where its lane
+    // meets the lanes either side, at the level lanes and platforms stand on.
+    void ExpectItemsInTheirLanes(const char* view, int& onPlatforms, int& onGround) {
+        SCOPED_TRACE(view);
+        const DrawList list = DrawListBuilder::Build();
+        for (CollectibleObj* item : engine::FindObjectsOfType<CollectibleObj>()) {
+            const engine::Collider* trigger = item->gameObject().GetComponent<engine::Collider>();
+            if (!trigger || !trigger->enabled() || !OnAHolder(*item)) continue;
+            const Bounds drawn = BoundsOf(FacesOf(list, item->gameObject()));
+            if (drawn.empty() || drawn.x1 < 0 || drawn.x0 > W() || drawn.y1 < 0 || drawn.y0 > H()) continue;
+            const engine::Vector3 at = item->transform().position();
+            const float lane = std::round(at.x);
+            const float nearEdge = ScreenY(lane - 0.5f, at.z), farEdge = ScreenY(lane + 0.5f, at.z);
+            SCOPED_TRACE(item->gameObject().name() + " on lane " + std::to_string(static_cast<int>(lane)) + " at z " +
+                         std::to_string(at.z));
+            EXPECT_GE(drawn.y0, nearEdge - 1) << "drawn over the lane behind";
+            EXPECT_LE(drawn.y1, farEdge + 1) << "drawn over the lane beyond; near " << nearEdge << " from " << drawn.y0;
+            (item->gameObject().GetComponentInParent<PlatformTile>() ? onPlatforms : onGround) += 1;
+        }
+    }
+
+    engine::testing::World world;
+    engine::LogCapture log;
+};
+
+}  // namespace
+
+TEST_F(ItemPictureTest, ItemsOnPlatformsAndGroundCellsAreDrawnInsideTheirOwnLane) {
+    int onPlatforms = 0, onGround = 0;
+    ExpectItemsInTheirLanes("start view", onPlatforms, onGround);
+    PressStart();
+    ExpectItemsInTheirLanes("play view", onPlatforms, onGround);
+    EXPECT_GT(onPlatforms, 0) << "items on logs and stones were on screen";
+    EXPECT_GT(onGround, 0) << "items on ground cells were on screen";
+
+    // The look stands on the surface; the item itself stays where the tile holds it.
+    for (PlatformTile* tile : engine::FindObjectsOfType<PlatformTile>()) {
+        if (!tile->hasItem || !tile->currentItem) continue;
+        EXPECT_FLOAT_EQ(tile->currentItem->transform().localPosition().y, 1);
+        auto* look = tile->currentItem->GetComponent<ItemLook>();
+        ASSERT_NE(look, nullptr);
+        EXPECT_TRUE(look->standing());
+        const engine::Renderer& shadow = *look->shadow;
+        EXPECT_NEAR(shadow.transform().TransformPoint(shadow.shapes.at(0).center).y, tile->transform().position().y, 0.05f)
+            << "the shadow lies on the tile";
+    }
+}
+
+// A taken coin, heart or star goes where it was taken (it shrinks away) and is gone within a
+// second; standing on its cell again gives nothing more.
+TEST_F(ItemPictureTest, ATakenCoinHeartOrStarIsSeenGoingAndIsGone) {
+    PressStart();
+    auto* coins = Brio::Economy::CurrencyManager::Instance.Get();
+    LivesManager* lives = LivesManager::Instance.Get();
+    for (const char* kind : {"Coin", "Heart", "Star"}) {
+        SCOPED_TRACE(kind);
+        GameObject* item = AtTheFrog(kind);
+        world.Frame();
+        const float lying = BoundsOf(FacesOf(DrawListBuilder::Build(), *item)).area();
+        ASSERT_GT(lying, 0) << "drawn where it lies";
+        world.Frames(3);
+        ASSERT_FALSE(item->GetComponent<engine::Collider>()->enabled()) << "taken";
+        world.Seconds(0.15f);
+        const float going = BoundsOf(FacesOf(DrawListBuilder::Build(), *item)).area();
+        EXPECT_GT(going, 0) << "still seen going";
+        EXPECT_LT(going, lying * 0.8f) << "shrinking away";
+        world.Seconds(0.8f);
+        EXPECT_TRUE(FacesOf(DrawListBuilder::Build(), *item).empty()) << "gone within a second";
+
+        const int coinsBefore = coins->GetAmountOf(Brio::Economy::Currency::Coins);
+        const int livesBefore = lives->CurrentLives();
+        const engine::Vector3 cell = Frog().transform().position();
+        Frog().transform().SetPosition(cell + engine::Vector3(0, 0, 1));
+        world.Frames(3);
+        Frog().transform().SetPosition(cell);
+        world.Seconds(1.5f);
+        EXPECT_EQ(coins->GetAmountOf(Brio::Economy::Currency::Coins), coinsBefore) << "nothing more to take";
+        EXPECT_EQ(lives->CurrentLives(), livesBefore);
+        EXPECT_TRUE(FacesOf(DrawListBuilder::Build(), *item).empty());
+    }
+}
+
+// The spin before the flight is seen: the item turns where it was picked while it waits, and it
+// shows nothing but itself once racked, each type inside its own slot.
+TEST_F(ItemPictureTest, APickedItemSpinsThenSitsInsideItsSlotWithoutItsShadow) {
+    PressStart();
+    Match3Manager* rack = Match3Manager::Instance.Get();
+    ASSERT_NE(rack, nullptr);
+    std::vector<GameObject*> items;
+    for (const char* type : {"Item_Lemon", "Item_Pear", "Item_Apple", "Item_Cherry", "Item_Grape", "Item_Plum"}) {
+        SCOPED_TRACE(type);
+        GameObject* item = AtTheFrog(type);
+        world.Frames(2);
+        ASSERT_FALSE(item->GetComponent<engine::Collider>()->enabled()) << "taken";
+        const engine::Vector3 picked = item->transform().position();
+        std::vector<std::vector<engine::Vector2>> spin;
+        for (int i = 0; i < 4; ++i) {
+            spin.push_back(Corners(FacesOf(DrawListBuilder::Build(), *item)));
+            world.Frames(3);
+        }
+        EXPECT_EQ(item->transform().position(), picked) << "still where it was picked";
+        int changed = 0;
+        for (std::size_t i = 1; i < spin.size(); ++i) changed += Differ(spin[i], spin[i - 1]) ? 1 : 0;
+        EXPECT_EQ(changed, 3) << "the spin is drawn in every frame it lasts";
+        items.push_back(item);
+        world.Seconds(1.2f);
+    }
+
+    const DrawList list = DrawListBuilder::Build();
+    for (GameObject* item : items) {
+        SCOPED_TRACE(item->name());
+        const Slot* slot = nullptr;
+        for (const auto& s : rack->slotList)
+            if (s && s->itemParent.Get() == item->transform().parent()) slot = s.Get();
+        ASSERT_NE(slot, nullptr) << "racked";
+        const Bounds plate = BoundsOf(FacesOf(list, slot->gameObject().transform().Find("Plate")->gameObject()));
+        const auto faces = FacesOf(list, *item);
+        ASSERT_FALSE(faces.empty());
+        for (const auto* face : faces) {
+            const Bounds f = BoundsOf({face});
+            EXPECT_TRUE(plate.Holds(f)) << face->renderer->gameObject().name() << " face " << f.x0 << ".." << f.x1 << ", "
+                                        << f.y0 << ".." << f.y1 << " slot " << plate.x0 << ".." << plate.x1 << ", "
+                                        << plate.y0 << ".." << plate.y1;
+        }
+        EXPECT_FALSE(item->GetComponent<ItemLook>()->shadow->enabled());
+    }
+}
+
+TEST_F(ItemPictureTest, AnItemWithNoLookOrNoSurfaceUnderItIsAContentError) {
+    GameObject* go = GameObject::Create("Item_Banana");
+    auto* item = go->AddComponent<CollectibleObj>();
+    try {
+        ItemLooks::Apply(*item, "Banana");
+        FAIL() << "a kind without a look is refused";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.file(), "rack/types/Banana.json");
+        EXPECT_NE(std::string(e.what()).find("Banana"), std::string::npos);
+    }
+
+    // Far out over nothing: the item says where it is and draws no shadow floating in the air.
+    GameObject* lost = engine::Instantiate(engine::Templates::Get("Item_Apple"));
+    lost->transform().SetPosition({0, 0.5f, 500});
+    world.Frame();
+    EXPECT_TRUE(log.Contains("no tile or ground lane below it"));
+    EXPECT_TRUE(log.Contains("Item_Apple"));
+    EXPECT_FALSE(lost->GetComponent<ItemLook>()->shadow->enabled());
+}
