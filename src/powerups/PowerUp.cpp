@@ -43,8 +43,8 @@ void PowerUp::Start() {
         SetShown(lockedButton.Get(), true);
         return;
     }
-    currencySubscription = CurrencyEvents::OnCurrencyUpdated.Subscribe(
-        this, [this](Currency updated, int amount) { CurrencyUpdated(updated, amount); });
+    started = true;
+    Listen();
     cm = CurrencyManager::Instance.Get();
     if (engine::Button* button = activeButton.Get()) button->onClick.AddListener(this, &PowerUp::OnActiveButtonClicked);
     if (engine::Text* text = priceText.Get()) text->text = std::to_string(coinCost);
@@ -58,11 +58,37 @@ void PowerUp::Start() {
         ShowStock(stock);
 }
 
+// A button switched off and on again listens again and catches up with what changed meanwhile;
+// before its first start it waits for Start, which reads the level first.
+void PowerUp::OnEnable() {
+    if (!started || isLocked) return;
+    Listen();
+    CheckCanBuy();
+}
+
 void PowerUp::OnDisable() { CurrencyEvents::OnCurrencyUpdated.Unsubscribe(currencySubscription); }
+
+void PowerUp::Listen() {
+    CurrencyEvents::OnCurrencyUpdated.Unsubscribe(currencySubscription);
+    currencySubscription = CurrencyEvents::OnCurrencyUpdated.Subscribe(
+        this, [this](Currency updated, int amount) { CurrencyUpdated(updated, amount); });
+}
+
+// Whatever moved the balance or the stock (a path that raised no update included), the look
+// follows before the frame is drawn.
+void PowerUp::LateUpdate() {
+    if (isLocked || used || !started) return;
+    CurrencyManager* manager = cm.Get();
+    if (!manager) return;
+    if (manager->GetAmountOf(Currency::Coins) != shownCoins || manager->GetAmountOf(currency) != shownStock)
+        CheckCanBuy();
+}
 
 void PowerUp::CheckCanBuy() {
     if (used) return;
     CurrencyManager* manager = cm.Get();
+    shownCoins = manager ? manager->GetAmountOf(Currency::Coins) : 0;
+    shownStock = manager ? manager->GetAmountOf(currency) : 0;
     // A coin change must not hide stock the player still has: the tap would charge coins for it.
     const int stock = manager ? manager->GetAmountOf(currency) : 0;
     if (stock > 0) {
@@ -72,8 +98,9 @@ void PowerUp::CheckCanBuy() {
     ShowCoins(manager ? manager->GetAmountOf(Currency::Coins) : 0);
 }
 
+// The stock counts as much as the coins: a stock gained or spent elsewhere changes what a tap does.
 void PowerUp::CurrencyUpdated(Currency updatedCurrency, int) {
-    if (updatedCurrency == Currency::Coins) CheckCanBuy();
+    if (updatedCurrency == Currency::Coins || updatedCurrency == currency) CheckCanBuy();
 }
 
 void PowerUp::OnActiveButtonClicked() {

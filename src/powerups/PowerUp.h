@@ -57,9 +57,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
+    void Listen();
     void ShowStock(int amount);
     void ShowCoins(int coins);
     static void SetShown(engine::Component* look, bool shown);
@@ -67,5 +70,9 @@ private:
     bool StockBadgeShown() const;
 
     bool isLocked = false;
+    bool started = false;
+    // The amounts the look was last chosen for.
+    int shownCoins = -1;
+    int shownStock = -1;
     engine::Subscription currencySubscription;
 };
