@@ -70,8 +70,7 @@ void PowerUp::OnDisable() { CurrencyEvents::OnCurrencyUpdated.Unsubscribe(curren
 
 void PowerUp::Listen() {
     CurrencyEvents::OnCurrencyUpdated.Unsubscribe(currencySubscription);
-    currencySubscription = CurrencyEvents::OnCurrencyUpdated.Subscribe(
-        this, [this](Currency updated, int amount) { CurrencyUpdated(updated, amount); });
+    currencySubscription = CurrencyEvents::OnCurrencyUpdated.Subscribe(this, &PowerUp::CurrencyUpdated);
 }
 
 // Whatever moved the balance or the stock (a path that raised no update included), the look
