@@ -26,33 +26,44 @@ namespace {
 std::vector<Shape> ShapesOf(const std::string& kind) {
     using A = Shape::Axis;
     if (kind == "Apple")
-        return {Shape::Sphere({0, 0, 0}, {0.42f, 0.38f, 0.42f}), Shape::Cylinder({0, 0.22f, 0}, {0.04f, 0.12f, 0.04f}, A::Y, 1),
+        return {Shape::Sphere({0, 0, 0}, {0.42f, 0.38f, 0.42f}),
+                Shape::Cylinder({0, 0.22f, 0}, {0.04f, 0.12f, 0.04f}, A::Y, 1),
                 Shape::Sphere({0.04f, 0.25f, 0.06f}, {0.05f, 0.04f, 0.12f}, 2)};
     if (kind == "Pear")
         return {Shape::Sphere({0, -0.06f, 0}, 0.36f), Shape::Cone({0, 0.1f, 0}, {0.26f, 0.28f, 0.26f}),
                 Shape::Cylinder({0, 0.27f, 0}, {0.04f, 0.08f, 0.04f}, A::Y, 1)};
     if (kind == "Cherry")
         return {Shape::Sphere({0, -0.1f, 0.12f}, 0.24f), Shape::Sphere({0, -0.08f, -0.12f}, 0.24f),
-                Shape::Box({0, 0.1f, 0}, {0.03f, 0.3f, 0.2f}, 1), Shape::Sphere({0, 0.26f, 0.04f}, {0.05f, 0.04f, 0.12f}, 2)};
+                Shape::Box({0, 0.1f, 0}, {0.03f, 0.3f, 0.2f}, 1),
+                Shape::Sphere({0, 0.26f, 0.04f}, {0.05f, 0.04f, 0.12f}, 2)};
     if (kind == "Grape")
-        return {Shape::Sphere({0, 0.12f, 0.09f}, 0.17f), Shape::Sphere({0, 0.12f, -0.09f}, 0.17f),
-                Shape::Sphere({0.09f, 0.12f, 0}, 0.17f),  Shape::Sphere({0, -0.02f, 0.06f}, 0.17f),
-                Shape::Sphere({0, -0.02f, -0.08f}, 0.17f), Shape::Sphere({0, -0.15f, 0}, 0.16f),
+        return {Shape::Sphere({0, 0.12f, 0.09f}, 0.17f),
+                Shape::Sphere({0, 0.12f, -0.09f}, 0.17f),
+                Shape::Sphere({0.09f, 0.12f, 0}, 0.17f),
+                Shape::Sphere({0, -0.02f, 0.06f}, 0.17f),
+                Shape::Sphere({0, -0.02f, -0.08f}, 0.17f),
+                Shape::Sphere({0, -0.15f, 0}, 0.16f),
                 Shape::Sphere({0, 0.26f, 0}, {0.05f, 0.04f, 0.14f}, 2)};
     if (kind == "Lemon")
         return {Shape::Sphere({0, 0, 0}, {0.33f, 0.33f, 0.46f}), Shape::Sphere({0, 0, 0.22f}, 0.08f),
                 Shape::Sphere({0, 0, -0.22f}, 0.08f)};
     if (kind == "Plum")
-        return {Shape::Sphere({0, 0, 0}, {0.36f, 0.4f, 0.36f}), Shape::Cylinder({0, 0.22f, 0}, {0.03f, 0.08f, 0.03f}, A::Y, 1)};
+        return {Shape::Sphere({0, 0, 0}, {0.36f, 0.4f, 0.36f}),
+                Shape::Cylinder({0, 0.22f, 0}, {0.03f, 0.08f, 0.03f}, A::Y, 1)};
     if (kind == "Coin")
-        return {Shape::Cylinder({0, 0, 0}, {0.46f, 0.46f, 0.07f}, A::Z), Shape::Cylinder({0, 0, 0.01f}, {0.3f, 0.3f, 0.07f}, A::Z, 1)};
+        return {Shape::Cylinder({0, 0, 0}, {0.46f, 0.46f, 0.07f}, A::Z),
+                Shape::Cylinder({0, 0, 0.01f}, {0.3f, 0.3f, 0.07f}, A::Z, 1)};
     if (kind == "Heart")
-        return {Shape::Sphere({0.1f, 0.06f, 0}, {0.24f, 0.24f, 0.16f}), Shape::Sphere({-0.1f, 0.06f, 0}, {0.24f, 0.24f, 0.16f}),
+        return {Shape::Sphere({0.1f, 0.06f, 0}, {0.24f, 0.24f, 0.16f}),
+                Shape::Sphere({-0.1f, 0.06f, 0}, {0.24f, 0.24f, 0.16f}),
                 Shape::Cone({0, -0.1f, 0}, {0.4f, -0.26f, 0.16f})};
     if (kind == "Star")
-        return {Shape::Sphere({0, 0, 0}, {0.24f, 0.24f, 0.12f}), Shape::Cone({0, 0.17f, 0}, {0.16f, 0.2f, 0.1f}),
-                Shape::Cone({0.16f, 0.04f, 0}, {0.2f, 0.14f, 0.1f}, A::X), Shape::Cone({-0.16f, 0.04f, 0}, {-0.2f, 0.14f, 0.1f}, A::X),
-                Shape::Cone({0.1f, -0.15f, 0}, {0.14f, -0.2f, 0.1f}), Shape::Cone({-0.1f, -0.15f, 0}, {0.14f, -0.2f, 0.1f})};
+        return {Shape::Sphere({0, 0, 0}, {0.24f, 0.24f, 0.12f}),
+                Shape::Cone({0, 0.17f, 0}, {0.16f, 0.2f, 0.1f}),
+                Shape::Cone({0.16f, 0.04f, 0}, {0.2f, 0.14f, 0.1f}, A::X),
+                Shape::Cone({-0.16f, 0.04f, 0}, {-0.2f, 0.14f, 0.1f}, A::X),
+                Shape::Cone({0.1f, -0.15f, 0}, {0.14f, -0.2f, 0.1f}),
+                Shape::Cone({-0.1f, -0.15f, 0}, {0.14f, -0.2f, 0.1f})};
     return {};
 }
 
@@ -97,8 +108,8 @@ void ItemLooks::Apply(CollectibleObj& item, const std::string& kind) {
         go.transform().SetLocalPosition({0, BodyHeight, 0});
         r->shapes = shapes;
         const std::string base = matchItem ? "Item_" + kind : kind;
-        r->SetSharedMaterials({Looks::Material(base), Looks::Material(matchItem ? "Stem" : base + "Inner"),
-                               Looks::Material("Leaf")});
+        r->SetSharedMaterials(
+            {Looks::Material(base), Looks::Material(matchItem ? "Stem" : base + "Inner"), Looks::Material("Leaf")});
         if (facesCamera) go.AddComponent<Billboard>();
         look->body = r;
     }
@@ -106,9 +117,9 @@ void ItemLooks::Apply(CollectibleObj& item, const std::string& kind) {
     if (engine::Transform* t = item.transform().childCount() > 0 ? item.transform().GetChild(0) : nullptr)
         look->stance = t;
     if (!look->body || !look->shadow || !look->stance || !look->mesh)
-        throw engine::ContentError(matchItem ? "rack/types/" + kind + ".json" : "player/LivesConfig.json",
-                                   matchItem ? "typeTemplate" : kind,
-                                   "template '" + item.gameObject().name() + "' lacks the model, body or shadow its look needs");
+        throw engine::ContentError(
+            matchItem ? "rack/types/" + kind + ".json" : "player/LivesConfig.json", matchItem ? "typeTemplate" : kind,
+            "template '" + item.gameObject().name() + "' lacks the model, body or shadow its look needs");
 }
 
 void ItemLook::LateUpdate() {

@@ -8,7 +8,7 @@
 namespace engine {
 class Renderer;
 class Transform;
-}
+}  // namespace engine
 class Slot;
 
 // A rack slot's plate: its normal colour, and the warning colour while the slot's animator holds
@@ -43,7 +43,7 @@ class RackFrame : public engine::Component {
 public:
     struct Plate {
         engine::Ref<engine::Transform> transform;
-        float margin = 0;  // what the plate reaches past the outer slots' centres, both sides together
+        float margin = 0;     // what the plate reaches past the outer slots' centres, both sides together
         float baseWidth = 0;  // its width as made
     };
     engine::Ref<engine::Transform> slots;

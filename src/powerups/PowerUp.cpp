@@ -150,8 +150,7 @@ bool PowerUp::CallPowerUp() {
             ignoreInput = true;
             Invoke("EnableInput", InputPause);
             break;
-        default:
-            return false;
+        default: return false;
     }
     if (!rack) Log::Error("PowerUp on '" + gameObject().name() + "' found no rack; nothing happens");
     return ran;

@@ -41,7 +41,9 @@ namespace {
 struct Bounds {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     bool empty() const { return x0 > x1; }
-    void Add(engine::Vector2 p) { x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y); }
+    void Add(engine::Vector2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
     bool Holds(const Bounds& b, float slack = 0.5f) const {
         return !b.empty() && b.x0 >= x0 - slack && b.x1 <= x1 + slack && b.y0 >= y0 - slack && b.y1 <= y1 + slack;
     }
@@ -72,7 +74,8 @@ Bounds BoundsOf(const std::vector<const DrawList::Polygon*>& faces) {
 std::vector<engine::Vector2> Corners(const std::vector<const DrawList::Polygon*>& faces) {
     std::vector<engine::Vector2> out;
     for (const auto* p : faces) out.insert(out.end(), p->points, p->points + p->count);
-    std::sort(out.begin(), out.end(), [](engine::Vector2 a, engine::Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(out.begin(), out.end(),
+              [](engine::Vector2 a, engine::Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     return out;
 }
 
@@ -106,11 +109,10 @@ protected:
         return item;
     }
     static bool OnAHolder(const CollectibleObj& item) {
-        return item.gameObject().GetComponentInParent<PlatformTile>() || item.gameObject().GetComponentInParent<RiverBorderLaneManager>();
+        return item.gameObject().GetComponentInParent<PlatformTile>() ||
+               item.gameObject().GetComponentInParent<RiverBorderLaneManager>();
     }
-    static float ScreenY(float x, float z) {
-        return engine::Camera::main()->WorldToScreenPoint({x, 0, z}).y;
-    }
+    static float ScreenY(float x, float z) { return engine::Camera::main()->WorldToScreenPoint({x, 0, z}).y; }
     float W() const { return static_cast<float>(engine::Screen::width()); }
     float H() const { return static_cast<float>(engine::Screen::height()); }
 
@@ -157,7 +159,8 @@ TEST_F(ItemPictureTest, ItemsOnPlatformsAndGroundCellsAreDrawnInsideTheirOwnLane
         ASSERT_NE(look, nullptr);
         EXPECT_TRUE(look->standing());
         const engine::Renderer& shadow = *look->shadow;
-        EXPECT_NEAR(shadow.transform().TransformPoint(shadow.shapes.at(0).center).y, tile->transform().position().y, 0.05f)
+        EXPECT_NEAR(shadow.transform().TransformPoint(shadow.shapes.at(0).center).y, tile->transform().position().y,
+                    0.05f)
             << "the shadow lies on the tile";
     }
 }
@@ -234,9 +237,9 @@ TEST_F(ItemPictureTest, APickedItemSpinsThenSitsInsideItsSlotWithoutItsShadow) {
         ASSERT_FALSE(faces.empty());
         for (const auto* face : faces) {
             const Bounds f = BoundsOf({face});
-            EXPECT_TRUE(plate.Holds(f)) << face->renderer->gameObject().name() << " face " << f.x0 << ".." << f.x1 << ", "
-                                        << f.y0 << ".." << f.y1 << " slot " << plate.x0 << ".." << plate.x1 << ", "
-                                        << plate.y0 << ".." << plate.y1;
+            EXPECT_TRUE(plate.Holds(f)) << face->renderer->gameObject().name() << " face " << f.x0 << ".." << f.x1
+                                        << ", " << f.y0 << ".." << f.y1 << " slot " << plate.x0 << ".." << plate.x1
+                                        << ", " << plate.y0 << ".." << plate.y1;
         }
         EXPECT_FALSE(item->GetComponent<ItemLook>()->shadow->enabled());
     }

@@ -36,7 +36,9 @@ namespace {
 struct Bounds {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     bool empty() const { return x0 > x1; }
-    void Add(engine::Vector2 p) { x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y); }
+    void Add(engine::Vector2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
     bool Holds(const Bounds& b, float slack = 0.5f) const {
         return !b.empty() && b.x0 >= x0 - slack && b.x1 <= x1 + slack && b.y0 >= y0 - slack && b.y1 <= y1 + slack;
     }
@@ -51,7 +53,8 @@ bool Under(const engine::Transform* t, const GameObject& root) {
 std::vector<Bounds> FacesOf(const DrawList& list, const GameObject& root) {
     std::vector<Bounds> out;
     for (const auto& item : list.items)
-        if (auto* p = std::get_if<DrawList::Polygon>(&item); p && p->renderer && Under(&p->renderer->transform(), root)) {
+        if (auto* p = std::get_if<DrawList::Polygon>(&item);
+            p && p->renderer && Under(&p->renderer->transform(), root)) {
             Bounds b;
             for (int i = 0; i < p->count; ++i) b.Add(p->points[i]);
             out.push_back(b);
@@ -92,8 +95,8 @@ protected:
 
     // Sets the balance and both stocks, as a player would hold them.
     void Hold(int balance, int magnets, int extraSlots) {
-        for (auto [currency, amount] : {std::pair{Currency::Coins, balance}, {Currency::Magnets, magnets},
-                                        {Currency::ExtraSlots, extraSlots}}) {
+        for (auto [currency, amount] :
+             {std::pair{Currency::Coins, balance}, {Currency::Magnets, magnets}, {Currency::ExtraSlots, extraSlots}}) {
             coins->SpendCurrency(currency, coins->GetAmountOf(currency));
             coins->AddCurrency(currency, amount);
         }
@@ -132,7 +135,8 @@ TEST_F(RackPictureTest, TheFrameHoldsEverySlotThatIsOpen) {
     engine::Transform* slots = rack->slotsParent.Get();
     GameObject& root = slots->parent()->gameObject();
     GameObject& back = slots->parent()->Find("Back")->gameObject();
-    for (const char* type : {"Item_Lemon", "Item_Pear", "Item_Apple", "Item_Cherry", "Item_Grape", "Item_Plum"}) Pick(type);
+    for (const char* type : {"Item_Lemon", "Item_Pear", "Item_Apple", "Item_Cherry", "Item_Grape", "Item_Plum"})
+        Pick(type);
     ASSERT_EQ(rack->slotsFilled(), 6);
     for (int open : {7, 8}) {
         SCOPED_TRACE(std::to_string(open) + " slots");
@@ -153,7 +157,8 @@ TEST_F(RackPictureTest, TheFrameHoldsEverySlotThatIsOpen) {
             const auto faces = FacesOf(list, slots->GetChild(i)->gameObject());
             if (faces.empty()) continue;
             ++drawn;
-            for (const Bounds& f : faces) EXPECT_TRUE(frame.Holds(f)) << f.x0 << ".." << f.x1 << " in " << frame.x0 << ".." << frame.x1;
+            for (const Bounds& f : faces)
+                EXPECT_TRUE(frame.Holds(f)) << f.x0 << ".." << f.x1 << " in " << frame.x0 << ".." << frame.x1;
         }
         EXPECT_EQ(drawn, open);
     }
