@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "app/templates/Looks.h"
 #include "app/templates/ToggleLook.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -35,6 +37,11 @@ const Color MutedColor{0.4f, 0.4f, 0.4f, 1};
 // The end screens cover the HUD and the pause button (the settings canvas, 30), under the hint
 // pop-ups' root (40) and the cheat menu (50).
 constexpr int EndScreenOrder = 35;
+constexpr const char* CoinGlyph = "\u25CF";   // a disc
+constexpr const char* HeartGlyph = "\u2665";
+// The menu's button opens settings, the game's pauses: each looks like what it does.
+constexpr const char* SettingsGlyph = "\u2699";  // a gear
+constexpr const char* PauseGlyph = "||";
 
 const Brio::Haptics::HapticsSettings* Tap() { return &Brio::Haptics::HapticsSettings::Load("Tap"); }
 
@@ -90,9 +97,18 @@ GameObject* Canvas(const std::string& name, int sortingOrder) {
     return root;
 }
 
-GameObject* FlyingImage(const std::string& name, Color color) {
-    GameObject* go = Node(nullptr, name, {0.5f, 0.5f}, {0, 0}, {64, 64});
-    go->AddComponent<engine::Image>()->color = color;
+// A round token drawn with text glyphs (the UI draws only rectangles and texts): `glyph` in
+// `face`'s colour, and a smaller one in `inner`'s over it when given, like the world's coin.
+GameObject* Token(GameObject* parent, const std::string& name, const char* glyph, Vector2 offset, float size,
+                  const std::string& face, const std::string& inner = "") {
+    GameObject* go = Node(parent, name, {0.5f, 0.5f}, offset, {size, size});
+    auto layer = [&](const char* layerName, const std::string& material, float scale) {
+        engine::Text* text = Label(go, layerName, glyph, {0.5f, 0.5f}, {0, 0}, size * scale);
+        text->rectTransform()->sizeDelta = {size, size};
+        if (const engine::Material* m = Looks::Material(material)) text->color = m->color();
+    };
+    layer("Face", face, 1.2f);
+    if (!inner.empty()) layer("Inner", inner, 0.8f);
     return go;
 }
 
@@ -103,7 +119,9 @@ GameObject* MakeHud() {
     auto* heartCounter = hearts->AddComponent<HeartCounter>();
     heartCounter->animator = AnimatorOn(hearts);
     heartCounter->counterTxt = Label(hearts, "Count", "3", {0.5f, 0.5f}, {30, 0}, 56);
-    heartCounter->particleTarget = &Node(hearts, "HeartTarget", {0, 0.5f}, {20, 0}, {64, 64})->transform();
+    GameObject* heartTarget = Node(hearts, "HeartTarget", {0, 0.5f}, {20, 0}, {64, 64});
+    Token(heartTarget, "HeartIcon", HeartGlyph, {0, 0}, 64, "Heart");
+    heartCounter->particleTarget = &heartTarget->transform();
     heartCounter->heartParticle = engine::Templates::Find("HeartImage");
     heartCounter->particleMoveTime = 0.5f;
 
@@ -111,7 +129,9 @@ GameObject* MakeHud() {
     auto* coinCounter = coins->AddComponent<CoinManager>();
     coinCounter->animator = AnimatorOn(coins);
     coinCounter->coinsTxt = Label(coins, "Count", "0", {0.5f, 0.5f}, {30, 0}, 56);
-    coinCounter->coinParticleTarget = &Node(coins, "CoinTarget", {0, 0.5f}, {20, 0}, {64, 64})->transform();
+    GameObject* coinTarget = Node(coins, "CoinTarget", {0, 0.5f}, {20, 0}, {64, 64});
+    Token(coinTarget, "CoinIcon", CoinGlyph, {0, 0}, 64, "Coin", "CoinInner");
+    coinCounter->coinParticleTarget = &coinTarget->transform();
     coinCounter->coinParticle = engine::Templates::Find("CoinImage");
     coinCounter->particleMoveTime = 0.5f;
 
@@ -173,7 +193,9 @@ GameObject* MakeSettings(bool isMenu) {
     auto* settings = root->AddComponent<SettingsManager>();
     settings->isMenu = isMenu;
     settings->hapticsSettings = Tap();
-    settings->settingsButton = ButtonNode(root, "SettingsButton", "||", {1, 1}, {-90, -220}, MutedColor, {120, 120});
+    settings->settingsButton =
+        ButtonNode(root, "SettingsButton", isMenu ? SettingsGlyph : PauseGlyph, {1, 1}, {-90, -220}, MutedColor, {120, 120});
+    if (isMenu) settings->settingsButton->gameObject().GetComponentInChildren<engine::Text>()->fontSize = 84;
 
     GameObject* window = Panel(root, "SettingsWindow", false);
     settings->settingsWindow = window;
@@ -230,8 +252,9 @@ GameObject* MakeLevelManager() {
 
 void RegisterScreenTemplates() {
     using engine::Templates;
-    Templates::Register("HeartImage", [] { return FlyingImage("HeartImage", {0.9f, 0.2f, 0.3f, 1}); });
-    Templates::Register("CoinImage", [] { return FlyingImage("CoinImage", {1, 0.8f, 0.1f, 1}); });
+    Templates::Register("HeartImage", [] { return Token(nullptr, "HeartImage", HeartGlyph, {0, 0}, 64, "Heart"); });
+    Templates::Register("CoinImage",
+                        [] { return Token(nullptr, "CoinImage", CoinGlyph, {0, 0}, 64, "Coin", "CoinInner"); });
     Templates::Register("Hud", [] { return MakeHud(); });
     Templates::Register("WinScreen", [] { return MakeWinScreen(); });
     Templates::Register("LoseScreen", [] { return MakeLoseScreen(); });
