@@ -1,5 +1,12 @@
 #include "app/frontend/EventInput.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInput.h"
+#include "src/screens/SettingsManager.h"
+
 namespace frontend {
 
 using engine::KeyCode;
@@ -11,6 +18,26 @@ void EventInput::KeyDown(KeyCode key) {
     if (keys.test(i)) return;
     keys.set(i);
     keysSeen.reset(i);
+    if (key == KeyCode::Escape) PressPauseKey();
+}
+
+engine::Selectable* EventInput::PressPauseKey() {
+    for (SettingsManager* settings : engine::FindObjectsOfType<SettingsManager>()) {
+        if (settings->isMenu) continue;
+        const engine::GameObject* panel = settings->settingsWindow.Get();
+        const engine::GameObject* sure = settings->areYouSureWindow.Get();
+        engine::Button* button = settings->settingsButton.Get();
+        if (sure && sure->activeInHierarchy())
+            button = settings->continueButton2.Get();
+        else if (panel && panel->activeInHierarchy())
+            button = settings->continueButton.Get();
+        auto* rect = button ? button->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !button->gameObject().activeInHierarchy()) continue;
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        return engine::UiInput::Click({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    }
+    return nullptr;
 }
 
 void EventInput::KeyUp(KeyCode key) {

@@ -3,6 +3,10 @@
 
 #include "engine/input/InputSource.h"
 
+namespace engine {
+class Selectable;
+}
+
 namespace frontend {
 
 // An input source fed with the window's events between frames and polled once per frame.
@@ -10,6 +14,9 @@ namespace frontend {
 // held for one poll, and the left button, which also stands for finger 0 (a desktop has no touch
 // screen; the system turns real touches into mouse events), reports where it went down and then
 // where it went up, so a quick flick between two frames still reads as a swipe.
+//
+// Escape is the desktop's pause key: it presses the game's pause button, and while the pause panel
+// is open its continue, as a tap on them would (a covered or hidden button takes no press).
 class EventInput : public engine::InputSource {
 public:
     void KeyDown(engine::KeyCode key);
@@ -23,6 +30,9 @@ public:
     void ReleaseAll();
 
     void Poll(engine::InputSnapshot& state) override;
+
+    // The pause key's press: what took it, or nullptr.
+    static engine::Selectable* PressPauseKey();
 
 private:
     struct Pointer {

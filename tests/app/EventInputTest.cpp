@@ -3,8 +3,15 @@
 #include <memory>
 
 #include "app/frontend/EventInput.h"
+#include "app/scenes/Scenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Button.h"
+#include "src/screens/SettingsManager.h"
+#include "src/screens/WinScreenController.h"
 
 using engine::Input;
 using engine::KeyCode;
@@ -123,4 +130,71 @@ TEST_F(EventInputTest, OtherButtonsAreMouseButtonsOnlyAndUnknownOnesAreIgnored) 
     in->MouseUp(2, {1, 1});
     world.Frame();
     EXPECT_TRUE(Input::GetMouseButtonUp(2));
+}
+
+namespace {
+
+// The game scene's pause panel, driven by the window's Escape key.
+class PauseKeyTest : public EventInputTest {
+protected:
+    void SetUp() override {
+        RegisterScenes();
+        engine::SceneManager::LoadSceneNow(SceneNames::Start);
+        world.Frames(3);
+        world.Seconds(1);
+    }
+
+    static SettingsManager* Panel(bool menu) {
+        for (SettingsManager* s : engine::FindObjectsOfType<SettingsManager>())
+            if (s->isMenu == menu) return s;
+        return nullptr;
+    }
+    void Escape() {
+        in->KeyDown(KeyCode::Escape);
+        in->KeyUp(KeyCode::Escape);
+        world.Frames(2);
+    }
+};
+
+}  // namespace
+
+TEST_F(PauseKeyTest, EscapePausesTheGameAndASecondEscapeContinuesFromThePanelOrItsConfirmation) {
+    SettingsManager* panel = Panel(false);
+    ASSERT_NE(panel, nullptr);
+    for (bool confirming : {false, true}) {
+        SCOPED_TRACE(confirming ? "from the give-up confirmation" : "from the panel");
+        Escape();
+        EXPECT_EQ(engine::Time::TimeScale(), 0);
+        EXPECT_TRUE(panel->settingsWindow->activeSelf());
+        if (confirming) {
+            panel->giveUpButton->Click();
+            ASSERT_TRUE(panel->areYouSureWindow->activeSelf());
+        }
+        Escape();
+        EXPECT_EQ(engine::Time::TimeScale(), 1);
+        EXPECT_FALSE(panel->settingsWindow->activeSelf());
+        EXPECT_FALSE(panel->areYouSureWindow->activeSelf());
+    }
+}
+
+// The key presses the button as a tap would: not through the screen that covers it, and the
+// home scene's settings button is no pause button.
+TEST_F(PauseKeyTest, EscapeDoesNothingUnderAnEndScreenOrOnTheHomeScreen) {
+    SettingsManager* panel = Panel(false);
+    ASSERT_NE(panel, nullptr);
+    const auto wins = engine::FindObjectsOfType<WinScreenController>(true);
+    ASSERT_EQ(wins.size(), 1u);
+    wins[0]->gameObject().SetActive(true);
+    world.Frame();
+    Escape();
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_FALSE(panel->settingsWindow->activeSelf());
+
+    engine::SceneManager::LoadScene(SceneNames::Home);
+    world.Frames(3);
+    SettingsManager* menu = Panel(true);
+    ASSERT_NE(menu, nullptr);
+    Escape();
+    EXPECT_FALSE(menu->settingsWindow->activeSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
