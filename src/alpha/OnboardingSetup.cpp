@@ -42,7 +42,7 @@ void OnboardingSetup::HandOnboarding() {
     PlayerHop* hop = PlayerHop::Instance.Get();
     if (!hop || jumpSubscription) return;
     jumpSource = hop;
-    jumpSubscription = hop->OnJump.Subscribe(this, [this](engine::Vector3 pos) { CheckReachedTurn(pos); });
+    jumpSubscription = hop->OnJump.Subscribe(this, &OnboardingSetup::CheckReachedTurn);
 }
 
 void OnboardingSetup::CheckReachedTurn(engine::Vector3) {

@@ -44,7 +44,7 @@ void CheatsWindow::SetupTabs() {
     for (auto& tab : AllTabs) {
         if (!tab) continue;
         tab->AddListeners(this);
-        tab->OnButtonClicked.Subscribe(this, [this](CheatsTab* pressed) { TabWasPressed(pressed); });
+        tab->OnButtonClicked.Subscribe(this, &CheatsWindow::TabWasPressed);
     }
 }
 

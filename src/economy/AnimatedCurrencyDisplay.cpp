@@ -8,8 +8,8 @@ namespace Brio::Economy::Display {
 
 void AnimatedCurrencyDisplay::Awake() {
     CurrencyDisplay::Awake();
-    CurrencyEvents::OnCurrencyGained.Subscribe(this, [this](Currency c, int n, int a) { GainedCurrency(c, n, a); });
-    CurrencyEvents::OnCurrencySpent.Subscribe(this, [this](Currency c, int n, int a) { LostCurrency(c, n, a); });
+    CurrencyEvents::OnCurrencyGained.Subscribe(this, &AnimatedCurrencyDisplay::GainedCurrency);
+    CurrencyEvents::OnCurrencySpent.Subscribe(this, &AnimatedCurrencyDisplay::LostCurrency);
 }
 
 void AnimatedCurrencyDisplay::Start() { currentAmount = CurrentBalance(); }

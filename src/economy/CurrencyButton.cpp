@@ -16,7 +16,7 @@ void CurrencyButton::Awake() {
 void CurrencyButton::Start() {
     Setup();
     // Bound to this button, so the hub drops it when the button is destroyed.
-    CurrencyEvents::OnCurrencyUpdated.Subscribe(this, [this](Currency c, int n) { CurrencyWasSpent(c, n); });
+    CurrencyEvents::OnCurrencyUpdated.Subscribe(this, &CurrencyButton::CurrencyWasSpent);
 }
 
 void CurrencyButton::ConnectStates() {

@@ -7,7 +7,7 @@ namespace Brio::GameState {
 
 void GameStateObjectsController::Awake() {
     SceneSingleton<GameStateObjectsController>::Awake();
-    subscription = GameStateEvents::OnGameStateChange.Subscribe(this, [this](GameState s) { UpdateObjects(s); });
+    subscription = GameStateEvents::OnGameStateChange.Subscribe(this, &GameStateObjectsController::UpdateObjects);
 }
 
 void GameStateObjectsController::Start() {

@@ -44,9 +44,9 @@ void Crab::Setup(float lane) {
     }
     player = &frog->transform();
     // Bound to the crab, so a destroyed crab is never called.
-    frog->OnJump.Subscribe(this, [this](Vector3 p) { CheckPlayerIsOnLane(p); });
-    frog->OnTrampoline.Subscribe(this, [this] { RespawnCheck(); });
-    if (LivesManager* lives = LivesManager::Instance.Get()) lives->OnRespawn.Subscribe(this, [this] { RespawnCheck(); });
+    frog->OnJump.Subscribe(this, &Crab::CheckPlayerIsOnLane);
+    frog->OnTrampoline.Subscribe(this, &Crab::RespawnCheck);
+    if (LivesManager* lives = LivesManager::Instance.Get()) lives->OnRespawn.Subscribe(this, &Crab::RespawnCheck);
 }
 
 void Crab::SetCrabState(CrabStates value) {

@@ -20,9 +20,8 @@ void Shark::Awake() { BindMethod("BiteEvent", &Shark::BiteEvent); }
 
 void Shark::Setup(const std::set<int>& hashPositions) {
     positionsList.assign(hashPositions.begin(), hashPositions.end());
-    if (LivesManager* lives = LivesManager::Instance.Get())
-        lives->OnRespawn.Subscribe(this, [this] { PlayerLeftDanger(); });
-    if (PlayerHop* frog = PlayerHop::Instance.Get()) frog->OnTrampoline.Subscribe(this, [this] { PlayerLeftDanger(); });
+    if (LivesManager* lives = LivesManager::Instance.Get()) lives->OnRespawn.Subscribe(this, &Shark::PlayerLeftDanger);
+    if (PlayerHop* frog = PlayerHop::Instance.Get()) frog->OnTrampoline.Subscribe(this, &Shark::PlayerLeftDanger);
     // A lane without a free cell has nowhere to surface: the shark stays down.
     if (positionsList.empty()) {
         engine::Log::Warning("Shark '" + name() + "': its lane has no free cell, it stays hidden");

@@ -10,7 +10,7 @@
 
 void SharkLookAt::Start() {
     if (PlayerHop* frog = PlayerHop::Instance.Get()) player = &frog->transform();
-    if (LivesManager* lives = LivesManager::Instance.Get()) lives->OnRespawn.Subscribe(this, [this] { StopLooking(); });
+    if (LivesManager* lives = LivesManager::Instance.Get()) lives->OnRespawn.Subscribe(this, &SharkLookAt::StopLooking);
 }
 
 void SharkLookAt::SetSeePlayer(bool value) {

@@ -39,7 +39,7 @@ bool PointerWentDown(engine::Vector3& screenPos) {
 
 void CastInputController::Start() {
     // Bound to this component, so the hub drops it when the component dies.
-    Brio::GameState::GameStateEvents::OnGameStateChange.Subscribe(this, [this](GameState s) { CheckIfCanInput(s); });
+    Brio::GameState::GameStateEvents::OnGameStateChange.Subscribe(this, &CastInputController::CheckIfCanInput);
     auto& provider = Brio::GameState::GameStateProvider::Instance;
     if (!provider) {
         engine::Log::Error("CastInputController: no GameStateProvider; taps wait for the next game-state change.");

@@ -8,7 +8,7 @@ namespace Brio::MetaWorld {
 void MetaBuildingsCounter::Init(MetaWorldController* controller) {
     Controller = controller;
     if (!controller) return;
-    controller->OnPlayerBuildingBuilt.Subscribe(this, [this] { UpdateCounter(); });
+    controller->OnPlayerBuildingBuilt.Subscribe(this, &MetaBuildingsCounter::UpdateCounter);
     UpdateCounter();
 }
 

@@ -57,7 +57,7 @@ void MetaWorldController::GenerateRandom() {
         if (!building) continue;
         building->SetState(true);
         building->SetManualAttack();
-        building->OnPlayerAttack.Subscribe(this, [this] { PlayerTriedAttack(); });
+        building->OnPlayerAttack.Subscribe(this, &MetaWorldController::PlayerTriedAttack);
         ActiveBuildings.emplace_back(building);
     }
 }

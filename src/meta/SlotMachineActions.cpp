@@ -19,7 +19,7 @@ SlotMachineController* SlotMachineActions::Controller() const {
 
 void SlotMachineActions::Start() {
     // Bound to this component, so the hub drops it when the component is destroyed.
-    SlotMachineEvents::OnMachineFinishedSpin.Subscribe(this, [this] { TryDoAction(); });
+    SlotMachineEvents::OnMachineFinishedSpin.Subscribe(this, &SlotMachineActions::TryDoAction);
 }
 
 void SlotMachineActions::TryDoAction() {

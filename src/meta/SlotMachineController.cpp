@@ -34,7 +34,7 @@ engine::Async<> SlotMachineController::SetupMachine() {
     co_await engine::Yield();
     if (!self) co_return;
     SetupRowsValues();
-    rowStopped = SlotMachineEvents::OnSpinFinished.Subscribe(this, [this](SlotMachineRow* row) { RowStoppedSpinning(row); });
+    rowStopped = SlotMachineEvents::OnSpinFinished.Subscribe(this, &SlotMachineController::RowStoppedSpinning);
     // Only now: a spin started before the layout and the subscription would never be counted down.
     canSpin = true;
 }

@@ -14,7 +14,7 @@ void SlotMachineProvider::Awake() {
     PersistentSingleton::Awake();
     if (wasDestroyed) return;
     // Bound to this object: the hub outlives it when the app's runtime is torn down.
-    SlotMachineEvents::OnSlotMachineGenerated.Subscribe(this, [this](SlotMachineController* m) { AddSlotMachine(m); });
+    SlotMachineEvents::OnSlotMachineGenerated.Subscribe(this, &SlotMachineProvider::AddSlotMachine);
     SlotMachineEvents::OnSlotMachineDestroyed.Subscribe(this,
                                                         [this](SlotMachineController* m) { RemoveSlotMachine(m); });
 }

@@ -9,7 +9,7 @@ namespace Brio::SlotMachine {
 
 void SpinSlotMachineButton::Awake() {
     if (auto* currencyButton = button.Get())
-        currencyButton->OnPurchase.Subscribe(this, [this](bool result) { PurchaseResult(result); });
+        currencyButton->OnPurchase.Subscribe(this, &SpinSlotMachineButton::PurchaseResult);
     else
         DebugsController::MissingReference("SpinSlotMachineButton.button");
 }

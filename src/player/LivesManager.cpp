@@ -51,8 +51,8 @@ void LivesManager::Start() {
         engine::Log::Error("LivesManager on '" + gameObject().name() + "' has no livesConfig; the frog has no lives");
     ShowLives();
     isStared = false;
-    OnCheckForDamageZone.Subscribe(this, [this](Vector3 position) { CheckForDamageZone(position); });
-    OnClearDamageZone.Subscribe(this, [this] { ClearDamageZone(); });
+    OnCheckForDamageZone.Subscribe(this, &LivesManager::CheckForDamageZone);
+    OnClearDamageZone.Subscribe(this, &LivesManager::ClearDamageZone);
     won = lost = losing = false;
     if (PlayerHop* hop = Hop()) respawnPos = hop->transform().position();
     respawnRot = Vector3(0, 90, 0);

@@ -69,7 +69,7 @@ void Match3Manager::Start() {
     // rack when the player revives.
     if (LivesManager* lives = LivesManager::Instance.Get()) {
         if (!lives->rackWarning) lives->rackWarning = rackWarning;
-        lives->OnClearRack.Subscribe(this, [this] { ClearRack(); });
+        lives->OnClearRack.Subscribe(this, &Match3Manager::ClearRack);
     }
 }
 

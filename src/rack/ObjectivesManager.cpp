@@ -117,7 +117,7 @@ void ObjectivesManager::StartGenerateObjectives(int level) {
 
     // One listener each, even if a level is set up twice in one scene.
     OnMerge.Unsubscribe(mergeSubscription);
-    mergeSubscription = OnMerge.Subscribe(this, [this] { AddMerge(); });
+    mergeSubscription = OnMerge.Subscribe(this, &ObjectivesManager::AddMerge);
 
     GenerateSpawnPies();
     GenerateObjectivesBar();

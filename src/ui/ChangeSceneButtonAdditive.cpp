@@ -8,8 +8,7 @@ namespace Brio::SceneManagement {
 
 void ChangeSceneButtonAdditive::Start() {
     SceneAppManager* scenes = SceneAppManager::Instance.Get();
-    if (scenes)
-        sceneSubscription = scenes->OnNewSceneLoaded.Subscribe(this, [this](SceneData* s) { SceneChanged(s); });
+    if (scenes) sceneSubscription = scenes->OnNewSceneLoaded.Subscribe(this, &ChangeSceneButtonAdditive::SceneChanged);
     button = GetComponent<engine::Button>();
     if (engine::Button* b = button.Get())
         b->onClick.AddListener(this, [this] { SetSelection(true); });

@@ -13,8 +13,7 @@ void SingleSelectButtonController::Awake() {
             members.emplace_back(c);
         }
     }
-    for (auto* s : Selectables)
-        s->OnSelect().Subscribe(this, [this](ISelectable* was, bool state) { SelectButton(was, state); });
+    for (auto* s : Selectables) s->OnSelect().Subscribe(this, &SingleSelectButtonController::SelectButton);
 }
 
 void SingleSelectButtonController::SelectButton(ISelectable* wasSelected, bool state) {
