@@ -1,5 +1,9 @@
 // The cost of building one frame's drawing list for a 30-lane level: projecting, culling, shading
-// and ordering the faces of every renderer, SDL-free.
+// and ordering the faces of every renderer, SDL-free. Each case builds 100 frames; the first
+// keeps its builder and list from frame to frame as the program does, the second builds a fresh
+// picture each frame (what a test's one look costs).
+//
+//   ./build/release/bench_drawing --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 
 #include "app/frontend/DrawListBuilder.h"
@@ -34,28 +38,55 @@ void LengthenFirstLevel(int lanes) {
 }
 
 // The start view shows the whole level; the play view after the zoom shows a few lanes.
-void BM_DrawListOf30LaneLevel(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
-    engine::testing::World world;
+void ShowLevel(engine::testing::World& world, bool zoomed) {
     engine::Screen::SetSize(1080, 1920);
     RegisterScenes();
     LengthenFirstLevel(30);
     engine::SceneManager::LoadSceneNow(SceneNames::Start);
     world.Seconds(3);
-    if (state.range(0) == 1) {
+    if (zoomed) {
         for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
             if (b->gameObject().name() == "StartButton") b->Click();
         world.Seconds(2);
     }
-    std::size_t items = 0;
-    for (auto _ : state) {
-        frontend::DrawList list = frontend::DrawListBuilder::Build();
-        items = list.items.size();
-        benchmark::DoNotOptimize(list.items.data());
-    }
-    state.counters["items"] = static_cast<double>(items);
+}
+
+void Report(benchmark::State& state, const frontend::DrawList& list) {
+    state.counters["items"] = static_cast<double>(list.items.size());
     state.counters["renderers"] = static_cast<double>(engine::FindObjectsOfType<engine::Renderer>().size());
 }
-BENCHMARK(BM_DrawListOf30LaneLevel)->Arg(0)->Arg(1)->ArgName("zoomed")->Unit(benchmark::kMicrosecond);
+
+void BM_DrawListOf30LaneLevel(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    engine::testing::World world;
+    ShowLevel(world, state.range(0) == 1);
+    frontend::DrawListBuilder builder;
+    frontend::DrawList list;
+    builder.Build(list);  // the frame before: the buffers are the program's by now
+    for (auto _ : state) {
+        builder.Build(list);
+        benchmark::DoNotOptimize(list.items.data());
+    }
+    Report(state, list);
+}
+BENCHMARK(BM_DrawListOf30LaneLevel)->Arg(0)->Arg(1)->ArgName("zoomed")->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+void BM_FreshDrawListOf30LaneLevel(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    engine::testing::World world;
+    ShowLevel(world, state.range(0) == 1);
+    frontend::DrawList list;
+    for (auto _ : state) {
+        list = frontend::DrawListBuilder::Build();
+        benchmark::DoNotOptimize(list.items.data());
+    }
+    Report(state, list);
+}
+BENCHMARK(BM_FreshDrawListOf30LaneLevel)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("zoomed")
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/frontend/WorldDrawing.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -34,14 +35,9 @@ bool BoxAround(const Vector3* points, int count, float nearPlane, DrawList::Box&
     return true;
 }
 
-struct UiEntry {
-    int order;
-    std::size_t index;
-    engine::Graphic* graphic;
-};
-
 // The same walk as the UI's click routing, so drawing order and click order agree.
-void Collect(engine::Transform& t, int order, std::vector<UiEntry>& out) {
+template <class Entry>
+void Collect(engine::Transform& t, int order, std::vector<Entry>& out) {
     engine::GameObject& go = t.gameObject();
     if (!go.activeSelf()) return;
     if (auto* c = go.GetComponent<engine::Canvas>(); c && c->enabled()) order = c->EffectiveSortingOrder();
@@ -77,22 +73,33 @@ std::optional<Color> DrawListBuilder::RendererColor(const engine::Renderer& r) {
 
 DrawList DrawListBuilder::Build() {
     DrawList list;
-    list.screenWidth = engine::Screen::width();
-    list.screenHeight = engine::Screen::height();
-    if (engine::Camera* camera = engine::Camera::main()) {
-        list.background = camera->backgroundColor;
-        list.background.a = 1;
-        AddWorld(list, *camera);
-    }
-    AddUi(list);
+    DrawListBuilder().Build(list);
     return list;
 }
 
-void DrawListBuilder::AddWorld(DrawList& list, const engine::Camera& camera) { WorldDrawing::Add(camera, list.items); }
+void DrawListBuilder::Build(DrawList& list) {
+    list.items.clear();
+    list.screenWidth = engine::Screen::width();
+    list.screenHeight = engine::Screen::height();
+    list.background = engine::Color::Black();
+    if (engine::Camera* camera = engine::Camera::main()) {
+        list.background = camera->backgroundColor;
+        list.background.a = 1;
+        world.Draw(*camera, list.items);
+    }
+    AddUi(list);
+}
 
 void DrawListBuilder::AddUi(DrawList& list) {
-    std::vector<UiEntry> entries;
-    for (engine::Canvas* c : engine::FindObjectsOfType<engine::Canvas>()) {
+    std::vector<UiEntry>& entries = uiEntries;
+    entries.clear();
+    engine::Runtime& runtime = engine::Runtime::Current();
+    // The canvases FindObjectsOfType would give, in the same order.
+    for (engine::Canvas* c : runtime.Service<engine::Registry<engine::Canvas>>().Members()) {
+        const engine::Component::EngineState& state = c->Engine();
+        if (state.destroyed || state.pendingDestroy) continue;
+        const engine::GameObject& go = c->gameObject();
+        if ((go.scene() && go.scene() == runtime.prototypeScene) || !go.activeInHierarchy()) continue;
         if (!c->enabled() || !c->isRootCanvas()) continue;
         c->FitRootToScreen();
         Collect(c->transform(), c->sortingOrder, entries);

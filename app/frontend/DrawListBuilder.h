@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "app/frontend/DrawList.h"
+#include "app/frontend/WorldDrawing.h"
 
 namespace engine {
 class Camera;
@@ -16,15 +17,26 @@ namespace frontend {
 // top, later in the hierarchy on top), so what is drawn on top is what a click reaches.
 class DrawListBuilder {
 public:
+    // A picture built afresh, for one look at the scene.
     static DrawList Build();
+    // The picture into `list`, whose buffers (and this builder's) are kept from frame to frame,
+    // as the program keeps them: a steady scene then costs no fresh memory.
+    void Build(DrawList& list);
 
     // The colour a renderer's first material slot is drawn with (WorldDrawing::SlotColor).
     static std::optional<engine::Color> RendererColor(const engine::Renderer& r);
 
 private:
-    static void AddWorld(DrawList& list, const engine::Camera& camera);
-    static void AddUi(DrawList& list);
+    struct UiEntry {
+        int order;
+        std::size_t index;
+        engine::Graphic* graphic;
+    };
+    void AddUi(DrawList& list);
     static void AddGraphic(DrawList& list, engine::Graphic& g);
+
+    WorldDrawing world;
+    std::vector<UiEntry> uiEntries;
 };
 
 }  // namespace frontend

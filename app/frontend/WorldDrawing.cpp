@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -27,6 +31,8 @@ constexpr float Pi = 3.14159265f;
 constexpr int RoundSides = 12;
 constexpr int SphereStacks = 6;
 constexpr int SphereSlices = 10;
+// The most corners a solid has (the sphere's).
+constexpr std::size_t MaxMeshVertices = 2 + (SphereStacks - 1) * SphereSlices;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -224,6 +230,11 @@ int ClipNear(const Vector3* in, int count, float nearPlane, Vector3* out) {
     return n;
 }
 
+Color ClampedColor(Color c) {
+    auto ch = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // A particle system's puff: its shapes grow and fade through each play.
@@ -232,8 +243,57 @@ float PlayFraction(const engine::ParticleSystem& ps) {
     return std::clamp(std::fmod(std::max(ps.time, 0.0f), ps.duration) / ps.duration, 0.0f, 1.0f);
 }
 
+// An object's space in camera space: point = basis * local + origin.
+struct Pose {
+    Basis basis;
+    Vector3 origin;
+};
+
+// A transform's own step from its space to its parent's: rotation of the scaled axes, then the
+// offset (the same arithmetic as the transform's own point conversion).
+Pose LocalPose(const engine::Transform& t) {
+    const engine::Quaternion q = t.localRotation();
+    const Vector3 s = t.localScale();
+    if (q.x == 0 && q.y == 0 && q.z == 0) return {{{s.x, 0, 0}, {0, s.y, 0}, {0, 0, s.z}}, t.localPosition()};
+    // The rotation's matrix (the quaternion is kept normalised), its columns scaled.
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    return {{Vector3{1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)} * s.x,
+             Vector3{2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)} * s.y,
+             Vector3{2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)} * s.z},
+            t.localPosition()};
+}
+
+Pose Then(const Pose& outer, const Pose& inner) {
+    return {{outer.basis * inner.basis.x, outer.basis * inner.basis.y, outer.basis * inner.basis.z},
+            outer.basis * inner.origin + outer.origin};
+}
+
+// World poses up a hierarchy, one walk per renderer; the last parent's pose is kept, since
+// renderers made one after the other are mostly siblings (the tiles of a log, the parts of a frog).
+class PoseWalk {
+public:
+    Pose WorldOf(const engine::Transform& t) {
+        const engine::Transform* parent = t.parent();
+        if (!parent) return LocalPose(t);
+        if (parent != lastParent) {
+            lastParent = parent;
+            lastParentPose = LocalPose(*parent);
+            for (const engine::Transform* p = parent->parent(); p; p = p->parent())
+                lastParentPose = Then(LocalPose(*p), lastParentPose);
+        }
+        return Then(lastParentPose, LocalPose(t));
+    }
+
+private:
+    const engine::Transform* lastParent = nullptr;
+    Pose lastParentPose;
+};
+
 // Adds the visible faces of one shape; `objectBasis` and `objectOrigin` place the object's space
-// in camera space.
+// in camera space. Each corner of the solid is placed (and, when the whole solid lies before the
+// near plane, projected) once, however many faces share it.
 void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Vector3 objectOrigin, Color color,
               const engine::Renderer* renderer, std::vector<DrawList::Polygon>& out) {
     const Basis linear{objectBasis.x * shape.size.x, objectBasis.y * shape.size.y, objectBasis.z * shape.size.z};
@@ -247,6 +307,17 @@ void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Ve
     const float side = Vector3::Dot(linear.x, cofactor.x) < 0 ? -1.0f : 1.0f;
 
     const UnitMesh& mesh = MeshOf(shape);
+    const std::size_t vertexCount = mesh.vertices.size();
+    Vector3 placed[MaxMeshVertices];
+    Vector2 projected[MaxMeshVertices];
+    bool allInFront = true;
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        placed[i] = centre + linear * mesh.vertices[i];
+        allInFront = allInFront && placed[i].z >= view.nearPlane;
+    }
+    if (allInFront)
+        for (std::size_t i = 0; i < vertexCount; ++i) projected[i] = view.ToScreen(placed[i]);
+
     Vector3 corners[DrawList::Polygon::MaxPoints], clipped[DrawList::Polygon::MaxPoints];
     for (const UnitMesh::Face& face : mesh.faces) {
         const Vector3 normal = (cofactor * face.normal * side).Normalized();
@@ -256,10 +327,32 @@ void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Ve
                                               : Vector3::Dot(normal, faceCentre) < -1e-4f * faceCentre.Magnitude();
         if (!facing || normal == Vector3{}) continue;
         const int count = std::min(face.count, DrawList::Polygon::MaxPoints - 1);
+        const int* index = &mesh.indices[static_cast<std::size_t>(face.first)];
+        const float light = WorldDrawing::Ambient +
+                            (1 - WorldDrawing::Ambient) * std::max(0.0f, Vector3::Dot(normal, view.light));
+        const Color shaded = ClampedColor({color.r * light, color.g * light, color.b * light, color.a});
+
+        if (allInFront) {
+            float depth = placed[index[0]].z;
+            bool beyond = depth > view.farPlane;
+            for (int i = 1; i < count; ++i) {
+                const float z = placed[index[i]].z;
+                depth = std::max(depth, z);
+                beyond = beyond && z > view.farPlane;
+            }
+            if (beyond) continue;
+            DrawList::Polygon& p = out.emplace_back();
+            p.count = count;
+            for (int i = 0; i < count; ++i) p.points[i] = projected[index[i]];
+            p.color = shaded;
+            p.depth = depth;
+            p.renderer = renderer;
+            continue;
+        }
+
         bool behind = true, beyond = true;
         for (int i = 0; i < count; ++i) {
-            const int index = mesh.indices[static_cast<std::size_t>(face.first + i)];
-            corners[i] = centre + linear * mesh.vertices[static_cast<std::size_t>(index)];
+            corners[i] = placed[index[i]];
             behind = behind && corners[i].z < view.nearPlane;
             beyond = beyond && corners[i].z > view.farPlane;
         }
@@ -267,42 +360,71 @@ void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Ve
         const int n = ClipNear(corners, count, view.nearPlane, clipped);
         if (n < 3) continue;
 
-        DrawList::Polygon p;
+        DrawList::Polygon& p = out.emplace_back();
         p.count = n;
         for (int i = 0; i < n; ++i) p.points[i] = view.ToScreen(clipped[i]);
-        const float light = WorldDrawing::Ambient +
-                            (1 - WorldDrawing::Ambient) * std::max(0.0f, Vector3::Dot(normal, view.light));
-        p.color = WorldDrawing::Clamped({color.r * light, color.g * light, color.b * light, color.a});
+        p.color = shaded;
         // Ordered by the farthest corner: a ground face then goes behind what stands on it,
         // which its centre alone would not (half of a frog on a lane lies beyond the lane's middle).
         p.depth = clipped[0].z;
         for (int i = 1; i < n; ++i) p.depth = std::max(p.depth, clipped[i].z);
         p.renderer = renderer;
-        out.push_back(p);
     }
 }
 
-}  // namespace
+// A material's main colour, when it has one. Looked up by name, so the last answer is kept:
+// the shapes of a renderer, and renderers one after another, mostly share one material, and
+// nothing changes a material while a picture is built.
+class MainColors {
+public:
+    std::optional<Color> Of(const engine::Material* m) {
+        if (!m) return std::nullopt;
+        if (m != last) {
+            last = m;
+            static const std::string name = engine::Material::MainColor;
+            lastColor = m->HasProperty(name) ? std::optional<Color>(m->GetColor(name)) : std::nullopt;
+        }
+        return lastColor;
+    }
 
-Color WorldDrawing::Clamped(Color c) {
-    auto ch = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; };
-    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
-}
+private:
+    const engine::Material* last = nullptr;
+    std::optional<Color> lastColor;
+};
 
-std::optional<Color> WorldDrawing::SlotColor(const engine::Renderer& r, int slot) {
+// The colour of a renderer's slot, its kind already known.
+std::optional<Color> KindColor(const engine::Renderer& r, int slot, const engine::ParticleSystem* particles,
+                               MainColors& mainColors) {
     const auto& slots = r.sharedMaterials();
     const engine::Material* m =
         slot >= 0 && static_cast<std::size_t>(slot) < slots.size() ? slots[static_cast<std::size_t>(slot)] : nullptr;
     if (!m && slot != 0) m = r.sharedMaterial();  // a shape whose slot is missing takes the first material
-    const bool hasColor = m && m->HasProperty(engine::Material::MainColor);
-    if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&r))
-        return hasColor ? Multiply(sprite->color, m->color()) : sprite->color;
-    if (dynamic_cast<const engine::ParticleSystemRenderer*>(&r)) {
-        auto* ps = r.gameObject().GetComponent<engine::ParticleSystem>();
-        if (!ps || !ps->isPlaying) return std::nullopt;
-        return hasColor ? Multiply(ps->startColor, m->color()) : ps->startColor;
+    const std::optional<Color> main = mainColors.Of(m);
+    switch (r.kind()) {
+        case engine::Renderer::Kind::Sprite: {
+            const Color c = static_cast<const engine::SpriteRenderer&>(r).color;
+            return main ? Multiply(c, *main) : c;
+        }
+        case engine::Renderer::Kind::Particles:
+            if (!particles || !particles->isPlaying) return std::nullopt;
+            return main ? Multiply(particles->startColor, *main) : particles->startColor;
+        case engine::Renderer::Kind::Mesh: break;
     }
-    return hasColor ? m->color() : Color::Gray();
+    return main ? *main : Color::Gray();
+}
+
+const engine::ParticleSystem* ParticlesOf(const engine::Renderer& r) {
+    return r.kind() == engine::Renderer::Kind::Particles ? r.gameObject().GetComponent<engine::ParticleSystem>()
+                                                         : nullptr;
+}
+
+}  // namespace
+
+Color WorldDrawing::Clamped(Color c) { return ClampedColor(c); }
+
+std::optional<Color> WorldDrawing::SlotColor(const engine::Renderer& r, int slot) {
+    MainColors mainColors;
+    return KindColor(r, slot, ParticlesOf(r), mainColors);
 }
 
 bool WorldDrawing::CameraUsable(const engine::Camera& camera) {
@@ -318,7 +440,39 @@ bool WorldDrawing::CameraUsable(const engine::Camera& camera) {
     return camera.nearClipPlane > 0 && camera.fieldOfView > 0 && camera.fieldOfView < 180;
 }
 
+// Farthest first; equal depths keep the order they were made in (a stable sort by depth). A
+// radix sort on the depth's bits, turned so that unsigned order is descending depth: every
+// depth is finite, and -0 is taken as +0 so the two stay equal.
+void WorldDrawing::SortFarthestFirst() {
+    const std::size_t n = polygons.size();
+    order.resize(n);
+    spare.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t bits;
+        const float depth = polygons[i].depth + 0.0f;
+        std::memcpy(&bits, &depth, sizeof bits);
+        const std::uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+        order[i] = {~ascending, static_cast<std::uint32_t>(i)};
+    }
+    constexpr int Bits = 11;
+    constexpr std::uint32_t Mask = (1u << Bits) - 1;
+    std::uint32_t counts[1u << Bits];
+    for (int shift = 0; shift < 32; shift += Bits) {
+        std::fill(std::begin(counts), std::end(counts), 0u);
+        for (const Order& o : order) ++counts[(o.key >> shift) & Mask];
+        std::uint32_t sum = 0;
+        for (std::uint32_t& c : counts) sum += std::exchange(c, sum);
+        for (const Order& o : order) spare[counts[(o.key >> shift) & Mask]++] = o;
+        order.swap(spare);
+    }
+}
+
 void WorldDrawing::Add(const engine::Camera& camera, std::vector<DrawList::Item>& out) {
+    WorldDrawing drawing;
+    drawing.Draw(camera, out);
+}
+
+void WorldDrawing::Draw(const engine::Camera& camera, std::vector<DrawList::Item>& out) {
     if (!CameraUsable(camera)) return;
     const engine::Transform& ct = camera.transform();
     const engine::Quaternion inverse = engine::Quaternion::Inverse(ct.rotation().Normalized());
@@ -339,41 +493,45 @@ void WorldDrawing::Add(const engine::Camera& camera, std::vector<DrawList::Item>
 
     static const std::vector<Shape> unitBox{Shape{}};
     static const std::vector<Shape> flatCard{Shape::Box({}, {1, 1, 0.02f})};
-    std::vector<DrawList::Polygon> polygons;
-    for (engine::Renderer* r : engine::FindObjectsOfType<engine::Renderer>()) {
-        if (!r->enabled()) continue;
-        const engine::Transform& t = r->transform();
-        const Vector3 origin = t.TransformPoint({0, 0, 0});
-        const Vector3 ax = t.TransformPoint({1, 0, 0}) - origin, ay = t.TransformPoint({0, 1, 0}) - origin,
-                      az = t.TransformPoint({0, 0, 1}) - origin;
-        if (!Finite(origin) || !Finite(ax) || !Finite(ay) || !Finite(az)) continue;
-        Basis basis{view.toCamera * ax, view.toCamera * ay, view.toCamera * az};
-        const bool sprite = dynamic_cast<const engine::SpriteRenderer*>(r) != nullptr;
+    polygons.clear();
+    engine::Runtime& runtime = engine::Runtime::Current();
+    const engine::SceneData* prototypes = runtime.prototypeScene;
+    PoseWalk walk;
+    MainColors mainColors;
+    // The renderers FindObjectsOfType would give, in the same order, without a look at any other component.
+    for (engine::Renderer* r : runtime.Service<engine::Registry<engine::Renderer>>().Members()) {
+        const engine::Component::EngineState& state = r->Engine();
+        if (!r->enabled() || state.destroyed || state.pendingDestroy) continue;
+        const engine::GameObject& go = r->gameObject();
+        if ((go.scene() && go.scene() == prototypes) || !go.activeInHierarchy()) continue;
+
+        const Pose world = walk.WorldOf(r->transform());
+        if (!Finite(world.origin) || !Finite(world.basis.x) || !Finite(world.basis.y) || !Finite(world.basis.z))
+            continue;
+        const Vector3 origin = view.ToCamera(world.origin);
+        Basis basis{view.toCamera * world.basis.x, view.toCamera * world.basis.y, view.toCamera * world.basis.z};
+        const bool sprite = r->kind() == engine::Renderer::Kind::Sprite;
         const std::vector<Shape>& shapes = !r->shapes.empty() ? r->shapes : sprite ? flatCard : unitBox;
 
-        float growth = 1, fade = 1;
-        if (dynamic_cast<const engine::ParticleSystemRenderer*>(r))
-            if (auto* ps = r->gameObject().GetComponent<engine::ParticleSystem>()) {
-                const float f = PlayFraction(*ps);
-                growth = 0.6f + 1.4f * f;
-                fade = 1 - 0.8f * f;
-            }
-        if (growth != 1) basis = {basis.x * growth, basis.y * growth, basis.z * growth};
-
+        const engine::ParticleSystem* particles = ParticlesOf(*r);
+        float fade = 1;
+        if (particles) {
+            const float f = PlayFraction(*particles);
+            const float growth = 0.6f + 1.4f * f;
+            fade = 1 - 0.8f * f;
+            if (growth != 1) basis = {basis.x * growth, basis.y * growth, basis.z * growth};
+        }
         for (const Shape& shape : shapes) {
-            std::optional<Color> color = SlotColor(*r, shape.materialSlot);
+            std::optional<Color> color = KindColor(*r, shape.materialSlot, particles, mainColors);
             if (!color || !(color->a * fade > 0)) continue;
             Color c = *color;
             c.a *= fade;
-            AddShape(view, shape, basis, view.ToCamera(origin), c, r, polygons);
+            AddShape(view, shape, basis, origin, c, r, polygons);
         }
     }
-    std::vector<std::size_t> order(polygons.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return polygons[a].depth > polygons[b].depth; });
+    SortFarthestFirst();
     out.reserve(out.size() + order.size());
-    for (std::size_t i : order) out.emplace_back(polygons[i]);
+    for (const Order& o : order) out.emplace_back(polygons[o.index]);
 }
 
 }  // namespace frontend

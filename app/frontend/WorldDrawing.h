@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -24,7 +25,10 @@ public:
     static constexpr engine::Vector3 LightDirection{-0.4f, 1.0f, 0.3f};
     static constexpr float Ambient = 0.5f;
 
-    // Appends the world's polygons to `out`, farthest first.
+    // Appends the world's polygons to `out`, farthest first. The buffers it works in are this
+    // drawing's and are kept from one frame to the next, so a steady picture allocates nothing.
+    void Draw(const engine::Camera& camera, std::vector<DrawList::Item>& out);
+    // The same for one picture, with buffers of its own.
     static void Add(const engine::Camera& camera, std::vector<DrawList::Item>& out);
 
     // Whether a camera can project anything: finite pose, a field of view inside (0, 180) or a
@@ -37,6 +41,15 @@ public:
     static std::optional<engine::Color> SlotColor(const engine::Renderer& r, int slot);
     // Each channel brought into 0..1 (not-a-number as 0).
     static engine::Color Clamped(engine::Color c);
+
+private:
+    struct Order {
+        std::uint32_t key;  // ascending key: descending depth
+        std::uint32_t index;
+    };
+    void SortFarthestFirst();
+    std::vector<DrawList::Polygon> polygons;
+    std::vector<Order> order, spare;
 };
 
 }  // namespace frontend

@@ -4,6 +4,9 @@
 namespace engine {
 
 // The materials a particle system's particles are drawn with.
-class ParticleSystemRenderer : public Renderer {};
+class ParticleSystemRenderer : public Renderer {
+public:
+    ParticleSystemRenderer() : Renderer(Kind::Particles) {}
+};
 
 }  // namespace engine

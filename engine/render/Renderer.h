@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shape.h"
 
@@ -15,6 +16,13 @@ enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 // settings. Slot 0 is "the" material. Writing through material() never changes a shared asset.
 class Renderer : public Component {
 public:
+    // What a renderer draws beside its shapes' material colour, fixed by its class, so the
+    // drawing needs no cast to learn it.
+    enum class Kind { Mesh, Sprite, Particles };
+
+    Renderer() { membership.Join(this); }
+    Kind kind() const { return drawKind; }
+
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
 
@@ -39,6 +47,9 @@ public:
     // materials in and writes them (so play never writes the shared asset). One copy per source.
     Material* OwnInstance(const Material& source);
 
+protected:
+    explicit Renderer(Kind kind) : drawKind(kind) { membership.Join(this); }
+
 private:
     Material* OwnCopy(std::size_t slot);
     bool Owns(const Material* m) const;
@@ -51,6 +62,9 @@ private:
     // Copies replaced in their slot; kept a while so a pointer taken this frame stays valid.
     std::vector<std::unique_ptr<Material>> retired;
     std::vector<std::pair<const Material*, std::unique_ptr<Material>>> instances;
+    Kind drawKind = Kind::Mesh;
+    // Last, so the renderer leaves its registry before anything else of it goes.
+    Registry<Renderer>::Membership membership;
 };
 
 }  // namespace engine

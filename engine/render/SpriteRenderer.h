@@ -7,6 +7,7 @@ namespace engine {
 
 class SpriteRenderer : public Renderer {
 public:
+    SpriteRenderer() : Renderer(Kind::Sprite) {}
     Sprite* sprite = nullptr;
     Color color = Color::White();
     bool flipX = false;

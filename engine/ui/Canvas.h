@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
@@ -9,6 +10,8 @@ namespace engine {
 // A nested canvas keeps its parent's order unless it overrides sorting.
 class Canvas : public Component {
 public:
+    Canvas() { membership.Join(this); }
+
     int sortingOrder = 0;
     bool overrideSorting = false;
 
@@ -27,6 +30,9 @@ public:
     void LateUpdate() override { FitRootToScreen(); }
     // A root canvas sits centred on the screen, so its world units are pixels.
     void FitRootToScreen();
+
+private:
+    Registry<Canvas>::Membership membership;
 };
 
 }  // namespace engine

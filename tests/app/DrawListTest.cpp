@@ -234,3 +234,36 @@ TEST_F(DrawListTest, WhatIsDrawnOnTopIsWhatAClickReaches) {
     UiInput::Click({400, 500});
     EXPECT_EQ(clicks, 1);
 }
+
+// A builder kept from frame to frame, as the program keeps it: each picture replaces the last
+// (nothing of an earlier frame stays in it) in the memory the last one used, once it has grown.
+TEST_F(DrawListTest, AKeptBuilderRedrawsInTheSameMemoryAndDropsWhatWentAway) {
+    TopDownCamera();
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 40; ++i) boxes.push_back(Place<MeshRenderer>("Box", {-4.0f + 0.2f * i, 0, 0}));
+    GameObject* ui = MakeCanvas("Canvas");
+    MakeGraphic<Image>(ui, "Panel", {0, 0}, {100, 100}, Color::White());
+    world.Frame();
+
+    DrawListBuilder builder;
+    DrawList list;
+    builder.Build(list);
+    const std::size_t drawn = list.items.size();
+    ASSERT_EQ(drawn, boxes.size() + 1);
+    const DrawList::Item* memory = list.items.data();
+    for (int frame = 0; frame < 3; ++frame) {
+        builder.Build(list);
+        EXPECT_EQ(list.items.size(), drawn);
+        EXPECT_EQ(list.items.data(), memory);
+    }
+    EXPECT_EQ(Polygons(list).size(), Polygons(DrawListBuilder::Build()).size());
+
+    for (int i = 0; i < 10; ++i) Destroy(&boxes[static_cast<std::size_t>(i)]->gameObject());
+    boxes[10]->gameObject().SetActive(false);
+    world.Frame();
+    builder.Build(list);
+    EXPECT_EQ(list.items.size(), drawn - 11);
+    EXPECT_EQ(list.items.data(), memory);
+    for (const auto& p : Polygons(list)) EXPECT_NE(p.renderer, boxes[10]);
+    EXPECT_TRUE(std::holds_alternative<DrawList::Quad>(list.items.back()));
+}

@@ -13,12 +13,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/World.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "src/playfield/RiverPlatform.h"
+#include "tests/app/ReferenceDrawing.h"
 
 using namespace engine;
 using frontend::DrawList;
@@ -84,7 +90,145 @@ protected:
     engine::testing::World world;
 };
 
+std::vector<DrawList::Polygon> FacesOf(const DrawList& list) {
+    std::vector<DrawList::Polygon> out;
+    for (const auto& item : list.items)
+        if (auto* p = std::get_if<DrawList::Polygon>(&item)) out.push_back(*p);
+    return out;
+}
+
+bool SameFace(const DrawList::Polygon& a, const DrawList::Polygon& b) {
+    constexpr float Pixels = 0.01f, Shade = 1e-5f;
+    if (a.renderer != b.renderer || a.count != b.count || std::fabs(a.depth - b.depth) > 1e-4f) return false;
+    for (int i = 0; i < a.count; ++i)
+        if (std::fabs(a.points[i].x - b.points[i].x) > Pixels || std::fabs(a.points[i].y - b.points[i].y) > Pixels)
+            return false;
+    return std::fabs(a.color.r - b.color.r) <= Shade && std::fabs(a.color.g - b.color.g) <= Shade &&
+           std::fabs(a.color.b - b.color.b) <= Shade && std::fabs(a.color.a - b.color.a) <= Shade;
+}
+
+// The drawing's faces are the reference's, in its order. Only among faces at one depth (within
+// rounding, where the reference's order is that of making and the painter cannot tell them
+// apart) may the order differ; a run of such faces must hold the same faces.
+void ExpectSameFaces(const std::vector<DrawList::Polygon>& got, const std::vector<DrawList::Polygon>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    constexpr float Tie = 1e-4f;
+    for (std::size_t run = 0; run < want.size();) {
+        std::size_t end = run + 1;
+        while (end < want.size() && want[end - 1].depth - want[end].depth <= Tie) ++end;
+        std::vector<bool> used(end - run, false);
+        for (std::size_t i = run; i < end; ++i) {
+            if (SameFace(got[i], want[i]) && !used[i - run]) {
+                used[i - run] = true;
+                continue;
+            }
+            bool found = false;
+            for (std::size_t j = run; j < end && !found; ++j)
+                if (!used[j - run] && SameFace(got[i], want[j])) found = used[j - run] = true;
+            if (!found) {
+                ADD_FAILURE() << "face " << i << " of " << got.size() << " (depth " << got[i].depth
+                              << ") is not the reference's at that place";
+                return;
+            }
+        }
+        run = end;
+    }
+}
+
 }  // namespace
+
+// The drawing against the plain builder it replaced, on the shipped game as a player sees it:
+// the start view of the whole level, then the play view after the start button, a few hops and
+// some seconds of play (things made and destroyed), with one builder kept from frame to frame as
+// the program keeps it.
+TEST_F(WorldDrawingTest, TheGameIsDrawnWithTheSameFacesInTheSameOrderAsThePlainBuilder) {
+    engine::Screen::SetSize(1080, 1920);
+    RegisterScenes();
+    SceneManager::LoadSceneNow(SceneNames::Start);
+    world.Seconds(3);
+    DrawListBuilder builder;
+    DrawList list;
+    auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        Camera* cam = Camera::main();
+        ASSERT_NE(cam, nullptr);
+        builder.Build(list);
+        const std::vector<DrawList::Polygon> want = reference::Faces(*cam);
+        ASSERT_GT(want.size(), 100u);
+        ExpectSameFaces(FacesOf(list), want);
+        // The world comes first, the UI after it.
+        for (std::size_t i = 0; i < want.size(); ++i)
+            ASSERT_TRUE(std::holds_alternative<DrawList::Polygon>(list.items[i]));
+    };
+    check("start view");
+    for (Button* b : FindObjectsOfType<Button>())
+        if (b->gameObject().name() == "StartButton") b->Click();
+    world.Seconds(2);
+    check("play view");
+    for (KeyCode key : {KeyCode::UpArrow, KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::UpArrow}) {
+        world.Key(key);
+        world.Seconds(0.5f);
+    }
+    world.Seconds(4);
+    check("after play");
+}
+
+// The same on a small scene of what the game rarely shows: turned, mirrored, flattened and
+// nested objects, sprites, a playing and a stopped particle puff, a shape across the near plane,
+// and what must not be drawn (disabled, inactive, destroyed this frame, a template's prototype).
+TEST_F(WorldDrawingTest, AwkwardScenesAreDrawnAsThePlainBuilderDrawsThem) {
+    RegisterScenes();
+    Camera* cam = FrontCamera();
+    cam->transform().SetPosition({0.3f, 2, -6});
+    cam->transform().LookAt({0, 0, 2});
+    Material red("Red", Color::Red());
+    Material blue("Blue", Color::Blue());
+
+    GameObject* turned = GameObject::Create("Turned");
+    turned->transform().SetPosition({-1, 0.5f, 3});
+    turned->transform().SetEulerAngles({10, 35, -20});
+    turned->transform().SetLocalScale({1.5f, -0.5f, 2});  // mirrored in y
+    MeshRenderer* inner = Place("Inner", {0, 0, 0}, &red);
+    inner->transform().SetParent(&turned->transform(), false);
+    inner->transform().SetLocalPosition({0.5f, 0.2f, -0.4f});
+    inner->transform().SetLocalEulerAngles({0, 0, 45});
+    inner->SetShape(Shape::Box({0.1f, 0, 0}, {1, 0.3f, 0.6f}));
+    inner->AddShape(Shape::Cylinder({0, 0.5f, 0}, {0.4f, 1, 0.4f}, Shape::Axis::Z));
+    inner->SetSharedMaterials({&red, &blue});
+    inner->shapes.back().materialSlot = 1;
+    Place("Ball", {1.5f, 0, 4}, &blue)->SetShape(Shape::Sphere({}, {1.2f, 1.2f, 1.2f}));
+    Place("Cone", {0, 1, 5}, &red)->SetShape(Shape::Cone({}, {1, 1.5f, 1}, Shape::Axis::Y));
+    Place("Flat", {-2, 0, 2}, &blue)->transform().SetLocalScale({1, 0, 1});
+    Place("Strip", {0, -0.5f, 0}, &red)->transform().SetLocalScale({0.5f, 0.2f, 40});  // across the near plane
+
+    GameObject* card = GameObject::Create("Card");
+    card->transform().SetPosition({2, 1, 3});
+    card->transform().SetEulerAngles({0, 0, 30});
+    card->AddComponent<SpriteRenderer>()->color = {0.2f, 0.9f, 0.4f, 0.8f};
+    for (bool playing : {true, false}) {
+        GameObject* puff = GameObject::Create(playing ? "Puff" : "StoppedPuff");
+        puff->transform().SetPosition({playing ? -2.0f : -3.0f, 1, 5});
+        auto* ps = puff->AddComponent<ParticleSystem>();
+        ps->startColor = {1, 1, 0, 1};
+        puff->AddComponent<ParticleSystemRenderer>()->SetSharedMaterial(&blue);
+        if (playing) ps->Play();
+    }
+    Place("Disabled", {0, 0, 3}, &red)->SetEnabled(false);
+    Place("Inactive", {0, 0, 4}, &red)->gameObject().SetActive(false);
+    MeshRenderer* doomed = Place("Doomed", {0.5f, 0, 3}, &red);
+    Instantiate(Templates::Get("Turtle"), Vector3{0, 0, 6}, Quaternion{});
+    world.Frames(3);
+    Destroy(&doomed->gameObject());
+
+    std::vector<DrawList::Item> items;
+    WorldDrawing::Add(*cam, items);
+    std::vector<DrawList::Polygon> got;
+    for (const auto& item : items) got.push_back(std::get<DrawList::Polygon>(item));
+    const std::vector<DrawList::Polygon> want = reference::Faces(*cam);
+    ASSERT_GT(want.size(), 30u);
+    ExpectSameFaces(got, want);
+    for (const auto& p : got) EXPECT_NE(p.renderer, doomed);
+}
 
 TEST_F(WorldDrawingTest, ABoxSeenFromAboveAndAsideShowsThreeShadedFacesAndNearerCoversFarther) {
     Camera* cam = FrontCamera();

@@ -216,6 +216,9 @@ SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible,
     int sleepTimeout = -3, width = 0, height = 0;
     VSyncState vSync;
     FirstPicture firstPicture;
+    // Kept across frames, so a frame's picture reuses the last one's memory.
+    DrawListBuilder builder;
+    DrawList picture;
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
@@ -231,7 +234,7 @@ SdlFrontEnd::Result SdlFrontEnd::Run(const Limits& limits, bool acceptInvisible,
         if (runtime.app.quitRequested) break;
         if (!lifecycle.paused()) {
             ApplySettings(runtime.app, session.renderer, sleepTimeout, width, height, vSync);
-            const DrawList picture = DrawListBuilder::Build();
+            builder.Build(picture);
             session.painter->Paint(picture);
             if (firstPicture.Ready(picture, now())) SDL_RenderPresent(session.renderer);
         }
