@@ -5,8 +5,11 @@
 #include "app/templates/GroundLaneLook.h"
 #include "app/templates/Looks.h"
 #include "app/templates/TemplateParts.h"
+#include "app/templates/TrainSignalLook.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
@@ -174,8 +177,28 @@ GameObject* MakeWaterLane(const char* name, bool moving) {
     return root;
 }
 
+// A train signal's warning light on a signal holder, for the lane's `side` end; it shows only on
+// train lanes and places itself at the edge of the level's playable cells (TrainSignalLook).
+void AddTrainSignalLamp(GameObject* holder, float side) {
+    auto* look = holder->AddComponent<TrainSignalLook>();
+    look->signal = holder->GetComponent<engine::Animator>();
+    look->side = side;
+    GameObject* lamp = Child(holder, "SignalLamp");
+    lamp->SetActive(false);
+    // A post with a housing whose light faces back along the lane, toward the frog's side of it.
+    look->bulb = Looks::Add(lamp,
+                            {Shape::Cylinder({0, 0.3f, 0}, {0.06f, 0.6f, 0.06f}), Shape::Box({0, 0.72f, 0}, {0.2f, 0.3f, 0.2f}, 3),
+                             Shape::Sphere({0, 0.72f, -0.1f * side}, 0.18f, TrainSignalLook::OffSlot)},
+                            {"SignalPost", "SignalOff", "SignalOn", "SignalHousing"});
+    GameObject* glow = Child(lamp, "Glow");
+    Looks::Add(glow, {Shape::Sphere({0, 0.72f, -0.12f * side}, 0.36f)}, {"SignalOn"});
+    glow->SetActive(false);
+    look->lamp = lamp;
+    look->glow = glow;
+}
+
 // Each variant has fourteen slots; a slot's first child holds the decoration as its second child
-// (with two looks) and, on the two end slots, the train signal.
+// (with two looks) and, on the two end slots, the train signal with its warning light.
 GameObject* MakeGroundLane() {
     GameObject* root = Child(nullptr, "GroundLane");
     root->SetLayer(PhysicsLayers::GroundLaneLayer);
@@ -184,6 +207,11 @@ GameObject* MakeGroundLane() {
     auto* lane = root->AddComponent<RiverBorderLaneManager>();
     lane->obstaclesParent = &Child(root, "Obstacles")->transform();
     lane->hapticsSettings = Preset("Rumble");
+    auto* bell = root->AddComponent<engine::AudioSource>();
+    bell->playOnAwake = false;
+    bell->loop = true;
+    bell->clip = &engine::ClipSynth::Load("TrainWarning");
+    lane->trainWarningSound = bell;
     // The ground: a grass slab (the terrain's skin, light or dark) on a body of earth.
     auto* look = root->AddComponent<GroundLaneLook>();
     GameObject* ground = Child(root, "Ground");
@@ -227,7 +255,10 @@ GameObject* MakeGroundLane() {
         for (int s = 0; s < DecorationSlots; ++s) {
             GameObject* slot = Child(variant, "Slot_" + std::to_string(s));
             GameObject* holder = Child(slot, "Holder");
-            if (s == 0 || s == DecorationSlots - 1) holder->AddComponent<engine::Animator>();
+            if (s == 0 || s == DecorationSlots - 1) {
+                holder->AddComponent<engine::Animator>();
+                AddTrainSignalLamp(holder, s == 0 ? 1.0f : -1.0f);
+            }
             Child(holder, "Base");
             const float side = static_cast<float>(s / 2 + 8);  // beyond the playable cells
             GameObject* decoration = Child(holder, "Decoration", {0.3f, 0, s % 2 == 0 ? side : -side});

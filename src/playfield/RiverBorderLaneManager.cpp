@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "src/foundation/AudioManager.h"
 #include "src/playfield/GroundLaneConfig.h"
 #include "src/playfield/LaneActors.h"
 #include "src/playfield/LanesSpawner.h"
@@ -18,8 +21,16 @@ using engine::Seconds;
 namespace {
 
 const engine::Quaternion TurnedBack = engine::Quaternion::Euler(0, 180, 0);
+// A train is past the playable cells once its middle is this far beyond the last one.
+constexpr float TrainPassedMargin = 2.5f;
 
 }  // namespace
+
+// The warning sound runs on real time; a paused game (time scale 0) holds the train and its signal,
+// so it holds the bell's voice too.
+void RiverBorderLaneManager::Update() {
+    if (engine::AudioSource* sound = trainWarningSound.Get()) sound->volume = engine::Time::TimeScale() > 0 ? 1.0f : 0.0f;
+}
 
 void RiverBorderLaneManager::SpawnPlatforms(const GroundLaneConfig& riverLanesConfig) {
     StartCoroutine(IE_Spawner(&riverLanesConfig));
@@ -182,17 +193,41 @@ engine::Routine RiverBorderLaneManager::IE_TrainLaneSpawn(const GroundLaneConfig
     while (true) {
         engine::RoutineHandle haptic = StartCoroutine(IE_TrainHaptic());
         SetTrainSignals(true);
+        SetWarningSound(true);
         co_yield Seconds(1);
         engine::Ref<engine::GameObject> train = engine::Instantiate(*t, obstaclesParent.Get());
         train->transform().SetLocalPosition({0, 0.42f, -30 * d});
         if (d < 0) train->transform().SetLocalRotation(TurnedBack);
         if (auto* hook = train->GetComponent<LaneTrain>()) hook->SetTrainSpeed(speed);
+        engine::RoutineHandle bell = StartCoroutine(IE_WarningUntilPassed(train, d));
         co_yield Seconds(5);
         SetTrainSignals(false);
+        StopCoroutine(bell);
+        SetWarningSound(false);
         StopCoroutine(haptic);
         co_yield Seconds(pause);
         if (train) engine::Destroy(train.Get());
     }
+}
+
+// The warning rings from the start of the warning until the train is past the playable cells (or
+// the signals go off), through the effects' volume.
+void RiverBorderLaneManager::SetWarningSound(bool on) {
+    engine::AudioSource* sound = trainWarningSound.Get();
+    if (!sound) return;
+    if (!on) {
+        sound->Stop();
+        return;
+    }
+    if (AudioManager* audio = AudioManager::instance.Get()) sound->outputGroup = audio->fxMixerGroup;
+    sound->loop = true;
+    sound->Play();
+}
+
+engine::Routine RiverBorderLaneManager::IE_WarningUntilPassed(engine::Ref<engine::GameObject> train, float d) {
+    const float zMax = LanesSpawner::Instance ? static_cast<float>(LanesSpawner::Instance->zMax) : 0;
+    while (train && d * train->transform().localPosition().z < zMax + TrainPassedMargin) co_yield engine::NextFrame();
+    SetWarningSound(false);
 }
 
 engine::Routine RiverBorderLaneManager::IE_TrainHaptic() {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class AudioSource;
 class Template;
 }
 namespace Brio::Haptics {
@@ -23,11 +24,15 @@ public:
     std::vector<engine::Ref<engine::Animator>> laneAnimators;
     bool isTrain = false;
     const Brio::Haptics::HapticsSettings* hapticsSettings = nullptr;
+    // Rings while a train lane's warning runs: from the warning's start until the train is past.
+    engine::Ref<engine::AudioSource> trainWarningSound;
 
     // Places beyond the edges; the first three are named so.
     static constexpr const char* BeyondEdgeName = "ObsNewTest";
 
     void SpawnPlatforms(const GroundLaneConfig& riverLanesConfig);
+
+    void Update() override;
 
 private:
     engine::Routine IE_Spawner(const GroundLaneConfig* config);
@@ -35,6 +40,8 @@ private:
     engine::Routine IE_CrabLaneSpawn(const GroundLaneConfig* config);
     engine::Routine IE_TrainLaneSpawn(const GroundLaneConfig* config);
     engine::Routine IE_TrainHaptic();
+    engine::Routine IE_WarningUntilPassed(engine::Ref<engine::GameObject> train, float d);
+    void SetWarningSound(bool on);
     engine::Routine IE_BirdSpawn(const GroundLaneConfig* config);
 
     engine::GameObject* PlaceObstacle(const GroundLaneConfig& config, int z);

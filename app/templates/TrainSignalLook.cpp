@@ -1,0 +1,81 @@
+#include "app/templates/TrainSignalLook.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "src/playfield/LanesSpawner.h"
+#include "src/playfield/RiverBorderLaneManager.h"
+
+namespace {
+// Beside the rails, just beyond the last playable cell; inside the view by a margin of the screen's
+// width and a little more of the lane.
+constexpr float LampX = -0.42f;
+constexpr float BeyondEdge = 0.65f;
+constexpr float ScreenMargin = 0.04f;
+constexpr float ViewInset = 0.3f;
+}  // namespace
+
+void TrainSignalLook::Start() {
+    const auto* lane = gameObject().GetComponentInParent<RiverBorderLaneManager>();
+    const bool train = lane && lane->isTrain;
+    if (engine::GameObject* go = lamp.Get()) {
+        go->SetActive(train);
+        const LanesSpawner* spawner = LanesSpawner::Instance.Get();
+        const float zMax = spawner ? static_cast<float>(spawner->zMax) : 0;
+        edgeZ = side * (zMax + BeyondEdge);
+        go->transform().SetLocalPosition({LampX, 0, edgeZ});
+    }
+    SetLit(false);
+}
+
+void TrainSignalLook::LateUpdate() {
+    engine::GameObject* go = lamp.Get();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!go || !go->activeSelf() || !camera) return;
+    // Where the screen's side edges meet the lane's ground, at the lane's row on the screen.
+    const engine::Vector3 base = transform().TransformPoint({LampX, 0, 0});
+    const engine::Vector3 row = camera->WorldToScreenPoint(base);
+    float z = edgeZ;
+    const float width = static_cast<float>(engine::Screen::width());
+    if (row.z > 0 && width > 0) {
+        float lo = 1e9f, hi = -1e9f;
+        for (const float x : {ScreenMargin * width, (1 - ScreenMargin) * width}) {
+            const engine::Ray ray = camera->ScreenPointToRay({x, row.y, 0});
+            if (ray.direction.y > -1e-4f) return;
+            const float t = (base.y - ray.origin.y) / ray.direction.y;
+            const float localZ = transform().InverseTransformPoint(ray.origin + ray.direction * t).z;
+            lo = std::min(lo, localZ);
+            hi = std::max(hi, localZ);
+        }
+        z = side > 0 ? std::min(edgeZ, hi - ViewInset) : std::max(edgeZ, lo + ViewInset);
+    }
+    go->transform().SetLocalPosition({LampX, 0, z});
+}
+
+void TrainSignalLook::Update() {
+    const engine::Animator* a = signal.Get();
+    const bool warning = a && a->GetBool("Train");
+    if (warning && !wasWarning) warningTime = 0;
+    wasWarning = warning;
+    if (!warning) {
+        SetLit(false);
+        return;
+    }
+    SetLit(std::fmod(warningTime, BlinkPeriod) < BlinkPeriod / 2);
+    warningTime += engine::Time::DeltaTime();
+}
+
+void TrainSignalLook::SetLit(bool on) {
+    isLit = on;
+    if (engine::MeshRenderer* r = bulb.Get())
+        for (engine::Shape& shape : r->shapes)
+            if (shape.materialSlot == OffSlot || shape.materialSlot == LitSlot) shape.materialSlot = on ? LitSlot : OffSlot;
+    if (engine::GameObject* g = glow.Get()) g->SetActive(on);
+}

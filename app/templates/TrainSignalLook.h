@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class MeshRenderer;
+}  // namespace engine
+
+// A train lane's warning light: a lamp beside the rails at its end of the lane, blinking while its
+// signal's "Train" bool is on. It stands just beyond the playable cells, or, when the view does not
+// reach that far, just inside the edge of the view, so the warning is always seen with its lane.
+// Lanes that carry no train hide it.
+class TrainSignalLook : public engine::Component {
+public:
+    // Placed after the camera has followed the frog for the frame.
+    static constexpr int ExecutionOrder = 1;
+    static constexpr float BlinkPeriod = 0.4f;  // seconds: lit for the first half of each
+    static constexpr int OffSlot = 1, LitSlot = 2;
+
+    engine::Ref<engine::Animator> signal;    // the state machine the lane sets "Train" on
+    engine::Ref<engine::GameObject> lamp;    // the post and its light
+    engine::Ref<engine::MeshRenderer> bulb;  // its shapes in slot OffSlot take LitSlot when lit
+    engine::Ref<engine::GameObject> glow;    // a halo around the lit bulb
+    float side = 1;                          // +1: the lamp stands at the lane's +z end
+
+    bool lit() const { return isLit; }
+
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void SetLit(bool on);
+
+    float edgeZ = 0;  // the lamp's place beyond the playable cells, lane-local
+    bool isLit = false;
+    bool wasWarning = false;
+    float warningTime = 0;
+};

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/frontend/DrawListBuilder.h"
+#include "app/scenes/Scenes.h"
+#include "app/templates/TrainSignalLook.h"
+#include "engine/audio/AudioRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Button.h"
+#include "src/foundation/AudioManager.h"
+#include "src/gameflow/GameModeProvider.h"
+#include "src/gameflow/LevelManager.h"
+#include "src/hazards/Train.h"
+#include "src/playfield/RiverBorderLaneManager.h"
+
+using engine::GameObject;
+using frontend::DrawList;
+
+namespace {
+
+engine::Button* ButtonNamed(const std::string& name) {
+    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>(true))
+        if (b->gameObject().name() == name && b->gameObject().activeInHierarchy()) return b;
+    return nullptr;
+}
+
+struct Bounds {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    bool empty() const { return x1 < x0; }
+    void Add(engine::Vector2 p) { x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y); }
+    bool Inside(float w, float h) const { return !empty() && x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h; }
+    bool Meets(float w, float h) const { return !empty() && x1 > 0 && y1 > 0 && x0 < w && y0 < h; }
+};
+
+bool Under(const engine::Transform* t, const GameObject& root) {
+    for (; t; t = t->parent())
+        if (&t->gameObject() == &root) return true;
+    return false;
+}
+
+Bounds DrawnUnder(const DrawList& list, const GameObject& root) {
+    Bounds b;
+    for (const auto& item : list.items)
+        if (const auto* p = std::get_if<DrawList::Polygon>(&item); p && Under(&p->renderer->transform(), root))
+            for (int i = 0; i < p->count; ++i) b.Add(p->points[i]);
+    return b;
+}
+
+}  // namespace
+
+// The fifth level's first lane past the start is a train lane, in the play view from the start.
+// From the first frame of a warning until the train first shows in the view, its lights are drawn
+// inside the view and blink, and its bell rings through the effects, loud enough to hear over
+// silenced music; the train comes more than a second after the warning began.
+TEST(TrainWarningTest, TheWarningIsSeenAndHeardInThePlayViewForItsWholeTimeBeforeTheTrainShows) {
+    engine::testing::World world;
+    engine::Screen::SetSize(1080, 1920);
+    RegisterScenes();
+    engine::SceneManager::LoadSceneNow(SceneNames::Start);
+    world.Frames(3);
+    auto& levels = *Brio::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
+    levels.SetCurrentLevelIndex(4);
+    levels.SetShownLevelIndex(5);
+    levels.Reload();
+    world.Frames(3);
+    ASSERT_NE(ButtonNamed("StartButton"), nullptr);
+    ButtonNamed("StartButton")->Click();
+    world.Seconds(2);
+
+    RiverBorderLaneManager* rails = nullptr;
+    for (auto* g : engine::FindObjectsOfType<RiverBorderLaneManager>())
+        if (g->isTrain && engine::Mathf::RoundToInt(g->transform().position().x) == 1) rails = g;
+    ASSERT_NE(rails, nullptr) << "level 5's lane 1 carries trains";
+    ASSERT_FALSE(rails->laneAnimators.empty());
+    std::vector<TrainSignalLook*> lights;
+    for (auto* look : rails->gameObject().GetComponentsInChildren<TrainSignalLook>())
+        if (look->lamp && look->lamp->activeInHierarchy()) lights.push_back(look);
+    ASSERT_EQ(lights.size(), 2u) << "a light at each end of the rails";
+    engine::AudioSource* bell = rails->trainWarningSound.Get();
+    ASSERT_NE(bell, nullptr);
+    AudioManager::instance->SetMusicVolume(-50);
+
+    engine::AudioRenderer renderer;
+    const auto listen = [&renderer] {
+        std::vector<float> out(static_cast<std::size_t>(renderer.sampleRate() / 60));
+        renderer.Render(out);
+        float peak = 0;
+        for (float s : out) peak = std::max(peak, std::fabs(s));
+        return peak;
+    };
+    const auto warning = [&] { return rails->laneAnimators.front()->GetBool("Train"); };
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const auto trainShown = [&](const DrawList& list) {
+        for (Train* t : engine::FindObjectsOfType<Train>())
+            if (engine::Mathf::RoundToInt(t->transform().position().x) == 1 && DrawnUnder(list, t->gameObject()).Meets(w, h))
+                return true;
+        return false;
+    };
+
+    // Wait out the warning that began with the level, then catch the next one from its first frame.
+    int guard = 0;
+    while (warning() && ++guard < 60 * 20) world.Frame();
+    while (!warning() && ++guard < 60 * 30) world.Frame(), listen();
+    ASSERT_TRUE(warning()) << "a new warning began";
+
+    int frames = 0, litFrames = 0, darkFrames = 0, loudFrames = 0;
+    for (;; ++frames) {
+        const DrawList list = frontend::DrawListBuilder::Build();
+        if (trainShown(list)) break;
+        ASSERT_LT(frames, 60 * 10) << "the train came";
+        SCOPED_TRACE("frame " + std::to_string(frames) + " of the warning");
+        int inView = 0;
+        bool litNow = false;
+        for (TrainSignalLook* light : lights) {
+            inView += DrawnUnder(list, *light->lamp).Inside(w, h) ? 1 : 0;
+            litNow = litNow || (light->lit() && DrawnUnder(list, *light->glow).Inside(w, h));
+        }
+        EXPECT_GE(inView, 1) << "a light is drawn inside the view";
+        (litNow ? litFrames : darkFrames) += 1;
+        EXPECT_TRUE(bell->isPlaying) << "the bell rings";
+        EXPECT_EQ(bell->clip, &engine::ClipSynth::Load("TrainWarning"));
+        EXPECT_EQ(bell->outputGroup, AudioManager::instance->fxMixerGroup) << "through the effects' volume";
+        world.Frame();
+        loudFrames += listen() > 0.02f ? 1 : 0;
+    }
+    EXPECT_GT(frames, 60) << "more than a second between the warning's start and the train in view";
+    EXPECT_GT(litFrames, frames / 4) << "the light is lit for much of the warning";
+    EXPECT_GT(darkFrames, frames / 4) << "and dark in between: it blinks";
+    EXPECT_GT(loudFrames, frames / 2) << "the bell is heard";
+
+    // Once the train is past the playable cells the bell stops, while the signals still stand on.
+    for (int frame = 0; frame < 60 * 6 && bell->isPlaying; ++frame) world.Frame();
+    EXPECT_FALSE(bell->isPlaying);
+}
