@@ -208,8 +208,9 @@ bool Safe(const World& w, const State& s, int step, bool waiting, bool staying, 
     if (w.NearHazard(lane, z) || (staying && lane.passOnly)) return false;
     // A train is four cells long; an announced one comes from far beyond the field a second later.
     const float t = DecisionTime * static_cast<float>(step);
+    // Sampled once a decision, so a fast train also covers what it runs in half a decision.
     for (const Lane::Mover& train : lane.trains)
-        if (std::fabs(train.z0 + train.v * t - z) < 3.2f) return false;
+        if (std::fabs(train.z0 + train.v * t - z) < 3.2f + 0.5f * std::fabs(train.v) * DecisionTime) return false;
     if (lane.warned && lane.trains.empty() && t > 1.2f) return false;
     if (lane.kind == Kind::Ground) {
         if (w.Blocked(lane, s.anchor)) return false;
