@@ -6,6 +6,14 @@
 namespace Brio::Tween {
 
 struct Task::Core {
+    void Started(engine::RoutineHandle handle) {
+        routine = std::move(handle);
+        tweenHandleDue = !routine && task->isTween;
+    }
+    void Cleared() {
+        routine = {};
+        tweenHandleDue = false;
+    }
     // Made when first asked for: most tweens are never listened to.
     struct Lists {
         Notification<bool> finished;
@@ -16,6 +24,9 @@ struct Task::Core {
     engine::RoutineHandle routine;
     std::shared_ptr<State> task;
     bool tickWanted = false;  // ticks are forwarded from the state once someone listens
+    // A started tween runs as a record with no wrapper routine; its handle is made when first
+    // asked for (most tweens never are), until Stop or Abort clears it.
+    bool tweenHandleDue = false;
 
     Lists& Get() {
         if (!lists) lists = std::make_unique<Lists>();
@@ -66,7 +77,7 @@ void Task::AfterDelay(Core& core, const std::shared_ptr<State>& state) {
         if (!state->abort) state->RaiseFinished(true);
         return;
     }
-    core.routine = state->Start();
+    core.Started(state->Start());
 }
 
 engine::Routine Task::StartAfterDelay(std::shared_ptr<Core> core, std::shared_ptr<State> state, float delay) {
@@ -89,20 +100,38 @@ Task::Notification<float>& Task::OnTick() const {
     return core->Get().onTick;
 }
 
-engine::RoutineHandle Task::Routine() const { return core->routine; }
+engine::RoutineHandle Task::Routine() const {
+    if (core->tweenHandleDue) {
+        core->tweenHandleDue = false;
+        core->routine = TaskManager::Host().StartCoroutine(WatchTween(core->task));
+    }
+    return core->routine;
+}
+
+engine::Routine Task::WatchTween(std::shared_ptr<State> state) {
+    // Stopped from outside (the handle's Stop, the host's StopCoroutine) before the tween is
+    // over, the tween ends as a stopped wrapper would: silently, never stepped again.
+    struct EndsWithMe {
+        State& state;
+        ~EndsWithMe() {
+            if (!state.done) state.Abort();
+        }
+    } guard{*state};
+    while (!state->done) co_yield engine::NextFrame();
+}
 bool Task::Running() const { return core->task->Running(); }
 bool Task::Paused() const { return core->task->Paused(); }
 
-void Task::Start() { core->routine = core->task->Start(); }
+void Task::Start() { core->Started(core->task->Start()); }
 
 void Task::Stop() {
     core->task->Stop();
-    core->routine = {};
+    core->Cleared();
 }
 
 void Task::Abort() {
     core->task->Abort();
-    core->routine = {};
+    core->Cleared();
 }
 
 void Task::Pause() { core->task->Pause(); }

@@ -47,7 +47,10 @@ public:
     Notification<>& OnComplete() const;    // at every end but an abort
     Notification<float>& OnTick() const;   // after every step, with the elapsed seconds
 
-    // The host's handle of the running wrapper; set by Start, cleared by Stop and Abort.
+    // The host's handle of the running wrapper; set by Start, cleared by Stop and Abort. A tween
+    // has no wrapper: its handle is a routine on the host that runs while the tween does, and
+    // stopping it (Stop, or the host's StopCoroutine) ends the tween silently, as stopping a
+    // wrapper would.
     engine::RoutineHandle Routine() const;
     bool Running() const;
     bool Paused() const;
@@ -67,6 +70,7 @@ private:
     explicit Task(std::shared_ptr<Core> c) : core(std::move(c)) {}
     void Attach(std::shared_ptr<State> state);
     void AttachTick() const;
+    static engine::Routine WatchTween(std::shared_ptr<State> state);
     static engine::Routine StartAfterDelay(std::shared_ptr<Core> core, std::shared_ptr<State> state, float delay);
     static Task StartTweenState(std::shared_ptr<State> state);
     static void DeferredStart(const std::shared_ptr<void>& owner, const std::shared_ptr<State>& state);

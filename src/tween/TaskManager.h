@@ -112,6 +112,7 @@ public:
     void OnDisable() override;
 
 private:
+    friend class Task;
     static TaskManager& Host();
 
     struct Pending {

@@ -285,3 +285,78 @@ TEST_F(TaskLifecycle, TimeScaleZeroFreezesTasks) {
     Step(3);
     EXPECT_EQ(events, (std::vector<std::string>{"complete", "finished"}));
 }
+
+// A tween runs as a record of the host, yet its task hands out a live handle of the host's, as a
+// task whose routine runs in a wrapper does: running while the tween runs, done when it ends,
+// awaitable, and stopping it ends the tween silently (as stopping the wrapper would).
+TEST_F(TaskLifecycle, ATweensRoutineHandleIsLiveAwaitableAndStoppable) {
+    struct Case {
+        const char* how;
+        void (*stop)(Task&);  // nullptr: left to end by itself
+    };
+    const Case cases[] = {
+        {"ends by itself", nullptr},
+        {"host stops the handle", [](Task& t) { TaskManager::singleton->StopCoroutine(t.Routine()); }},
+        {"handle stopped", [](Task& t) { t.Routine().Stop(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        events.clear();
+        auto* go = engine::GameObject::Create("mover");
+        bool callback = false;
+        Task task = Animate::MoveX(go->transform(), 10, 0.5f, Easing::Type::Linear, [&] { callback = true; });
+        Record(task);
+        EXPECT_FALSE(task.Routine()) << "not started before the deferred start";
+        Step();
+        const engine::RoutineHandle handle = task.Routine();
+        ASSERT_TRUE(handle);
+        EXPECT_TRUE(handle.IsRunning());
+        EXPECT_EQ(task.Routine(), handle);  // one handle, not a new one per look
+
+        bool awaited = false;
+        auto* waiter = go->AddComponent<engine::Component>();
+        waiter->StartCoroutine([](engine::RoutineHandle h, bool& flag) -> engine::Routine {
+            co_yield engine::WaitFor(h);
+            flag = true;
+        }(handle, awaited));
+
+        Step(5);
+        const float x = go->transform().position().x;
+        EXPECT_GT(x, 0);
+        if (c.stop) {
+            c.stop(task);
+            Step(40);
+            EXPECT_EQ(go->transform().position().x, x);  // never stepped again
+            EXPECT_TRUE(events.empty());
+            EXPECT_FALSE(callback);
+            EXPECT_FALSE(task.Running());
+        } else {
+            Step(StepsFor(0.5f));
+            EXPECT_EQ(go->transform().position().x, 10);
+            EXPECT_EQ(events, (std::vector<std::string>{"complete", "finished"}));
+            EXPECT_TRUE(callback);
+        }
+        Step();
+        EXPECT_TRUE(handle.IsDone());
+        EXPECT_TRUE(awaited);
+        engine::DestroyImmediate(go);
+    }
+}
+
+// Stop and Abort clear the handle; the tween they end is then not ended a second time.
+TEST_F(TaskLifecycle, StopAndAbortClearATweensHandle) {
+    auto* go = engine::GameObject::Create("mover");
+    Task stopped = Animate::MoveX(go->transform(), 10, 1.0f);
+    Task aborted = Animate::MoveZ(go->transform(), 10, 1.0f);
+    Step(2);
+    const engine::RoutineHandle handle = stopped.Routine();
+    ASSERT_TRUE(handle.IsRunning());
+    Record(stopped);
+    stopped.Stop();
+    aborted.Abort();
+    EXPECT_FALSE(stopped.Routine());
+    EXPECT_FALSE(aborted.Routine());
+    Step(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"complete", "finished:manual"}));
+    EXPECT_TRUE(handle.IsDone());
+}
