@@ -105,10 +105,11 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-// The exit code: 1 when the game scene could not be built (the player saw why on screen).
-int GameSceneFailed() {
-    if (GameSceneError().empty()) return 0;
-    std::fprintf(stderr, "frog: the game scene cannot be built: %s\n", GameSceneError().c_str());
+// The exit code: 1 when a scene could not be built (the player saw why on screen).
+int SceneFailed() {
+    const engine::SceneData* failed = engine::SceneManager::FailedBuild();
+    if (!failed) return 0;
+    std::fprintf(stderr, "frog: the %s scene cannot be built: %s\n", failed->name.c_str(), failed->buildError.c_str());
     return 1;
 }
 
@@ -171,7 +172,7 @@ int main(int argc, char** argv) {
             std::printf("frog: ran %lld frames (%.2f s of game time) in a window; active scene '%s'\n",
                         runtime.time.frameCount, runtime.time.time,
                         engine::SceneManager::GetActiveScene().name().c_str());
-            return GameSceneFailed();
+            return SceneFailed();
         }
         if (mode == Mode::RequireWindow) {
             std::fprintf(stderr, "frog: cannot open a window (%s)\n", error.c_str());
@@ -182,10 +183,10 @@ int main(int argc, char** argv) {
 #endif
     engine::Log::Info("No sound in a headless run");
     const float dt = 1.0f / 60.0f;
-    for (int i = 0; i < options.frames && !runtime.app.quitRequested && GameSceneError().empty(); ++i)
+    for (int i = 0; i < options.frames && !runtime.app.quitRequested && !engine::SceneManager::FailedBuild(); ++i)
         engine::Loop::Frame(dt);
     runtime.RaiseApplicationQuit();
     std::printf("frog: ran %lld frames (%.2f s of game time) headless; active scene '%s'\n", runtime.time.frameCount,
                 runtime.time.time, engine::SceneManager::GetActiveScene().name().c_str());
-    return GameSceneFailed();
+    return SceneFailed();
 }

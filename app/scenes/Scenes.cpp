@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/scenes/SaveNoticeBanner.h"
 #include "app/templates/CheatTemplates.h"
@@ -94,12 +95,22 @@ SceneData* SceneDataNamed(const std::string& name) {
 
 GameObject* Manager(const std::string& name) { return GameObject::Create(name); }
 
-std::string gameSceneError;
-
 // The app's audio: one mixer with a music and an effects group whose levels are the exposed
 // "MusicVol" and "FXVol" (-50 dB is the settings screen's off, so it is silence), and the clip
 // lists by index, synthesised from content/audio.
-void AddAudio(GameObject* go) {
+struct AudioContent {
+    std::vector<engine::AudioClip*> fxClips;
+    std::vector<engine::AudioClip*> musicTracks;
+};
+
+AudioContent LoadAudioContent() {
+    AudioContent content;
+    for (const char* name : SoundEffectClips) content.fxClips.push_back(&engine::ClipSynth::Load(name));
+    for (const char* name : MusicTracks) content.musicTracks.push_back(&engine::ClipSynth::Load(name));
+    return content;
+}
+
+void AddAudio(GameObject* go, AudioContent clips) {
     auto* mixer = engine::Assets::Find<engine::AudioMixer>("MainMixer");
     if (!mixer) {
         auto fresh = std::make_unique<engine::AudioMixer>("MainMixer");
@@ -113,8 +124,8 @@ void AddAudio(GameObject* go) {
     auto* audio = go->AddComponent<AudioManager>();
     audio->musicMixerGroup = mixer->FindGroup("Music");
     audio->fxMixerGroup = mixer->FindGroup("FX");
-    for (const char* name : SoundEffectClips) audio->fxClips.push_back(&engine::ClipSynth::Load(name));
-    for (const char* name : MusicTracks) audio->musicTracks.push_back(&engine::ClipSynth::Load(name));
+    audio->fxClips = std::move(clips.fxClips);
+    audio->musicTracks = std::move(clips.musicTracks);
 }
 
 // The daily reminder, sent while nobody plays.
@@ -133,18 +144,23 @@ void AddDailyReminder(GameObject* go) {
 // The first scene: the app-wide managers. The game mode provider loads the mode's game scene when
 // it starts.
 void BuildStart() {
+    // Content first (the game mode with its level list and currencies, every clip), so a bad file
+    // stops the build before any manager stands half-made or starts loading the game.
+    Brio::GameModes::GameMode& mode = Brio::GameModes::GameModeAssets::LoadGameMode(GameModeName);
+    AudioContent clips = LoadAudioContent();
+
     Manager("SaveManager")->AddComponent<SaveManager>();
     Manager("SavesDirectories")->AddComponent<Brio::Saves::SavesDirectories>();
     Manager("GameManager")->AddComponent<GameManager>();
     AddDailyReminder(Manager("NotificationSystem"));
     auto* modes = Manager("GameModeProvider")->AddComponent<Brio::GameModes::GameModeProvider>();
-    modes->defaultGameMode = &Brio::GameModes::GameModeAssets::LoadGameMode(GameModeName);
+    modes->defaultGameMode = &mode;
     Manager("GameStateProvider")->AddComponent<Brio::GameState::GameStateProvider>();
     Manager("SceneAppManager")->AddComponent<Brio::SceneManagement::SceneAppManager>();
     Manager("WindowCreator")->AddComponent<Brio::UI::Windows::WindowCreator>();
     Manager("HapticsProvider")->AddComponent<Brio::Haptics::HapticsProvider>();
     Manager("CurrencyManager")->AddComponent<Brio::Economy::CurrencyManager>();
-    AddAudio(Manager("AudioManager"));
+    AddAudio(Manager("AudioManager"), std::move(clips));
     SaveNoticeBanner::Create();
 }
 
@@ -364,8 +380,8 @@ void BuildGame() {
     GameObject::Create("LevelManagerInstatiator")->AddComponent<Brio::GameModes::LevelManagerInstatiator>();
 }
 
-// In place of a level that cannot be built: what went wrong, on a screen of its own.
-void ShowGameSceneError(const std::string& error) {
+// In place of a scene that cannot be built: what went wrong, on a screen of its own.
+void ShowSceneError(const char* title, const std::string& error) {
     GameObject* canvas = GameObject::Create("ErrorCanvas");
     canvas->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 60;
@@ -380,22 +396,23 @@ void ShowGameSceneError(const std::string& error) {
         return go;
     };
     node("Background", {0, 0}, {1, 1}, {0, 0})->AddComponent<engine::Image>()->color = {0.25f, 0.05f, 0.05f, 1};
-    auto* title = node("ErrorTitle", {0.5f, 0.65f}, {0.5f, 0.65f}, {660, 120})->AddComponent<engine::Text>();
-    title->text = "The level cannot be loaded";
-    title->fontSize = 44;
+    auto* heading = node("ErrorTitle", {0.5f, 0.65f}, {0.5f, 0.65f}, {660, 120})->AddComponent<engine::Text>();
+    heading->text = title;
+    heading->fontSize = 44;
     auto* detail = node("ErrorDetail", {0.5f, 0.45f}, {0.5f, 0.45f}, {660, 400})->AddComponent<engine::Text>();
     detail->text = error;
     detail->fontSize = 28;
 }
 
-void BuildGameOrShowError() {
-    gameSceneError.clear();
+// A scene whose content is bad shows the error to the player, then fails its build, so the engine
+// records it and the program ends with an error.
+template <class Build>
+void BuildOrShowError(const char* title, Build build) {
     try {
-        BuildGame();
+        build();
     } catch (const std::exception& e) {
-        gameSceneError = e.what();
-        engine::Log::Error("The game scene cannot be built: " + gameSceneError);
-        ShowGameSceneError(gameSceneError);
+        ShowSceneError(title, e.what());
+        throw;
     }
 }
 
@@ -435,8 +452,6 @@ void BuildHome() {
 
 }  // namespace
 
-const std::string& GameSceneError() { return gameSceneError; }
-
 void RegisterScenes() {
     Brio::Economy::EconomyAssets::RegisterSettingsTypes();
     Brio::GameLevels::LevelDataAssets::InstallResolver();
@@ -447,7 +462,10 @@ void RegisterScenes() {
     RegisterScreenTemplates();
     RegisterPowerupTemplates();
     RegisterCheatTemplates();
-    engine::SceneManager::RegisterScene(SceneNames::Start, 0, [] { BuildStart(); });
-    engine::SceneManager::RegisterScene(SceneNames::Game, 1, [] { BuildGameOrShowError(); });
-    engine::SceneManager::RegisterScene(SceneNames::Home, 2, [] { BuildHome(); });
+    engine::SceneManager::RegisterScene(SceneNames::Start, 0,
+                                        [] { BuildOrShowError("The game cannot be started", BuildStart); });
+    engine::SceneManager::RegisterScene(SceneNames::Game, 1,
+                                        [] { BuildOrShowError("The level cannot be loaded", BuildGame); });
+    engine::SceneManager::RegisterScene(SceneNames::Home, 2,
+                                        [] { BuildOrShowError("The menu cannot be loaded", BuildHome); });
 }

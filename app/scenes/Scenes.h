@@ -8,11 +8,7 @@ inline constexpr const char* Game = "Game";
 inline constexpr const char* Home = "Home";
 }  // namespace SceneNames
 
-#include <string>
-
 // Registers the content readers, the templates and every scene of the program.
 void RegisterScenes();
-
-// Why the last game scene could not be built (a content error, for example); empty when it was.
-// The scene then shows the error to the player instead of the level.
-const std::string& GameSceneError();
+// A scene that cannot be built (a content error, for example) shows the error to the player in
+// its place, and the engine records it (engine::SceneManager::FailedBuild).

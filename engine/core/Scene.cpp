@@ -82,8 +82,11 @@ SceneData* Runtime::PerformLoad(const std::string& name, LoadSceneMode mode) {
     try {
         e.builder();
     } catch (const std::exception& ex) {
-        Log::Error("Exception while building scene '" + e.name + "': " + ex.what());
+        scene->buildError = *ex.what() ? ex.what() : "an exception without a message";
+    } catch (...) {
+        scene->buildError = "an exception that is not a std::exception";
     }
+    if (!scene->buildError.empty()) Log::Error("Exception while building scene '" + e.name + "': " + scene->buildError);
     buildingScene = before;
     EndWakeScope();
     Guard(nullptr, "a sceneLoaded handler", [&] { sceneLoadedEvent.Raise(Scene(scene), mode); });
@@ -141,6 +144,12 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(const std::string& name) {
 
 Scene SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
     return Scene(Runtime::Current().PerformLoad(name, mode));
+}
+
+const SceneData* SceneManager::FailedBuild() {
+    for (auto& s : Runtime::Current().scenes)
+        if (!s->buildError.empty()) return s.get();
+    return nullptr;
 }
 
 Scene SceneManager::GetActiveScene() { return Scene(Runtime::Current().activeScene); }

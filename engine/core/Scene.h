@@ -19,6 +19,8 @@ struct SceneData {
     int buildIndex = -1;
     bool isLoaded = false;
     bool hidden = false;  // keep-across-loads and prototype scenes
+    // Why its builder failed (what it threw); empty when it was built.
+    std::string buildError;
     std::vector<GameObject*> GetRootGameObjects() const;
 };
 
@@ -66,6 +68,10 @@ public:
 
     // Builds a scene at once (program start and tests).
     static Scene LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+
+    // The first scene of this run whose builder threw (the scene stays loaded with what the
+    // builder made before, and the loop runs on), or null. The program fails on it.
+    static const SceneData* FailedBuild();
 
     static Scene GetActiveScene();
     static bool SetActiveScene(Scene scene);
