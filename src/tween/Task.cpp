@@ -7,11 +7,11 @@ namespace Brio::Tween {
 
 struct Task::Core {
     void Started(engine::RoutineHandle handle) {
-        routine = std::move(handle);
-        tweenHandleDue = !routine && task->isTween;
+        tweenHandleDue = !handle && task->isTween;
+        if (handle || lists) Get().routine = std::move(handle);
     }
     void Cleared() {
-        routine = {};
+        if (lists) lists->routine = {};
         tweenHandleDue = false;
     }
     // Made when first asked for: most tweens are never listened to.
@@ -19,9 +19,9 @@ struct Task::Core {
         Notification<bool> finished;
         Notification<> onComplete;
         Notification<float> onTick;
+        engine::RoutineHandle routine;  // with them: most tweens are never asked for it either
     };
     std::unique_ptr<Lists> lists;
-    engine::RoutineHandle routine;
     std::shared_ptr<State> task;
     bool tickWanted = false;  // ticks are forwarded from the state once someone listens
     // A started tween runs as a record with no wrapper routine; its handle is made when first
@@ -62,12 +62,13 @@ Task Task::StartTweenState(std::shared_ptr<State> state) {
 void Task::Attach(std::shared_ptr<State> state) {
     // The state reaches the handle weakly; the running task holds it strongly through `keeper`.
     state->keeper = core;
-    state->keeperFinished = &Core::Finished;
+    State::keeperFinished = &Core::Finished;
+    State::keeperTick = &Core::Ticked;
     core->task = std::move(state);
     if (core->tickWanted) AttachTick();
 }
 
-void Task::AttachTick() const { core->task->keeperTick = &Core::Ticked; }
+void Task::AttachTick() const { core->task->keeperTicks = true; }
 
 void Task::AfterDelay(Core& core, const std::shared_ptr<State>& state) {
     // Re-targeted by Initialize meanwhile: the new routine has started on its own.
@@ -103,9 +104,9 @@ Task::Notification<float>& Task::OnTick() const {
 engine::RoutineHandle Task::Routine() const {
     if (core->tweenHandleDue) {
         core->tweenHandleDue = false;
-        core->routine = TaskManager::Host().StartCoroutine(WatchTween(core->task));
+        core->Get().routine = TaskManager::Host().StartCoroutine(WatchTween(core->task));
     }
-    return core->routine;
+    return core->lists ? core->lists->routine : engine::RoutineHandle{};
 }
 
 engine::Routine Task::WatchTween(std::shared_ptr<State> state) {
@@ -142,8 +143,7 @@ void Task::Initialize(engine::Routine routine, bool stopPreviousTask, bool autoS
     if (stopPreviousTask) previous->Stop();
     // Only the current routine reports to this handle.
     previous->keeper.reset();
-    previous->keeperFinished = nullptr;
-    previous->keeperTick = nullptr;
+    previous->keeperTicks = false;
     Attach(TaskManager::CreateTask(std::move(routine)));
     if (autoStart) core->task->Start();
 }

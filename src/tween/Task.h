@@ -36,7 +36,7 @@ public:
     Task();
     explicit Task(engine::Routine routine, bool autoStart = true, float delay = 0);
     // A tween stepped by the host itself (see ValueTween), started as Task(routine, true, 0) starts:
-    // `tween.Step()` applies the start value at the deferred start and advances one fixed step at
+    // `tween.Step(fixedDelta)` applies the start value at the deferred start and advances one fixed step at
     // each later call, false once it has ended.
     template <class Tween>
     static Task StartTween(Tween tween) {

@@ -31,6 +31,7 @@ engine::RoutineHandle TaskManager::TaskState::Start() {
         Host().StartTween(shared_from_this(), keeper.lock());
         return {};
     }
+    engine::RoutineHandle& wrapper = Extras().wrapper;
     if (wrapper) return wrapper;
     running = true;
     // A task made before a scene load, or an empty task, may find no live host.
@@ -50,15 +51,15 @@ void TaskManager::TaskState::Abort() {
 }
 
 void TaskManager::TaskState::RaiseTick(float time) {
-    if (keeperTick)
+    if (keeperTicks && keeperTick)
         if (auto k = keeper.lock()) keeperTick(k.get(), time);
-    if (Tick.Count() > 0) Tick.Raise(time);
+    if (extras && extras->tick.Count() > 0) extras->tick.Raise(time);
 }
 
 void TaskManager::TaskState::RaiseFinished(bool manual) {
     if (keeperFinished)
         if (auto k = keeper.lock()) keeperFinished(k.get(), manual);
-    if (Finished.Count() > 0) Finished.Raise(manual);
+    if (extras && extras->finished.Count() > 0) extras->finished.Raise(manual);
 }
 
 engine::Routine TaskManager::TaskState::CallWrapper(std::shared_ptr<TaskState> self, std::shared_ptr<void> keepAlive) {
@@ -103,16 +104,15 @@ void TaskManager::StartTween(std::shared_ptr<TaskState> state, std::shared_ptr<v
     records.push_back(std::move(state));
     // The first step runs at once, inside the start.
     ++passes;
-    Resume(records.size() - 1);
+    Resume(records.size() - 1, engine::Runtime::Current().time);
     --passes;
     Sweep();
 }
 
 // One resumption of a tween, as the wrapper routine would take it after its wait.
-void TaskManager::Resume(std::size_t index) {
+void TaskManager::Resume(std::size_t index, const engine::TimeState& time) {
     // The list may move while callbacks add to it; the state does not, and the list keeps it.
     TaskState* s = records[index].get();
-    const engine::TimeState& time = engine::Runtime::Current().time;
     auto end = [this, s] {
         if (s->done) return;
         s->done = true;
@@ -125,8 +125,9 @@ void TaskManager::Resume(std::size_t index) {
                 s->registered = time.frameCount;
                 return;
             }
-            if (s->StepTween()) {
-                s->elapsed += engine::Time::DeltaTime();
+            // The clock is read live at each step (a callback may change it), as Time would read it.
+            if (s->StepTween(time.fixedDeltaTime)) {
+                s->elapsed += time.inFixedStep ? time.fixedDeltaTime : time.deltaTime;
                 s->RaiseTick(s->elapsed);
                 s->waitsFrame = false;
                 s->registered = time.fixedStepCount;
@@ -160,20 +161,22 @@ void TaskManager::Sweep() {
 }
 
 void TaskManager::FixedUpdate() {
-    const long long step = engine::Runtime::Current().time.fixedStepCount;
+    const engine::TimeState& time = engine::Runtime::Current().time;
+    const long long step = time.fixedStepCount;
     ++passes;
     // Records added meanwhile were scheduled in this step and wait for the next.
     for (std::size_t i = 0; i < records.size(); ++i) {
         const TaskState& r = *records[i];
         if (r.done || r.waitsFrame || r.registered >= step) continue;
-        Resume(i);
+        Resume(i, time);
     }
     --passes;
     Sweep();
 }
 
 void TaskManager::Update() {
-    const long long frame = engine::Runtime::Current().time.frameCount;
+    const engine::TimeState& time = engine::Runtime::Current().time;
+    const long long frame = time.frameCount;
     ++passes;
     if (!pending.empty() && pending.front().frame < frame) {
         // Starts asked for in an earlier frame (a prefix: the list is in request order); those
@@ -198,7 +201,7 @@ void TaskManager::Update() {
     for (std::size_t i = 0; i < records.size(); ++i) {
         const TaskState& r = *records[i];
         if (r.done || !r.waitsFrame || r.registered >= frame) continue;
-        Resume(i);
+        Resume(i, time);
     }
     --passes;
     Sweep();

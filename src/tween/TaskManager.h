@@ -9,6 +9,10 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
+namespace engine {
+struct TimeState;
+}
+
 namespace Brio::Tween {
 
 class Task;
@@ -30,8 +34,6 @@ public:
         using FinishedHandler = std::function<void(bool manual)>;
         using TickHandler = std::function<void(float time)>;
 
-        engine::Event<bool> Finished;  // once at the wrapper's end, unless aborted
-        engine::Event<float> Tick;     // after every step that yielded, with the elapsed time
         engine::Routine coroutine;
         bool running = false;
         bool paused = false;
@@ -40,6 +42,11 @@ public:
 
         explicit TaskState(engine::Routine routine);
         virtual ~TaskState() = default;
+
+        // Once at the wrapper's end, unless aborted; after every step that yielded, with the
+        // elapsed time. Made when first asked for: the task handle is told without them.
+        engine::Event<bool>& Finished() { return Extras().finished; }
+        engine::Event<float>& Tick() { return Extras().tick; }
 
         bool Running() const { return running; }
         bool Paused() const { return paused; }
@@ -53,15 +60,20 @@ public:
         void Unpause() { paused = false; }
 
         // What the running task keeps alive with it: the task handle's notifications, so a caller
-        // may drop its handle and still be told of the end. The handle is told through these.
+        // may drop its handle and still be told of the end. The handle is told through these
+        // (one pair for every task: the handle's own), ticks only while `keeperTicks` is set.
         std::weak_ptr<void> keeper;
-        void (*keeperFinished)(void* keeper, bool manual) = nullptr;
-        void (*keeperTick)(void* keeper, float time) = nullptr;
+        inline static void (*keeperFinished)(void* keeper, bool manual) = nullptr;
+        inline static void (*keeperTick)(void* keeper, float time) = nullptr;
+        bool keeperTicks = false;
 
     protected:
         // A tween's own step in place of a routine: the first call applies the start value, each
         // later one a fixed step further; false once the tween has ended.
-        virtual bool StepTween() { return false; }
+        virtual bool StepTween(float fixedDelta) {
+            (void)fixedDelta;
+            return false;
+        }
         bool isTween = false;
 
     private:
@@ -70,7 +82,16 @@ public:
         static engine::Routine CallWrapper(std::shared_ptr<TaskState> self, std::shared_ptr<void> keepAlive);
         void RaiseTick(float time);
         void RaiseFinished(bool manual);
-        engine::RoutineHandle wrapper;
+        struct Parts {
+            engine::Event<bool> finished;
+            engine::Event<float> tick;
+            engine::RoutineHandle wrapper;  // a routine's task only; a tween has none
+        };
+        Parts& Extras() {
+            if (!extras) extras = std::make_unique<Parts>();
+            return *extras;
+        }
+        std::unique_ptr<Parts> extras;
         // A tween's place in the host's list: what it keeps alive while it runs, and its wait.
         std::shared_ptr<void> keepAlive;
         long long registered = 0;  // the frame or fixed step it was scheduled in
@@ -87,7 +108,7 @@ public:
         explicit TweenState(Tween t) : TaskState(engine::Routine{}), tween(std::move(t)) { isTween = true; }
 
     private:
-        bool StepTween() override { return tween.Step(); }
+        bool StepTween(float fixedDelta) override { return tween.Step(fixedDelta); }
         Tween tween;
     };
 
@@ -122,7 +143,7 @@ private:
         long long frame;
     };
     void StartTween(std::shared_ptr<TaskState> state, std::shared_ptr<void> keepAlive);
-    void Resume(std::size_t index);
+    void Resume(std::size_t index, const engine::TimeState& time);
     void Sweep();
 
     std::vector<std::shared_ptr<TaskState>> records;

@@ -22,10 +22,11 @@ public:
           set(std::move(set)),
           callback(callback ? std::make_unique<std::function<void()>>(std::move(callback)) : nullptr) {}
 
-    // The first call applies the start value; each later one goes one fixed step on.
-    bool Step() {
+    // The first call applies the start value; each later one goes one fixed step (of
+    // `fixedDelta` seconds, the engine's fixed step length) on.
+    bool Step(float fixedDelta) {
         if (begun) {
-            t += engine::Time::FixedDeltaTime();
+            t += fixedDelta;
         } else {
             // Looked up at the first step, so a bad curve fails there, as a task's error.
             curve = Easing::GetEasing(easingType);
