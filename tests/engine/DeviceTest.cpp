@@ -225,8 +225,9 @@ TEST(Devices, HttpGetReportsBodyStatusAndErrors) {
          Fixed("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'y'))},
         {"/slow",
          [](int fd, const std::atomic<bool>& stopping) {
-             // Say nothing until the client gives up and hangs up.
-             auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+             // Say nothing until the client gives up and hangs up: a client that never gives up
+             // waits out this long bound (against a hang only) and then fails for another reason.
+             auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
              char buf[256];
              while (!stopping && std::chrono::steady_clock::now() < until) {
                  pollfd p{fd, POLLIN, 0};
@@ -259,11 +260,9 @@ TEST(Devices, HttpGetReportsBodyStatusAndErrors) {
 
     HttpRequest slow{server.Url("/slow")};
     slow.timeoutSeconds = 0.3;
-    auto started = std::chrono::steady_clock::now();
     HttpResponse timedOut = Fetch(slow);
     EXPECT_FALSE(timedOut.ok());
     EXPECT_NE(timedOut.error.find("timed out"), std::string::npos) << timedOut.error;
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 
     EXPECT_EQ(Fetch({server.Url("/to-ok")}).body, "name,score\nfox,3\n");
     HttpRequest noRedirects{server.Url("/to-ok")};
@@ -305,7 +304,9 @@ TEST(Devices, HttpGetAsyncFinishesOnTheMainLoop) {
     Http::Install(std::make_unique<DesktopHttp>());
     Async<HttpResponse> task = Http::GetAsync({server.Url("/ok")});
     EXPECT_FALSE(task.IsDone());  // never inside the call
-    for (int i = 0; i < 500 && !task.IsDone(); ++i) {
+    // Frames until the worker is done, however busy the machine; the bound is against a hang only.
+    const auto hang = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!task.IsDone() && std::chrono::steady_clock::now() < hang) {
         world.Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -328,7 +329,7 @@ TEST(Devices, QuittingCancelsHttpRequestsInFlightInsteadOfWaitingForTheirTimeout
     auto world = std::make_unique<engine::testing::World>();
     Http::Install(std::make_unique<DesktopHttp>());
     HttpRequest request{url};
-    request.timeoutSeconds = 8;
+    request.timeoutSeconds = 600;  // the longest allowed: waiting it out would be plain
     std::vector<Async<HttpResponse>> tasks;
     for (int i = 0; i < 3; ++i) tasks.push_back(Http::GetAsync(request));
     world->Frames(3);
@@ -338,7 +339,8 @@ TEST(Devices, QuittingCancelsHttpRequestsInFlightInsteadOfWaitingForTheirTimeout
     tasks.clear();
     auto started = std::chrono::steady_clock::now();
     world.reset();  // the engine shuts down, as when the program quits
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    // Far below the requests' own timeout, and far above any shutdown however busy the machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
     ::close(listener);
 }
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -34,9 +35,14 @@ using Brio::Economy::CurrencyManager;
 
 namespace {
 
-// Bounds that keep the test to a few seconds under the sanitizers.
-constexpr int MaxKills = 300;
-constexpr auto TimeBudget = std::chrono::seconds(5);
+// The verdict rests on this many kills, every one of which must leave each file whole, and on
+// enough of them landing while a write is under way (else only a quiet writer was shown safe).
+// The test runs until it has them, however long a busy machine takes.
+constexpr int Kills = 150;
+constexpr int MidWriteKills = 15;
+// Bounds against a hang only: kills that never land mid-write, a writer that never finishes a step.
+constexpr int MaxKills = 3000;
+constexpr int StepWaitMs = 60'000;
 
 // Large enough that a write takes a while, with its step at both ends so a torn or mixed file shows.
 std::string Payload(long step) {
@@ -127,10 +133,9 @@ TEST_F(CrashSafetyTest, AWriterKilledAtRandomMomentsLeavesEveryFileWholeAndNoTem
     engine::DataFolder::Path();
     std::mt19937 random(17);
     std::uniform_int_distribution<int> delayUs(0, 6000);
-    const auto started = std::chrono::steady_clock::now();
     int tried = 0, survived = 0, midWrite = 0, cleaned = 0;
 
-    while (tried < MaxKills && std::chrono::steady_clock::now() - started < TimeBudget) {
+    while ((tried < Kills || midWrite < MidWriteKills) && tried < MaxKills) {
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
         std::fflush(nullptr);
@@ -142,6 +147,12 @@ TEST_F(CrashSafetyTest, AWriterKilledAtRandomMomentsLeavesEveryFileWholeAndNoTem
         }
         ::close(pipeEnds[1]);
         long done = 0;
+        pollfd firstStep{pipeEnds[0], POLLIN, 0};
+        if (::poll(&firstStep, 1, StepWaitMs) <= 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            FAIL() << "the writer finished no step at all (kill " << tried + 1 << ")";
+        }
         ASSERT_EQ(::read(pipeEnds[0], &done, sizeof done), static_cast<ssize_t>(sizeof done));  // one whole step
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(child, SIGKILL);
@@ -164,5 +175,7 @@ TEST_F(CrashSafetyTest, AWriterKilledAtRandomMomentsLeavesEveryFileWholeAndNoTem
     std::printf("crash safety: %d kills survived of %d tried; %d landed mid-write; %d temporary files cleaned\n",
                 survived, tried, midWrite, cleaned);
     EXPECT_EQ(survived, tried);
-    EXPECT_GE(tried, 20) << "too few kills to mean anything";
+    if (HasFailure()) return;
+    EXPECT_GE(tried, Kills);
+    EXPECT_GE(midWrite, MidWriteKills) << "too few kills landed mid-write to mean anything";
 }
