@@ -44,7 +44,9 @@ void Usage(std::FILE* to) {
                  "                   data folder)\n"
                  "  --verbose        print the whole log on the terminal, not only warnings and errors\n"
                  "Without --headless or --window, a window opens when DISPLAY or WAYLAND_DISPLAY is set and\n"
-                 "the video system starts; otherwise frog runs headless.\n");
+                 "the video system starts; otherwise frog runs headless.\n"
+                 "Exit code 1: a scene's content is bad (the screen and the terminal name the file and field),\n"
+                 "or --window opened no window; 2: a bad option.\n");
 }
 
 bool ParseInt(const std::string& s, int& out) {
