@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/ContentError.h"
 #include "src/playfield/Billboard.h"
@@ -71,6 +72,11 @@ constexpr float BodyHeight = ItemLooks::BodyHeight;
 // Looking for the holder below: from a little above the item, down past a tile's item height.
 constexpr float SurfaceRayLift = 0.5f;
 constexpr float SurfaceRayLength = 3;
+// Half a lane's width, the room an item has toward the lane beyond; what of it a look may fill;
+// and the smallest a look is drawn in the field however flat its lane is seen.
+constexpr float LaneHalfWidth = 0.5f;
+constexpr float FitMargin = 0.95f;
+constexpr float MinFieldScale = 0.35f;
 // How far a coin, heart or star rises while it shrinks away.
 constexpr float CollectRise = 0.6f;
 
@@ -88,9 +94,17 @@ void ItemLooks::Apply(CollectibleObj& item, const std::string& kind) {
                                    "no look for '" + kind + "' (template '" + item.gameObject().name() +
                                        "'): the item would be drawn as a blank");
     auto* look = item.gameObject().AddComponent<ItemLook>();
-    float lowest = 0;
-    for (const Shape& shape : shapes) lowest = std::min(lowest, shape.center.y - std::fabs(shape.size.y) / 2);
+    float lowest = 0, highest = 0, reach = 0;
+    for (const Shape& shape : shapes) {
+        lowest = std::min(lowest, shape.center.y - std::fabs(shape.size.y) / 2);
+        highest = std::max(highest, shape.center.y + std::fabs(shape.size.y) / 2);
+        // Turned any way about its height (a spin, a look at the camera), it reaches this far.
+        reach = std::max(reach, std::hypot(std::fabs(shape.center.x) + std::fabs(shape.size.x) / 2,
+                                           std::fabs(shape.center.z) + std::fabs(shape.size.z) / 2));
+    }
     look->restHeight = BodyHeight + lowest;
+    look->lookHeight = highest - lowest;
+    look->lookReach = reach;
     look->trigger = item.gameObject().GetComponent<engine::Collider>();
     look->animator = item.animator;
     look->collectsAway = facesCamera;
@@ -128,6 +142,7 @@ void ItemLook::LateUpdate() {
     const engine::Collider* c = trigger.Get();
     const bool free = c && c->enabled();
     if (free && !stood) Stand();
+    if (free && standing()) FitToLane();
     Spin(dt);
     if (!free) Rise(dt);
     if (collectsAway) CollectAway(dt);
@@ -156,11 +171,36 @@ void ItemLook::Stand() {
         return;
     }
     // A tile's and a lane's origin is the level of its surface.
-    const float surface = hit.transform()->position().y;
+    surfaceAt = transform().InverseTransformPoint({at.x, hit.transform()->position().y, at.z});
     surfaceFound = true;
-    laidAt = transform().InverseTransformPoint({at.x, surface - restHeight * fieldScale, at.z});
+    Lay(fieldScale);
+}
+
+void ItemLook::Lay(float size) {
+    engine::Transform* model = stance.Get();
+    if (!model) return;
+    laidScale = size;
+    laidAt = surfaceAt - engine::Vector3(0, restHeight * size, 0);
     model->SetLocalPosition(laidAt);
-    model->SetLocalScale({fieldScale, fieldScale, fieldScale});
+    model->SetLocalScale({size, size, size});
+}
+
+// The camera looks across the lanes (along +x), so a point's height on screen depends only on its
+// x and y. The look's highest, farthest point stays below the line of sight to the line where its
+// lane meets the next: with m the slope of that line of sight, its size is at most
+// half a lane / (height / m + reach). Far lanes, seen flat, take the look a little smaller.
+void ItemLook::FitToLane() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || lookHeight <= 0) return;
+    const engine::Vector3 eye = camera->transform().position();
+    const engine::Vector3 surface = transform().TransformPoint(surfaceAt);
+    const float farEdge = std::round(surface.x) + LaneHalfWidth;
+    const float ahead = farEdge - eye.x, below = eye.y - surface.y;
+    float size = fieldScale;
+    if (ahead > 0 && below > 0)
+        size = std::min(size, FitMargin * LaneHalfWidth / (lookHeight * ahead / below + lookReach));
+    size = std::max(size, MinFieldScale);
+    if (std::fabs(size - laidScale) > 1e-3f) Lay(size);
 }
 
 void ItemLook::Spin(float dt) {
@@ -190,7 +230,7 @@ void ItemLook::Rise(float dt) {
     riseClock = std::min(spinTime, riseClock + dt);
     const float t = spinTime > 0 ? riseClock / spinTime : 1;
     model->SetLocalPosition(engine::Vector3::Lerp(laidAt, engine::Vector3::Zero(), t));
-    const float size = fieldScale + (1 - fieldScale) * t;
+    const float size = laidScale + (1 - laidScale) * t;
     model->SetLocalScale({size, size, size});
 }
 

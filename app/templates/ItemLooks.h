@@ -45,11 +45,15 @@ public:
     // Coins, hearts and stars: "Collect" takes the look away where it was picked.
     bool collectsAway = false;
     float spinTime = 0.25f;
-    // Lying in the field the look is this much smaller than in the rack, so at the camera's pitch
-    // even a tall item ends below the line where its lane meets the next.
+    // Lying in the field the look is at most this much smaller than in the rack; a lane seen flat
+    // takes it smaller still, so that it always ends below the line where its lane meets the next.
     float fieldScale = 0.72f;
     // The height of the look's lowest point above its origin, where it touches the surface.
     float restHeight = 0;
+    // The look's height from its lowest point to its highest, and how far it reaches out from its
+    // middle, at size 1.
+    float lookHeight = 0;
+    float lookReach = 0;
     float collectTime = 0.4f;
 
     // The holder's surface below the item (world y), once the item has been stood on it.
@@ -60,6 +64,8 @@ protected:
 
 private:
     void Stand();
+    void Lay(float size);
+    void FitToLane();
     void Spin(float dt);
     void Rise(float dt);
     void CollectAway(float dt);
@@ -70,6 +76,8 @@ private:
     float spinClock = -1;
     float collectClock = -1;
     float riseClock = 0;
+    float laidScale = 1;
+    engine::Vector3 surfaceAt;  // the holder's surface under the item, in the item's space
     engine::Vector3 laidAt;
     bool gone = false;
 };

@@ -23,6 +23,7 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
 #include "src/economy/CurrencyManager.h"
+#include "src/gameflow/GameModeProvider.h"
 #include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
 #include "src/playfield/PlatformTile.h"
@@ -143,12 +144,24 @@ protected:
 
 }  // namespace
 
+// Every shipped level, at the start view and the play view: logs, stones, turtles and ground cells.
 TEST_F(ItemPictureTest, ItemsOnPlatformsAndGroundCellsAreDrawnInsideTheirOwnLane) {
     int onPlatforms = 0, onGround = 0;
-    ExpectItemsInTheirLanes("start view", onPlatforms, onGround);
-    PressStart();
-    ExpectItemsInTheirLanes("play view", onPlatforms, onGround);
-    EXPECT_GT(onPlatforms, 0) << "items on logs and stones were on screen";
+    for (int level = 0; level < 5; ++level) {
+        SCOPED_TRACE("level index " + std::to_string(level));
+        if (level > 0) {
+            auto& levels = *Brio::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
+            levels.SetCurrentLevelIndex(level);
+            levels.SetShownLevelIndex(level + 1);
+            levels.Reload();
+            world.Frames(3);
+            world.Seconds(1.5f);
+        }
+        ExpectItemsInTheirLanes("start view", onPlatforms, onGround);
+        PressStart();
+        ExpectItemsInTheirLanes("play view", onPlatforms, onGround);
+    }
+    EXPECT_GT(onPlatforms, 0) << "items on logs, stones and turtles were on screen";
     EXPECT_GT(onGround, 0) << "items on ground cells were on screen";
 
     // The look stands on the surface; the item itself stays where the tile holds it.
