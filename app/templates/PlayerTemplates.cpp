@@ -98,16 +98,16 @@ GameObject* MakeFrog() {
     star->frogMeshRenderer = mesh;
     // Dead: on its back, pale belly up, legs in the air, greyed; it turns with the model.
     GameObject* dead = InactiveChild(model, "DeadLook");
-    Looks::Add(dead,
-               {Shape::Box({0, feet + 0.09f, -0.03f}, {0.54f, 0.18f, 0.58f}),
-                Shape::Box({0, feet + 0.19f, 0.0f}, {0.44f, 0.04f, 0.44f}, 1),
-                Shape::Box({0.2f, feet + 0.33f, -0.22f}, {0.09f, 0.26f, 0.09f}),
-                Shape::Box({-0.2f, feet + 0.33f, -0.22f}, {0.09f, 0.26f, 0.09f}),
-                Shape::Box({0.19f, feet + 0.29f, 0.17f}, {0.07f, 0.2f, 0.07f}),
-                Shape::Box({-0.19f, feet + 0.29f, 0.17f}, {0.07f, 0.2f, 0.07f}),
-                Shape::Sphere({0.14f, feet + 0.08f, 0.27f}, 0.12f, 2),
-                Shape::Sphere({-0.14f, feet + 0.08f, 0.27f}, 0.12f, 2)},
-               {"FrogDeadBody", "FrogDeadBelly", "FrogDeadEye"});
+    Looks::Add(
+        dead,
+        {Shape::Box({0, feet + 0.09f, -0.03f}, {0.54f, 0.18f, 0.58f}),
+         Shape::Box({0, feet + 0.19f, 0.0f}, {0.44f, 0.04f, 0.44f}, 1),
+         Shape::Box({0.2f, feet + 0.33f, -0.22f}, {0.09f, 0.26f, 0.09f}),
+         Shape::Box({-0.2f, feet + 0.33f, -0.22f}, {0.09f, 0.26f, 0.09f}),
+         Shape::Box({0.19f, feet + 0.29f, 0.17f}, {0.07f, 0.2f, 0.07f}),
+         Shape::Box({-0.19f, feet + 0.29f, 0.17f}, {0.07f, 0.2f, 0.07f}),
+         Shape::Sphere({0.14f, feet + 0.08f, 0.27f}, 0.12f, 2), Shape::Sphere({-0.14f, feet + 0.08f, 0.27f}, 0.12f, 2)},
+        {"FrogDeadBody", "FrogDeadBelly", "FrogDeadEye"});
     auto* deathLook = root->AddComponent<FrogDeathLook>();
     deathLook->aliveLook = mesh;
     deathLook->deadLook = dead;
@@ -140,7 +140,8 @@ GameObject* MakeLevelCamera() {
     rig->mainCamera = camera;
     // Behind the start lane looking across the lanes (+x, the frog's forward hop), pitched down
     // at the start pose; the follow moves it from here.
-    root->transform().SetPosition({rig->config->minPosX, rig->config->minPosY, 0.5f * (rig->config->minPosZ + rig->config->maxPosZ)});
+    root->transform().SetPosition(
+        {rig->config->minPosX, rig->config->minPosY, 0.5f * (rig->config->minPosZ + rig->config->maxPosZ)});
     root->transform().SetEulerAngles({rig->config->minRotX, 90, 0});
     // The playing view shows the frog's lane, the one behind and several ahead; the start view
     // widens by lane so a longer level still shows whole.

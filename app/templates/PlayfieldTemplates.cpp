@@ -64,7 +64,6 @@ GameObject* MakeDespawnVolume(GameObject* parent, float z) {
     return go;
 }
 
-
 // A log of `cells` tiles, its front tile at local z 0 and the rest behind it.
 GameObject* MakeLog(const char* name, int cells) {
     GameObject* root = Child(nullptr, name);
@@ -110,8 +109,10 @@ GameObject* MakeStone() {
     auto* stone = root->AddComponent<RiverPlatform>();
     stone->platformTypeOption = RiverPlatform::PlatformType::Static;
     MakeTile(root, 0);
-    Looks::Add(Child(root, "Look"), {Shape::Cylinder({0, -0.25f, 0}, {PlayfieldGeometry::TileBoxWidth, 0.5f, PlayfieldGeometry::TileBoxWidth})},
-               {"Stone"});
+    Looks::Add(
+        Child(root, "Look"),
+        {Shape::Cylinder({0, -0.25f, 0}, {PlayfieldGeometry::TileBoxWidth, 0.5f, PlayfieldGeometry::TileBoxWidth})},
+        {"Stone"});
     return root;
 }
 
@@ -186,10 +187,11 @@ void AddTrainSignalLamp(GameObject* holder, float side) {
     GameObject* lamp = Child(holder, "SignalLamp");
     lamp->SetActive(false);
     // A post with a housing whose light faces back along the lane, toward the frog's side of it.
-    look->bulb = Looks::Add(lamp,
-                            {Shape::Cylinder({0, 0.3f, 0}, {0.06f, 0.6f, 0.06f}), Shape::Box({0, 0.72f, 0}, {0.2f, 0.3f, 0.2f}, 3),
-                             Shape::Sphere({0, 0.72f, -0.1f * side}, 0.18f, TrainSignalLook::OffSlot)},
-                            {"SignalPost", "SignalOff", "SignalOn", "SignalHousing"});
+    look->bulb = Looks::Add(
+        lamp,
+        {Shape::Cylinder({0, 0.3f, 0}, {0.06f, 0.6f, 0.06f}), Shape::Box({0, 0.72f, 0}, {0.2f, 0.3f, 0.2f}, 3),
+         Shape::Sphere({0, 0.72f, -0.1f * side}, 0.18f, TrainSignalLook::OffSlot)},
+        {"SignalPost", "SignalOff", "SignalOn", "SignalHousing"});
     GameObject* glow = Child(lamp, "Glow");
     Looks::Add(glow, {Shape::Sphere({0, 0.72f, -0.12f * side}, 0.36f)}, {"SignalOn"});
     glow->SetActive(false);
@@ -215,8 +217,8 @@ GameObject* MakeGroundLane() {
     // The ground: a grass slab (the terrain's skin, light or dark) on a body of earth.
     auto* look = root->AddComponent<GroundLaneLook>();
     GameObject* ground = Child(root, "Ground");
-    engine::MeshRenderer* slab = Looks::Add(ground, {Shape::Box({0, -0.06f, 0}, {1, 0.12f, LaneLength})},
-                                            {"GroundSummer", "GroundSummerDark"});
+    engine::MeshRenderer* slab =
+        Looks::Add(ground, {Shape::Box({0, -0.06f, 0}, {1, 0.12f, LaneLength})}, {"GroundSummer", "GroundSummerDark"});
     Looks::AddTerrainSkins(slab, {{"GroundSummer", "GroundSummerDark"},
                                   {"GroundWinter", "GroundWinterDark"},
                                   {"GroundFall", "GroundFallDark"},
@@ -225,7 +227,8 @@ GameObject* MakeGroundLane() {
     Looks::Add(Child(root, "Earth"), {Shape::Box({0, -0.36f, 0}, {1, 0.48f, LaneLength})}, {"Earth"});
     GameObject* rails = Child(root, "Rails");
     Looks::Add(rails,
-               {Shape::Box({0, 0.005f, 0}, {0.8f, 0.03f, LaneLength}), Shape::Box({0.22f, 0.05f, 0}, {0.06f, 0.07f, LaneLength}, 1),
+               {Shape::Box({0, 0.005f, 0}, {0.8f, 0.03f, LaneLength}),
+                Shape::Box({0.22f, 0.05f, 0}, {0.06f, 0.07f, LaneLength}, 1),
                 Shape::Box({-0.22f, 0.05f, 0}, {0.06f, 0.07f, LaneLength}, 1)},
                {"RailBed", "Rail"});
     rails->SetActive(false);
@@ -240,7 +243,8 @@ GameObject* MakeGroundLane() {
     look->sand = sand;
     GameObject* finish = Child(root, "FinishMarking");
     // A chequered band across the playable cells, then a plain one beyond them.
-    auto* band = Looks::Add(finish, {Shape::Box({0, 0.004f, 0}, {0.9f, 0.02f, LaneLength}, 1)}, {"FinishDark", "FinishLight"});
+    auto* band =
+        Looks::Add(finish, {Shape::Box({0, 0.004f, 0}, {0.9f, 0.02f, LaneLength}, 1)}, {"FinishDark", "FinishLight"});
     for (int z = -9; z <= 9; ++z)
         for (int row = 0; row < 2; ++row)
             band->AddShape(Shape::Box({row == 0 ? -0.22f : 0.22f, 0.01f, static_cast<float>(z)}, {0.44f, 0.02f, 1},

@@ -76,6 +76,7 @@ void TrainSignalLook::SetLit(bool on) {
     isLit = on;
     if (engine::MeshRenderer* r = bulb.Get())
         for (engine::Shape& shape : r->shapes)
-            if (shape.materialSlot == OffSlot || shape.materialSlot == LitSlot) shape.materialSlot = on ? LitSlot : OffSlot;
+            if (shape.materialSlot == OffSlot || shape.materialSlot == LitSlot)
+                shape.materialSlot = on ? LitSlot : OffSlot;
     if (engine::GameObject* g = glow.Get()) g->SetActive(on);
 }

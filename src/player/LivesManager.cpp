@@ -173,7 +173,8 @@ engine::Routine LivesManager::GameOver(int debug) {
         OnStartLoseUI.Raise(0);
         if (auto* levels = Brio::GameModes::GameModeProvider::Instance.Get())
             if (levels->CurrentLevelsSystem)
-                SendCustomEvent(engine::Format("Fail_{0}_{1}", "Lives", levels->CurrentLevelsSystem->ShownLevelIndex()));
+                SendCustomEvent(
+                    engine::Format("Fail_{0}_{1}", "Lives", levels->CurrentLevelsSystem->ShownLevelIndex()));
     }
 }
 
@@ -285,7 +286,6 @@ void LivesManager::SendCustomEvent(const std::string& id) {
     if (auto* provider = Brio::GameModes::GameModeProvider::Instance.Get())
         if (provider->CurrentLevelsSystem) provider->CurrentLevelsSystem->CustomEvents(id);
 }
-
 
 engine::Animator* LivesManager::FrogAnimator() const {
     PlayerHop* hop = Hop();

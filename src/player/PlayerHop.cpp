@@ -89,8 +89,7 @@ void PlayerHop::ReadTouch() {
             canMove = true;
             if (!swipeEarlyRelease) ProcessSwipe(touch.position - touchStartPos);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -207,21 +206,22 @@ void PlayerHop::Jump(Vector3 targetPos, Vector3 rotation, bool checkDamage, engi
     turnTween = engine::Tweens::LocalRotate(Model(), rotation, HopTime);
     engine::Ref<engine::Transform> endParent(parent);
     const bool hadParent = parent != nullptr;
-    moveTween = engine::Tweens::LocalMove(transform(), targetPos, HopTime).OnComplete([this, targetPos, checkDamage,
-                                                                                        endParent, hadParent] {
-        // The ray looked where the frog set off from; a platform that drifted under the landing
-        // point meanwhile is drawn under the frog now, and carries it.
-        if (checkDamage && !StarOn() && CheckLogUnder()) return;
-        if (checkDamage)
-            if (LivesManager* lives = LivesManager::Instance.Get()) lives->OnCheckForDamageZone.Raise(targetPos);
-        if (hadParent)
-            if (engine::Transform* p = endParent.Get()) {
-                transform().SetParent(p, true);
-                engine::Log::Info("set train lane block");
-            }
-        OnJump.Raise(targetPos);
-        ResetPos();
-    });
+    moveTween = engine::Tweens::LocalMove(transform(), targetPos, HopTime)
+                    .OnComplete([this, targetPos, checkDamage, endParent, hadParent] {
+                        // The ray looked where the frog set off from; a platform that drifted under the landing
+                        // point meanwhile is drawn under the frog now, and carries it.
+                        if (checkDamage && !StarOn() && CheckLogUnder()) return;
+                        if (checkDamage)
+                            if (LivesManager* lives = LivesManager::Instance.Get())
+                                lives->OnCheckForDamageZone.Raise(targetPos);
+                        if (hadParent)
+                            if (engine::Transform* p = endParent.Get()) {
+                                transform().SetParent(p, true);
+                                engine::Log::Info("set train lane block");
+                            }
+                        OnJump.Raise(targetPos);
+                        ResetPos();
+                    });
 }
 
 void PlayerHop::Turn(float yaw) {

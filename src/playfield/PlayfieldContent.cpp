@@ -55,9 +55,7 @@ LaneCells ReadLane(const RiverLanesSpawnConfig& lane, int zMax, int laneCount) {
     const auto at = [&](int z) -> Cell& { return out.cells[static_cast<std::size_t>(z + zMax)]; };
     if (auto* ground = dynamic_cast<const GroundLaneConfig*>(&lane)) {
         switch (ground->GroundKind()) {
-            case GroundLaneConfig::Kind::Train:
-                out.layoutField = "isTrainLane";
-                break;
+            case GroundLaneConfig::Kind::Train: out.layoutField = "isTrainLane"; break;
             case GroundLaneConfig::Kind::Crab:
                 out.layoutField = "isCrabLane";
                 at(zMax) = at(-zMax) = Cell::Blocked;

@@ -29,7 +29,8 @@ constexpr float TrainPassedMargin = 2.5f;
 // The warning sound runs on real time; a paused game (time scale 0) holds the train and its signal,
 // so it holds the bell's voice too.
 void RiverBorderLaneManager::Update() {
-    if (engine::AudioSource* sound = trainWarningSound.Get()) sound->volume = engine::Time::TimeScale() > 0 ? 1.0f : 0.0f;
+    if (engine::AudioSource* sound = trainWarningSound.Get())
+        sound->volume = engine::Time::TimeScale() > 0 ? 1.0f : 0.0f;
 }
 
 void RiverBorderLaneManager::SpawnPlatforms(const GroundLaneConfig& riverLanesConfig) {
@@ -142,7 +143,8 @@ engine::Routine RiverBorderLaneManager::IE_ObstaclesLaneSpawn(const GroundLaneCo
                 if (c.firstCrabPosition != -1) PlaceCrab(c, z, true);
                 co_yield engine::NextFrame();
             } else if (code == GroundLaneConfig::CodeStoneItem) {
-                PlaceItem(objectives ? objectives->GetItemForSpawning(RiverPlatform::PlatformType::Static) : nullptr, z);
+                PlaceItem(objectives ? objectives->GetItemForSpawning(RiverPlatform::PlatformType::Static) : nullptr,
+                          z);
             } else if (code >= GroundLaneConfig::CodeFirstItemType) {
                 PlaceItem(objectives ? objectives->GetSpecificItemForSpawning(code) : nullptr, z);
             } else {

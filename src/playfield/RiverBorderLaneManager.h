@@ -7,7 +7,7 @@
 namespace engine {
 class AudioSource;
 class Template;
-}
+}  // namespace engine
 namespace Brio::Haptics {
 struct HapticsSettings;
 }
@@ -19,7 +19,7 @@ class RiverBorderLaneManager : public engine::Component {
 public:
     // Everything the lane creates goes here; x across lanes, y up, z along the lane.
     engine::Ref<engine::Transform> obstaclesParent;
-    engine::Ref<engine::Transform> visualParent;   // the eight visual variants
+    engine::Ref<engine::Transform> visualParent;    // the eight visual variants
     engine::Ref<engine::Transform> selectedVisual;  // absent on out-of-bounds lanes
     std::vector<engine::Ref<engine::Animator>> laneAnimators;
     bool isTrain = false;

@@ -40,7 +40,9 @@ engine::Button* ButtonNamed(const std::string& name) {
 struct Bounds {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     bool empty() const { return x1 < x0; }
-    void Add(engine::Vector2 p) { x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y); }
+    void Add(engine::Vector2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
     bool Inside(float w, float h) const { return !empty() && x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h; }
     bool Meets(float w, float h) const { return !empty() && x1 > 0 && y1 > 0 && x0 < w && y0 < h; }
 };
@@ -105,7 +107,8 @@ TEST(TrainWarningTest, TheWarningIsSeenAndHeardInThePlayViewForItsWholeTimeBefor
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     const auto trainShown = [&](const DrawList& list) {
         for (Train* t : engine::FindObjectsOfType<Train>())
-            if (engine::Mathf::RoundToInt(t->transform().position().x) == 1 && DrawnUnder(list, t->gameObject()).Meets(w, h))
+            if (engine::Mathf::RoundToInt(t->transform().position().x) == 1 &&
+                DrawnUnder(list, t->gameObject()).Meets(w, h))
                 return true;
         return false;
     };

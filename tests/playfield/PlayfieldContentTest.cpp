@@ -189,8 +189,8 @@ TEST_F(PlayfieldContentTest, ALayoutThatWallsOffACellThatCanHoldAnItemIsAnErrorN
         const char* cell;
     };
     const Case cases[] = {
-        {"a stone between two obstacles and water", R"(["Go", "Wall", "Stone", "Wall"])", "Stone", "platfromsSpawnPositions",
-         "cell z -2 of lane 2"},
+        {"a stone between two obstacles and water", R"(["Go", "Wall", "Stone", "Wall"])", "Stone",
+         "platfromsSpawnPositions", "cell z -2 of lane 2"},
         {"the same stone with a stone beside it", R"(["Go", "Wall", "Stones", "Wall"])", "", "", ""},
         {"a lone stone that logs drift past", R"(["Go", "Logs", "Far"])", "", "", ""},
         {"a lone stone beyond a lane of obstacles", R"(["Go", "Bar", "Far"])", "Far", "platfromsSpawnPositions",
