@@ -13,8 +13,6 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner->transform(); }
-
 const std::string& Component::name() const { return owner->name(); }
 
 std::string Component::TypeName() const {

@@ -25,7 +25,7 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner; }
-    Transform& transform() const;
+    Transform& transform() const;  // inline below: the per-frame code reads it all the time
     const std::string& name() const;
     // The run-time class name, for logs.
     std::string TypeName() const;
@@ -86,11 +86,13 @@ public:
         bool awoken = false;
         bool started = false;
         bool enabledCalled = false;  // OnEnable ran and OnDisable has not
-        bool pendingDestroy = false;
+        bool pendingDestroy = false;   // asked for itself, or its object is in a subtree being destroyed
+        bool destroyRequested = false; // Destroy was called on the component itself
         bool destroyed = false;
         bool queuedStart = false;               // in the runtime's to-start list
         bool collider = false;                  // a physics collider (found without a cast)
         unsigned char phases = 15;              // PhaseBits of the methods the class overrides
+        std::size_t slot = 0;                   // its entry in the runtime's creation order
     };
     EngineState& Engine() { return engineState; }
     const EngineState& Engine() const { return engineState; }
@@ -110,6 +112,8 @@ private:
 }  // namespace engine
 
 #include "engine/core/GameObject.h"
+
+inline engine::Transform& engine::Component::transform() const { return owner->transform(); }
 
 template <class T>
 T* engine::Component::GetComponent() const {

@@ -36,18 +36,26 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::ParentChanged(bool wasActiveInHierarchy) {
-    // Children follow their parent's scene.
-    std::vector<GameObject*> stack{this};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        for (Transform* c : g->trans.Children()) {
-            c->gameObject().sceneData = g->sceneData;
-            stack.push_back(&c->gameObject());
-        }
-    }
+    bool underPending = false;
+    for (const Transform* a = trans.parent(); a && !underPending; a = a->parent())
+        underPending = a->gameObject().pendingDestroy;
+    FollowParent(underPending);
     bool now = activeInHierarchy();
     if (now != wasActiveInHierarchy) Runtime::Current().ActivationChanged(*this, now);
+}
+
+// Children follow their parent's scene, and whether they go with a subtree being destroyed: what is
+// moved out before the end of the frame lives on fully, what is moved in goes with it.
+void GameObject::FollowParent(bool underPendingDestroy) {
+    const bool going = underPendingDestroy || pendingDestroy;
+    for (auto& c : components) {
+        auto& st = c->engineState;
+        st.pendingDestroy = st.destroyRequested || going;
+    }
+    for (Transform* child : trans.Children()) {
+        child->gameObject().sceneData = sceneData;
+        child->gameObject().FollowParent(going);
+    }
 }
 
 bool GameObject::Usable(const Component& c) { return !c.Engine().destroyed; }

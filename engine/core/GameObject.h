@@ -130,6 +130,7 @@ public:
 
     // Engine bookkeeping.
     unsigned long long Seq() const { return seq; }
+    // Destroy was called on this object itself (its subtree goes with it at the end of the frame).
     bool PendingDestroy() const { return pendingDestroy; }
 
 private:
@@ -138,6 +139,7 @@ private:
     GameObject();
     static bool Usable(const Component& c);
     void ParentChanged(bool wasActiveInHierarchy);
+    void FollowParent(bool underPendingDestroy);
     void Attach(std::unique_ptr<Component> c, int order, unsigned char phases = AllPhases);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
@@ -154,6 +156,7 @@ private:
     bool active = true;
     bool pendingDestroy = false;
     unsigned long long seq = 0;
+    std::size_t slot = 0;  // its entry in the runtime's object list
     SceneData* sceneData = nullptr;
     Transform trans;
     std::vector<std::unique_ptr<Component>> components;

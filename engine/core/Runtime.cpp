@@ -38,23 +38,19 @@ void GuardCall(const Component* c, const char* what, Fn&& fn) {
     }
 }
 
-// Removes the items of `sorted` that `dead` (a list of them, any order) names; `less` orders both.
-template <class T, class Key, class Less>
-void EraseSorted(std::vector<T>& sorted, std::vector<Key>& dead, Less less) {
-    if (dead.empty() || sorted.empty()) return;
-    std::sort(dead.begin(), dead.end(), less);
-    std::size_t out = 0, in = 0;
-    for (const Key& d : dead) {
-        auto it = std::lower_bound(sorted.begin() + static_cast<std::ptrdiff_t>(in), sorted.end(), d, less);
-        std::size_t at = static_cast<std::size_t>(it - sorted.begin());
-        if (at >= sorted.size() || less(d, sorted[at])) continue;  // not listed
-        for (; in < at; ++in, ++out)
-            if (out != in) sorted[out] = std::move(sorted[in]);
-        in = at + 1;
+// Drops the empty entries of `list` once they are half of it, telling each moved entry its new place.
+template <class T, class Moved>
+void Squeeze(std::vector<T>& list, std::size_t& holes, Moved moved) {
+    if (holes == 0 || holes * 2 < list.size()) return;
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < list.size(); ++in) {
+        if (!list[in]) continue;
+        if (out != in) list[out] = std::move(list[in]);
+        moved(list[out], out);
+        ++out;
     }
-    for (; in < sorted.size(); ++in, ++out)
-        if (out != in) sorted[out] = std::move(sorted[in]);
-    sorted.resize(out);
+    list.resize(out);
+    holes = 0;
 }
 }  // namespace
 
@@ -101,7 +97,9 @@ void Runtime::PhaseList::Remove(Component* c) {
 }
 
 void Runtime::PhaseList::Compact() {
-    if (holes == 0 || !cursors.empty()) return;
+    // Passes skip holes, so squeezing waits until they are a good part of the list: its cost is
+    // then spread over the many leaves that made them.
+    if (holes == 0 || !cursors.empty() || holes * 4 < items.size()) return;
     std::erase_if(items, [](const Entry& e) { return e.component == nullptr; });
     holes = 0;
 }
@@ -153,8 +151,8 @@ Runtime::~Runtime() {
     asyncScheduler->DestroyAll();
     routineScheduler->Clear();
     invokeScheduler->Clear();
-    for (auto& o : objects) o->LifeHandle()->alive = false;
-    for (auto& o : objects)
+    for (auto& o : Objects()) o->LifeHandle()->alive = false;
+    for (auto& o : Objects())
         for (auto& c : o->components) {
             c->LifeHandle()->alive = false;
             c->engineState.destroyed = true;
@@ -190,6 +188,7 @@ GameObject* Runtime::CreateObject(const std::string& name) {
         go->sceneData = activeScene;
     }
     GameObject* raw = go.get();
+    raw->slot = objects.size();
     objects.push_back(std::move(go));
     return raw;
 }
@@ -197,7 +196,14 @@ GameObject* Runtime::CreateObject(const std::string& name) {
 void Runtime::RegisterComponent(Component* c, int order) {
     c->engineState.executionOrder = order;
     c->engineState.seq = nextSeq++;
+    c->engineState.slot = creationOrder.size();
     creationOrder.push_back(c);
+    // Added to an object of a subtree being destroyed: it goes with it.
+    for (const Transform* t = &c->gameObject().transform(); t; t = t->parent())
+        if (t->gameObject().pendingDestroy) {
+            c->engineState.pendingDestroy = true;
+            break;
+        }
     if (wakeScopeDepth > 0)
         heldWakes.push_back(c);
     else
@@ -245,15 +251,8 @@ void Runtime::ActivationChanged(GameObject& go, bool nowActive) {
         std::stable_sort(list.begin(), list.end(), PhaseLess);
         for (Component* c : list) WakeComponent(c);
     } else {
-        for (Component* c : list) {
-            auto& st = c->engineState;
-            if (st.enabledCalled && !c->gameObject().activeInHierarchy()) {
-                st.enabledCalled = false;
-                Left(c);
-                routineScheduler->StopAll(c);
-                Guard(c, "OnDisable", [c] { c->OnDisable(); });
-            }
-        }
+        for (Component* c : list)
+            if (!c->gameObject().activeInHierarchy()) SwitchOff(*c);
     }
 }
 
@@ -264,23 +263,25 @@ void Runtime::EnabledChanged(Component& c, bool nowEnabled) {
             return;
         }
         WakeComponent(&c);
-    } else if (c.engineState.enabledCalled) {
-        c.engineState.enabledCalled = false;
-        Left(&c);
-        routineScheduler->StopAll(&c);
-        Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
+    } else {
+        SwitchOff(c);
     }
+}
+
+// The end of a component's enabled time: it leaves the phases, its routines stop, OnDisable runs.
+void Runtime::SwitchOff(Component& c) {
+    auto& st = c.engineState;
+    if (!st.enabledCalled) return;
+    st.enabledCalled = false;
+    Left(&c);
+    routineScheduler->StopAll(&c);
+    Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
 void Runtime::DestroyComponentNow(Component& c) {
     auto& st = c.engineState;
     if (st.destroyed) return;
-    if (st.enabledCalled) {
-        st.enabledCalled = false;
-        Left(&c);
-        routineScheduler->StopAll(&c);
-        Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
-    }
+    SwitchOff(c);
     routineScheduler->StopAll(&c);
     st.destroyed = true;
     c.LifeHandle()->alive = false;
@@ -294,15 +295,7 @@ void Runtime::DisableAndDestroy(GameObject& go) {
     std::vector<Component*> list;
     CollectComponents(go, list);
     // Disable the whole tree first, then destroy it, so OnDestroy never sees a live sibling disabled later.
-    for (Component* c : list) {
-        auto& st = c->engineState;
-        if (st.enabledCalled) {
-            st.enabledCalled = false;
-            Left(c);
-            routineScheduler->StopAll(c);
-            Guard(c, "OnDisable", [c] { c->OnDisable(); });
-        }
-    }
+    for (Component* c : list) SwitchOff(*c);
     std::vector<GameObject*> tree;
     std::vector<GameObject*> stack{&go};
     while (!stack.empty()) {
@@ -338,9 +331,8 @@ void Runtime::DestroyObject(GameObject* go, bool immediate, float delay) {
     }
     if (go->pendingDestroy) return;
     go->pendingDestroy = true;
-    std::vector<Component*> list;
-    CollectComponents(*go, list);
-    for (Component* c : list) c->engineState.pendingDestroy = true;
+    // Its subtree is marked as it stands now; moving a child out or in later moves the mark with it.
+    go->FollowParent(true);
     pendingObjects.push_back(go);
 }
 
@@ -354,7 +346,8 @@ void Runtime::DestroyComponent(Component* c, bool immediate, float delay) {
         delayedDestroys.push_back({Ref<Object>(c), nullptr, c, time.time + delay});
         return;
     }
-    if (c->engineState.pendingDestroy) return;
+    if (c->engineState.destroyRequested) return;
+    c->engineState.destroyRequested = true;
     c->engineState.pendingDestroy = true;
     pendingComponents.push_back(c);
 }
@@ -375,7 +368,7 @@ template <class Fn>
 void Runtime::ForEachInPhaseOrder(Fn&& fn) {
     // For the rare whole-application events: every live component, in phase order, from a
     // snapshot, so components created meanwhile join from the next event.
-    std::vector<Component*> snapshot = creationOrder;
+    std::vector<Component*> snapshot(ComponentsInCreationOrder().begin(), ComponentsInCreationOrder().end());
     std::stable_sort(snapshot.begin(), snapshot.end(), [](const Component* a, const Component* b) {
         return a->Engine().executionOrder < b->Engine().executionOrder;
     });
@@ -526,40 +519,40 @@ void Runtime::FreeDead() {
     fixedUpdateList.Compact();
     lateUpdateList.Compact();
 
-    // Both lists are in creation order, so what died is found by its number.
-    auto dead = std::move(deadComponents);
-    deadComponents.clear();
-    EraseSorted(creationOrder, dead,
-                [](const Component* a, const Component* b) { return a->Engine().seq < b->Engine().seq; });
+    // A dead entry is emptied where it stands (its slot says where), so a free costs the same
+    // however many objects live; the lists are squeezed once half of them is holes.
+    // Swapped with spare lists that keep their room, so a steady frame allocates nothing.
+    std::vector<Component*>& dead = spareDeadComponents;
+    std::swap(dead, deadComponents);
+    for (Component* c : dead) {
+        const std::size_t at = c->engineState.slot;
+        if (at < creationOrder.size() && creationOrder[at] == c) {
+            creationOrder[at] = nullptr;
+            ++componentHoles;
+        }
+    }
     // A dead component of a live object leaves that object's list (which frees it).
     for (Component* c : dead) {
         GameObject& owner = c->gameObject();
         if (!owner.IsAlive()) continue;
         std::erase_if(owner.components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
-    auto objs = std::move(deadObjects);
-    deadObjects.clear();
-    std::erase_if(objs, [](GameObject* g) { return g->IsAlive(); });
-    if (objs.empty()) return;
-    std::sort(objs.begin(), objs.end(), [](const GameObject* a, const GameObject* b) { return a->seq < b->seq; });
-    // Taken out of the list first (in one sweep), then freed, so a destructor never sees a half list.
-    std::vector<std::unique_ptr<GameObject>> freed;
-    freed.reserve(objs.size());
-    std::size_t out = 0, in = 0;
+    dead.clear();
+    std::vector<GameObject*>& objs = spareDeadObjects;
+    std::swap(objs, deadObjects);
+    // Taken out of the list first, then freed, so a destructor never sees a half list.
+    std::vector<std::unique_ptr<GameObject>>& freed = freeing;
     for (GameObject* g : objs) {
-        auto it = std::lower_bound(
-            objects.begin() + static_cast<std::ptrdiff_t>(in), objects.end(), g->seq,
-            [](const std::unique_ptr<GameObject>& o, unsigned long long seq) { return o->seq < seq; });
-        if (it == objects.end() || it->get() != g) continue;
-        const std::size_t at = static_cast<std::size_t>(it - objects.begin());
-        for (; in < at; ++in, ++out)
-            if (out != in) objects[out] = std::move(objects[in]);
+        if (g->IsAlive()) continue;
+        const std::size_t at = g->slot;
+        if (at >= objects.size() || objects[at].get() != g) continue;
         freed.push_back(std::move(objects[at]));
-        in = at + 1;
+        ++objectHoles;
     }
-    for (; in < objects.size(); ++in, ++out)
-        if (out != in) objects[out] = std::move(objects[in]);
-    objects.resize(out);
+    objs.clear();
+    Squeeze(creationOrder, componentHoles, [](Component* c, std::size_t at) { c->engineState.slot = at; });
+    Squeeze(objects, objectHoles, [](const std::unique_ptr<GameObject>& g, std::size_t at) { g->slot = at; });
+    freed.clear();
 }
 
 // ---- free functions ------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -16,6 +17,51 @@ namespace engine {
 class RoutineScheduler;
 class InvokeScheduler;
 class AsyncScheduler;
+
+// The live entries of a list that marks freed ones with an empty entry (a tombstone), so freeing
+// one costs no shift of the rest; the list is squeezed now and then. Iterates in list order.
+template <class T>
+class LiveEntries {
+public:
+    using List = std::vector<T>;
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+        iterator() = default;
+        iterator(typename List::const_iterator at, typename List::const_iterator end) : at(at), end(end) { Skip(); }
+        const T& operator*() const { return *at; }
+        iterator& operator++() {
+            ++at;
+            Skip();
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator& o) const { return at == o.at; }
+
+    private:
+        void Skip() {
+            while (at != end && !*at) ++at;
+        }
+        typename List::const_iterator at, end;
+    };
+    LiveEntries(const List& list, std::size_t holes) : list(list), holes(holes) {}
+    iterator begin() const { return {list.begin(), list.end()}; }
+    iterator end() const { return {list.end(), list.end()}; }
+    std::size_t size() const { return list.size() - holes; }
+    bool empty() const { return size() == 0; }
+
+private:
+    const List& list;
+    std::size_t holes;
+};
 
 // An engine module that joins the frame at fixed points (input, physics, platform tweens).
 class EngineService {
@@ -102,9 +148,12 @@ public:
     void BeginWakeScope();
     void EndWakeScope();
 
-    // Components in creation order (live ones).
-    const std::vector<Component*>& ComponentsInCreationOrder() const { return creationOrder; }
-    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
+    // Grows with every object and component created: two readings tell whether anything was made.
+    unsigned long long CreatedCount() const { return nextSeq; }
+
+    // Components and objects in creation order, up to the end of the frame they die in.
+    LiveEntries<Component*> ComponentsInCreationOrder() const { return {creationOrder, componentHoles}; }
+    LiveEntries<std::unique_ptr<GameObject>> Objects() const { return {objects, objectHoles}; }
 
     // Guards one callback: an exception is logged with the object's name and ends only that call.
     static void Guard(const Component* c, const char* what, const std::function<void()>& fn);
@@ -168,6 +217,7 @@ private:
     void Joined(Component* c);
     void Left(Component* c);
     void QueueStart(Component* c);
+    void SwitchOff(Component& c);
     void DisableAndDestroy(GameObject& go);
     void DestroyComponentNow(Component& c);
     void CollectComponents(GameObject& go, std::vector<Component*>& out);
@@ -179,8 +229,11 @@ private:
     std::vector<std::unique_ptr<EngineService>> services;
     std::map<std::type_index, std::size_t> serviceIndex;
 
+    // Both in creation order; a freed entry is left empty until the list is squeezed.
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> creationOrder;
+    std::size_t objectHoles = 0;
+    std::size_t componentHoles = 0;
     PhaseList updateList, fixedUpdateList, lateUpdateList;
     // Enabled components that have not started; a pass of starts takes them in phase order.
     std::vector<Component*> toStart;
@@ -188,8 +241,9 @@ private:
     std::size_t startCursor = 0;
     unsigned long long startBatchSeq = 0;
     // What died since the last free, so freeing walks only that.
-    std::vector<Component*> deadComponents;
-    std::vector<GameObject*> deadObjects;
+    std::vector<Component*> deadComponents, spareDeadComponents;
+    std::vector<GameObject*> deadObjects, spareDeadObjects;
+    std::vector<std::unique_ptr<GameObject>> freeing;
     unsigned long long nextSeq = 1;
     int wakeScopeDepth = 0;
     std::vector<Component*> heldWakes;

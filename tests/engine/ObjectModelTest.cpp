@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/World.h"
 
 using namespace engine;
@@ -228,4 +229,50 @@ TEST_F(ObjectModel, UsingADeadRefInACallbackIsALoggedErrorNotACrash) {
     EXPECT_EQ(u->after, 0);
     EXPECT_EQ(log.CountType(LogType::Error), 2);
     EXPECT_TRUE(log.Contains("'User'"));
+}
+
+// Destroy takes the subtree as it stands when the frame ends: a child taken out before then lives
+// on fully, with its updates, triggers and delayed calls; one put in goes with the rest.
+TEST_F(ObjectModel, ADestroyedSubtreeIsTheOneAtTheEndOfTheFrame) {
+    struct Toucher : Probe {
+        int touches = 0;
+        int rings = 0;
+        void Awake() override {
+            Probe::Awake();
+            BindMethod("Ring", [this] { ++rings; });
+        }
+        void OnTriggerEnter(Collider&) override { ++touches; }
+    };
+    auto boxAt = [](GameObject* go, Vector3 p) {
+        go->transform().SetPosition(p);
+        go->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    };
+    GameObject* doomed = GameObject::Create("doomed");
+    Ref<GameObject> doomedRef(doomed);
+    Toucher* out = Make<Toucher>("out");
+    Probe* stays = Make<Probe>("stays");
+    Probe* in = Make<Probe>("in");
+    out->transform().SetParent(&doomed->transform());
+    stays->transform().SetParent(&doomed->transform());
+    boxAt(&out->gameObject(), {50, 0, 0});
+    boxAt(GameObject::Create("wall"), {50, 0, 5});
+    out->Invoke("Ring", 0.05f);
+    world.Frame();
+    calls.clear();
+
+    Destroy(doomed);
+    out->transform().SetParent(nullptr);
+    in->transform().SetParent(&doomed->transform());
+    world.Frame();
+    EXPECT_EQ(Only(".Update"), (std::vector<std::string>{"out.Update"}));
+    EXPECT_EQ(Only(".OnDestroy"), (std::vector<std::string>{"stays.OnDestroy", "in.OnDestroy"}));
+    EXPECT_FALSE(doomedRef);
+    ASSERT_TRUE(Ref<Toucher>(out));
+    EXPECT_FALSE(out->Engine().pendingDestroy);
+
+    out->transform().SetPosition({50, 0, 5});
+    world.Frames(4);
+    EXPECT_EQ(out->touches, 1);
+    EXPECT_EQ(out->rings, 1);
+    EXPECT_EQ(Only(".Update").size(), 5u);
 }
