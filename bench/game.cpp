@@ -2,25 +2,65 @@
 // button, the frog hopping by scripted input. Reports the median and 99th percentile frame time
 // at the shipped levels and at longer copies of level 5 (its middle lanes repeated), with the frog
 // hopping every ten frames and with no input at all. Frame times are the thread's CPU time
-// (median_us, p99_us), with wall time beside them.
+// (median_us, p99_us), with wall time beside them. `ns_per_moving_collider` divides the median
+// frame by the colliders that moved in a frame (`moving_colliders`, sampled every 60 frames).
+// BM_SteadyFrameAllocations counts the heap allocations of each frame of the 30-lane level after
+// a warm-up; frames in which an object or component was created (a log, a car, an item) are
+// counted apart, as spawning allocates by its nature.
 //
 //   ./build/release/bench_game
 //   ./build/release/bench_game --benchmark_filter=Hopping
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <new>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "bench/LevelCopies.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/KeyCode.h"
+#include "engine/physics/Collider.h"
 #include "engine/testing/World.h"
 
 using Clock = std::chrono::steady_clock;
+
+// Every heap allocation of the program passes here and is counted; the blocks stay malloc's own.
+namespace {
+std::atomic<unsigned long long> allocations{0};
+
+void* CountedAlloc(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* CountedAlignedAlloc(std::size_t n, std::align_val_t al) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t a = static_cast<std::size_t>(al);
+    if (void* p = std::aligned_alloc(a, (n + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return CountedAlloc(n); }
+void* operator new[](std::size_t n) { return CountedAlloc(n); }
+void* operator new(std::size_t n, std::align_val_t a) { return CountedAlignedAlloc(n, a); }
+void* operator new[](std::size_t n, std::align_val_t a) { return CountedAlignedAlloc(n, a); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -53,9 +93,28 @@ double ThreadMicros() {
 struct Sample {
     std::vector<double> frameMicros;  // thread CPU time
     std::vector<double> wallMicros;
+    std::vector<double> movingColliders;  // per sampled frame
     std::size_t objects = 0;
     int restarts = 0;
 };
+
+// The world positions of the colliders in play, to tell which moved over a frame.
+void ColliderPositions(std::unordered_map<const engine::Collider*, engine::Vector3>& out) {
+    out.clear();
+    for (engine::Collider* c : engine::FindObjectsOfType<engine::Collider>())
+        if (c->enabled()) out[c] = c->transform().position();
+}
+
+std::size_t MovedSince(const std::unordered_map<const engine::Collider*, engine::Vector3>& before) {
+    std::size_t moved = 0;
+    for (engine::Collider* c : engine::FindObjectsOfType<engine::Collider>()) {
+        auto it = before.find(c);
+        if (it == before.end() || !c->enabled()) continue;
+        const engine::Vector3 p = c->transform().position();
+        if (p.x != it->second.x || p.y != it->second.y || p.z != it->second.z) ++moved;
+    }
+    return moved;
+}
 
 // One seed: a fresh game on a fresh copy of the content, `FramesPerSeed` timed frames.
 void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out) {
@@ -69,6 +128,7 @@ void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out) {
                                        engine::KeyCode::RightArrow, engine::KeyCode::UpArrow};
     int hop = 0;
     bool held = false;
+    std::unordered_map<const engine::Collider*, engine::Vector3> positions;
     for (int f = 0; f < FramesPerSeed; ++f) {
         if (bench::LevelOver()) {
             // The level ended (lives lost or goal reached): start it again, untimed.
@@ -88,6 +148,8 @@ void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out) {
                 held = true;
             }
         }
+        const bool sampled = f % 60 == 30;
+        if (sampled) ColliderPositions(positions);
         const double c0 = ThreadMicros();
         const auto t0 = Clock::now();
         world.Frame();
@@ -95,6 +157,7 @@ void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out) {
         const double c1 = ThreadMicros();
         out.frameMicros.push_back(c1 - c0);
         out.wallMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        if (sampled) out.movingColliders.push_back(static_cast<double>(MovedSince(positions)));
     }
     bench::CloseLevelCopy();
 }
@@ -112,7 +175,13 @@ void BM_GameFrame(benchmark::State& state, const LevelCase& level, bool hopping)
     for (auto _ : state) {
         for (int s = 0; s < Seeds; ++s) RunSeed(level, hopping, 1000 + 17 * s, sample);
     }
-    state.counters["median_us"] = Percentile(sample.frameMicros, 0.5);
+    const double median = Percentile(sample.frameMicros, 0.5);
+    double moving = 0;
+    for (double m : sample.movingColliders) moving += m;
+    if (!sample.movingColliders.empty()) moving /= static_cast<double>(sample.movingColliders.size());
+    state.counters["median_us"] = median;
+    state.counters["moving_colliders"] = moving;
+    state.counters["ns_per_moving_collider"] = moving > 0 ? median * 1000.0 / moving : 0;
     state.counters["p99_us"] = Percentile(sample.frameMicros, 0.99);
     state.counters["wall_median_us"] = Percentile(sample.wallMicros, 0.5);
     state.counters["wall_p99_us"] = Percentile(sample.wallMicros, 0.99);
@@ -120,7 +189,45 @@ void BM_GameFrame(benchmark::State& state, const LevelCase& level, bool hopping)
     state.counters["restarts"] = sample.restarts;
 }
 
+// Allocations of the frames of a level left to run with no input, after a warm-up.
+void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
+    engine::Log::SetQuiet(true);
+    constexpr int WarmUpFrames = 600;
+    constexpr int CountedFrames = 600;
+    unsigned long long steadyAllocations = 0, spawnAllocations = 0, worstSteady = 0;
+    int steadyFrames = 0, spawnFrames = 0;
+    for (auto _ : state) {
+        engine::testing::World world(1000);
+        bench::OpenLevelCopy(world, bench::LongLevelIndex, lanes);
+        world.Frames(WarmUpFrames);
+        for (int f = 0; f < CountedFrames; ++f) {
+            const unsigned long long created = world.runtime().CreatedCount();
+            const unsigned long long before = allocations.load();
+            world.Frame();
+            const unsigned long long n = allocations.load() - before;
+            if (world.runtime().CreatedCount() != created) {
+                ++spawnFrames;
+                spawnAllocations += n;
+            } else {
+                ++steadyFrames;
+                steadyAllocations += n;
+                worstSteady = std::max(worstSteady, n);
+            }
+        }
+        bench::CloseLevelCopy();
+    }
+    state.counters["steady_frames"] = steadyFrames;
+    state.counters["allocs_steady"] = static_cast<double>(steadyAllocations);
+    state.counters["allocs_worst_steady_frame"] = static_cast<double>(worstSteady);
+    state.counters["spawn_frames"] = spawnFrames;
+    state.counters["allocs_per_spawn_frame"] =
+        spawnFrames ? static_cast<double>(spawnAllocations) / spawnFrames : 0.0;
+}
+
 void RegisterAll() {
+    benchmark::RegisterBenchmark("BM_SteadyFrameAllocations/Level5Long30", [](benchmark::State& st) {
+        BM_SteadyFrameAllocations(st, 30);
+    })->Iterations(1)->Unit(benchmark::kMillisecond);
     for (const LevelCase& level : Cases) {
         for (bool hopping : {true, false}) {
             std::string name = std::string("BM_GameFrame/") + level.name + (hopping ? "/Hopping" : "/NoInput");
