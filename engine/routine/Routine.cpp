@@ -91,7 +91,12 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
 }
 
 void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& state) {
-    if (state->done) return;
+    if (Advance(*state)) Schedule(state);
+}
+
+bool RoutineScheduler::Advance(RoutineState& s) {
+    RoutineState* state = &s;
+    if (state->done) return false;
     bool more = false;
     state->running = true;
     try {
@@ -107,17 +112,17 @@ void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& state) {
     state->running = false;
     if (state->done) {  // stopped from inside its own step
         state->routine.Release();
-        return;
+        return false;
     }
     if (!more) {
-        Finish(state, true);
-        return;
+        Finish(*state, true);
+        return false;
     }
-    state->wait = state->routine.Current();
-    Schedule(state);
+    state->wait = state->routine.TakeCurrent();
+    return true;
 }
 
-void RoutineScheduler::Schedule(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::Schedule(std::shared_ptr<RoutineState> state) {
     Runtime& rt = Runtime::Current();
     Wait& w = state->wait;
     state->registeredFrame = rt.time.frameCount;
@@ -125,18 +130,18 @@ void RoutineScheduler::Schedule(const std::shared_ptr<RoutineState>& state) {
     switch (w.kind) {
         case Wait::Kind::NextFrame:
         case Wait::Kind::Until:
-            frameList.push_back(state);
+            frameList.push_back(std::move(state));
             break;
         case Wait::Kind::Seconds:
             state->due = rt.time.time + w.seconds;
-            frameList.push_back(state);
+            frameList.push_back(std::move(state));
             break;
         case Wait::Kind::RealSeconds:
             state->due = rt.time.realtime + w.seconds;
-            frameList.push_back(state);
+            frameList.push_back(std::move(state));
             break;
         case Wait::Kind::FixedStep:
-            fixedList.push_back(state);
+            fixedList.push_back(std::move(state));
             break;
         case Wait::Kind::Nested: {
             auto nested = std::move(w.nested);
@@ -151,7 +156,7 @@ void RoutineScheduler::Schedule(const std::shared_ptr<RoutineState>& state) {
             if (!target || target->done || target == state) {
                 // Already finished: resume on the next frame, never inside the starter.
                 w.kind = Wait::Kind::NextFrame;
-                frameList.push_back(state);
+                frameList.push_back(std::move(state));
             } else {
                 target->waiters.push_back(state);
             }
@@ -160,7 +165,8 @@ void RoutineScheduler::Schedule(const std::shared_ptr<RoutineState>& state) {
     }
 }
 
-void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state, bool resumeWaiters) {
+void RoutineScheduler::Finish(RoutineState& s, bool resumeWaiters) {
+    RoutineState* state = &s;
     if (state->done) return;
     state->done = true;
     if (!state->running) state->routine.Release();
@@ -181,7 +187,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state, bool r
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
     if (!state || state->done) return;
     state->stopped = true;
-    Finish(state, false);
+    Finish(*state, false);
 }
 
 void RoutineScheduler::StopAll(Component* host) {
@@ -191,14 +197,13 @@ void RoutineScheduler::StopAll(Component* host) {
     host->Routines().clear();
 }
 
-bool RoutineScheduler::FrameReady(RoutineState& s) {
-    Runtime& rt = Runtime::Current();
-    if (rt.time.frameCount <= s.registeredFrame) return false;
+bool RoutineScheduler::FrameReady(RoutineState& s, const TimeState& time) {
+    if (time.frameCount <= s.registeredFrame) return false;
     switch (s.wait.kind) {
         case Wait::Kind::Seconds:
-            return rt.time.time + 1e-9 >= s.due;
+            return time.time + 1e-9 >= s.due;
         case Wait::Kind::RealSeconds:
-            return rt.time.realtime + 1e-9 >= s.due;
+            return time.realtime + 1e-9 >= s.due;
         case Wait::Kind::Until:
             try {
                 return !s.wait.predicate || s.wait.predicate();
@@ -213,29 +218,34 @@ bool RoutineScheduler::FrameReady(RoutineState& s) {
 
 void RoutineScheduler::RunFixedStep() {
     if (fixedList.empty()) return;
-    auto batch = std::move(fixedList);
-    fixedList.clear();
+    std::vector<std::shared_ptr<RoutineState>>& batch = fixedBatch;
+    std::swap(batch, fixedList);
     long long step = Runtime::Current().time.fixedStepCount;
     for (auto& s : batch) {
         if (s->done) continue;
-        if (s->registeredFixedStep < step)
-            Step(s);
-        else
-            fixedList.push_back(s);
+        if (s->registeredFixedStep < step) {
+            if (Advance(*s)) Schedule(std::move(s));
+        } else {
+            fixedList.push_back(std::move(s));
+        }
     }
+    batch.clear();
 }
 
 void RoutineScheduler::RunFrame() {
     if (frameList.empty()) return;
-    auto batch = std::move(frameList);
-    frameList.clear();
+    std::vector<std::shared_ptr<RoutineState>>& batch = frameBatch;
+    std::swap(batch, frameList);
+    const TimeState& time = Runtime::Current().time;
     for (auto& s : batch) {
         if (s->done) continue;
-        if (FrameReady(*s))
-            Step(s);
-        else if (!s->done)
-            frameList.push_back(s);
+        if (FrameReady(*s, time)) {
+            if (Advance(*s)) Schedule(std::move(s));
+        } else {
+            frameList.push_back(std::move(s));
+        }
     }
+    batch.clear();
 }
 
 void RoutineScheduler::Clear() {

@@ -11,6 +11,7 @@ namespace engine {
 class Component;
 class Routine;
 struct RoutineState;
+struct TimeState;
 
 // The owner's view of a running routine: awaitable, stoppable, and safe to keep after it ends.
 class RoutineHandle {
@@ -104,6 +105,8 @@ public:
     bool MoveNext();
     // The wait yielded by the last step.
     const Wait& Current() const { return handle.promise().current; }
+    // The same, handed over: the routine keeps an empty wait.
+    Wait TakeCurrent() { return std::move(handle.promise().current); }
     bool Valid() const { return static_cast<bool>(handle); }
     bool Done() const { return !handle || handle.done(); }
     void Release() {
@@ -144,12 +147,16 @@ public:
 
 private:
     void Step(const std::shared_ptr<RoutineState>& state);
-    void Schedule(const std::shared_ptr<RoutineState>& state);
-    void Finish(const std::shared_ptr<RoutineState>& state, bool resumeWaiters);
-    bool FrameReady(RoutineState& s);
+    // Runs one step; true when the routine waits again (its wait is in the state) and wants scheduling.
+    bool Advance(RoutineState& state);
+    void Schedule(std::shared_ptr<RoutineState> state);
+    void Finish(RoutineState& state, bool resumeWaiters);
+    bool FrameReady(RoutineState& s, const TimeState& time);
 
     std::vector<std::shared_ptr<RoutineState>> frameList;
     std::vector<std::shared_ptr<RoutineState>> fixedList;
+    // The lists a pass walks, swapped with the live ones so both keep their room across frames.
+    std::vector<std::shared_ptr<RoutineState>> frameBatch, fixedBatch;
 };
 
 }  // namespace engine
