@@ -22,9 +22,28 @@ void RiverPlatform::SinkPlatform() {
 
 engine::Routine RiverPlatform::IE_Moving() {
     while (true) {
-        transform().Translate(transform().forward() * (platformSpeed * engine::Time::DeltaTime()));
+        Drift(platformSpeed * engine::Time::DeltaTime());
         co_yield engine::NextFrame();
     }
+}
+
+void RiverPlatform::Drift(float distance) {
+    engine::Transform& t = transform();
+    // Where every ancestor scales evenly, the parent's space is the world turned and scaled by one
+    // factor, so the step is the local +z divided by that factor: no trip to the root and back.
+    float scale = 1;
+    for (const engine::Transform* a = t.parent(); a; a = a->parent()) {
+        const engine::Vector3 s = a->localScale();
+        if (s.x != s.y || s.y != s.z || s.x == 0) {
+            t.Translate(t.forward() * distance);
+            return;
+        }
+        scale *= s.x;
+    }
+    const engine::Quaternion q = t.localRotation();
+    const engine::Vector3 along = q.x == 0 && q.y == 0 && q.z == 0 ? engine::Vector3::Forward()
+                                                                  : q * engine::Vector3::Forward();
+    t.SetLocalPosition(t.localPosition() + along * (distance / scale));
 }
 
 engine::Routine RiverPlatform::IE_Sinking() {

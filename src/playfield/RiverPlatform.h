@@ -33,6 +33,9 @@ public:
     void SinkPlatform();
     void SetSpeed(float newSpeed) { platformSpeed = newSpeed; }
 
+    // One frame of drift: `distance` along the platform's own +z.
+    void Drift(float distance);
+
 private:
     engine::Routine IE_Moving();
     engine::Routine IE_Sinking();

@@ -230,3 +230,47 @@ TEST_F(PlatformTest, ALogReachingADespawnVolumeGoesWithItsItemAndRiderButNotTheF
     EXPECT_EQ(frog->transform().position(), frogAt);
     lane.ChangeRiverSpeed(1);  // the lane forgets logs that left
 }
+
+// A log's drift is a step along its own +z in the world, however its ancestors are turned and
+// scaled (the step is taken in the parent's space where they scale evenly).
+TEST_F(PlatformTest, ALogDriftsAlongItsOwnForwardWhateverItsAncestorsTurnAndScale) {
+    struct Level {
+        Vector3 euler, scale;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Level> ancestors;  // root first
+        Vector3 ownEuler;
+    };
+    const Case cases[] = {
+        {"a root log", {}, {0, 0, 0}},
+        {"a lane turned half round", {{{0, 180, 0}, {1, 1, 1}}}, {0, 0, 0}},
+        {"scaled and turned lanes", {{{0, 30, 0}, {0.5f, 0.5f, 0.5f}}, {{0, 90, 0}, {2, 2, 2}}}, {0, 0, 0}},
+        {"a log turned on a turned lane", {{{0, 180, 0}, {1, 1, 1}}}, {0, 90, 0}},
+        {"an uneven scale", {{{0, 90, 0}, {1, 2, 3}}}, {0, 45, 0}},
+        {"a mirrored lane", {{{0, 0, 0}, {-1, -1, -1}}}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Transform* parent = nullptr;
+        for (const Level& l : c.ancestors) {
+            engine::GameObject* a = engine::GameObject::Create("ancestor");
+            a->transform().SetParent(parent, false);
+            a->transform().SetLocalPosition({3, 1, -2});
+            a->transform().SetLocalEulerAngles(l.euler);
+            a->transform().SetLocalScale(l.scale);
+            parent = &a->transform();
+        }
+        engine::GameObject* go = engine::GameObject::Create("log");
+        go->transform().SetParent(parent, false);
+        go->transform().SetLocalPosition({0, 0, 4});
+        go->transform().SetLocalEulerAngles(c.ownEuler);
+        auto* log = go->AddComponent<RiverPlatform>();
+        const Vector3 expected = go->transform().position() + go->transform().forward() * 1.5f;
+        log->Drift(1.5f);
+        const Vector3 p = go->transform().position();
+        EXPECT_NEAR(p.x, expected.x, 1e-4f);
+        EXPECT_NEAR(p.y, expected.y, 1e-4f);
+        EXPECT_NEAR(p.z, expected.z, 1e-4f);
+    }
+}
