@@ -124,11 +124,14 @@ GameObject* MakeTurtle() {
     turtle->hapticsSettings = Preset("Rumble");
     // The first child's collider goes off while the turtle is under water.
     turtle->turtlePlatform = MakeTile(root, 0);
-    // The look sinks with the turtle, which moves down as a whole.
+    // The look sinks with the turtle, which moves down as a whole. Along the lane it is drawn as long
+    // as its tile (the round shell a little longer, as its faceted drawing comes out a little short);
+    // its head and front legs point back across the lanes, toward where the frog comes from.
+    const float shell = PlayfieldGeometry::TileBoxWidth + 0.05f;
     Looks::Add(Child(root, "Look"),
-               {Shape::Sphere({0, -0.12f, 0}, {0.8f, 0.36f, 0.85f}), Shape::Sphere({0, -0.16f, 0.48f}, 0.24f, 1),
-                Shape::Sphere({0.3f, -0.24f, 0.28f}, {0.18f, 0.1f, 0.22f}, 1),
-                Shape::Sphere({-0.3f, -0.24f, 0.28f}, {0.18f, 0.1f, 0.22f}, 1)},
+               {Shape::Sphere({0, -0.12f, 0}, {0.8f, 0.36f, shell}), Shape::Sphere({-0.46f, -0.16f, 0}, 0.24f, 1),
+                Shape::Sphere({-0.28f, -0.24f, 0.3f}, {0.22f, 0.1f, 0.18f}, 1),
+                Shape::Sphere({-0.28f, -0.24f, -0.3f}, {0.22f, 0.1f, 0.18f}, 1)},
                {"TurtleShell", "TurtleSkin"});
     return root;
 }

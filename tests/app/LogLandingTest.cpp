@@ -127,16 +127,19 @@ std::string Name(Outcome o) { return o == Outcome::Rides ? "rides" : o == Outcom
 
 // Wherever a log lies under the frog's landing point, the picture and the play agree: where the
 // drawing shows the trunk under the frog's centre the frog rides it, where it shows water the frog
-// drowns. Offsets step by 0.02 cell at odd hundredths, so no sample sits exactly on a drawn edge.
+// drowns. Offsets step by 0.02 cell, halfway between hundredths: every drawn edge lies on a
+// twentieth of a cell, so no sample sits exactly on one.
 TEST(LogLandingTest, TheFrogRidesWhereverTheDrawingShowsTheLogUnderItAndDrownsWhereItShowsWater) {
     struct LogKind {
         const char* name;
         int cells;
     };
-    for (const LogKind kind : {LogKind{"Log_Small", 2}, LogKind{"Log_Medium", 3}, LogKind{"Log_Large", 4}}) {
+    // Stones and turtles hold to the same rule where a frog riding a log reaches them at any offset.
+    for (const LogKind kind : {LogKind{"Log_Small", 2}, LogKind{"Log_Medium", 3}, LogKind{"Log_Large", 4},
+                               LogKind{"Stone", 1}, LogKind{"Turtle", 1}}) {
         int rides = 0, drowns = 0;
         for (int step = 0;; ++step) {
-            const float front = -0.79f + 0.02f * static_cast<float>(step);
+            const float front = -0.785f + 0.02f * static_cast<float>(step);
             if (front > static_cast<float>(kind.cells) - 0.2f) break;
             SCOPED_TRACE(std::string(kind.name) + " front tile at z " + std::to_string(front));
             Crossing c;
