@@ -37,7 +37,8 @@ struct DrawList {
     };
     // A face of the world: a filled convex polygon in screen pixels, already shaded and clipped to
     // the near plane. `renderer` says whose it is (valid for the frame it was built in) and `depth`
-    // how far its farthest corner lies in front of the camera.
+    // how far its farthest corner lies in front of the camera. Only the first `count` points are
+    // the face's; the rest hold nothing of meaning.
     struct Polygon {
         static constexpr int MaxPoints = 16;
         engine::Vector2 points[MaxPoints];

@@ -243,6 +243,17 @@ float PlayFraction(const engine::ParticleSystem& ps) {
     return std::clamp(std::fmod(std::max(ps.time, 0.0f), ps.duration) / ps.duration, 0.0f, 1.0f);
 }
 
+// A picture's faces in slots kept from frame to frame: a slot is written over, not made anew,
+// so a steady frame writes only what it draws. Points past a face's count are left as they were.
+struct FaceSlots {
+    std::vector<DrawList::Polygon>& slots;
+    std::size_t used = 0;
+    DrawList::Polygon& Next() {
+        if (used == slots.size()) slots.emplace_back();
+        return slots[used++];
+    }
+};
+
 // An object's space in camera space: point = basis * local + origin.
 struct Pose {
     Basis basis;
@@ -295,7 +306,7 @@ private:
 // in camera space. Each corner of the solid is placed (and, when the whole solid lies before the
 // near plane, projected) once, however many faces share it.
 void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Vector3 objectOrigin, Color color,
-              const engine::Renderer* renderer, std::vector<DrawList::Polygon>& out) {
+              const engine::Renderer* renderer, FaceSlots& out) {
     const Basis linear{objectBasis.x * shape.size.x, objectBasis.y * shape.size.y, objectBasis.z * shape.size.z};
     const Vector3 centre = objectOrigin + objectBasis * shape.center;
     const float radius = 0.5f * std::sqrt(linear.x.SqrMagnitude() + linear.y.SqrMagnitude() + linear.z.SqrMagnitude());
@@ -320,12 +331,17 @@ void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Ve
 
     Vector3 corners[DrawList::Polygon::MaxPoints], clipped[DrawList::Polygon::MaxPoints];
     for (const UnitMesh::Face& face : mesh.faces) {
-        const Vector3 normal = (cofactor * face.normal * side).Normalized();
+        // Faces seen edge-on cover nothing; the margin keeps rounding from showing them. The
+        // test is on squares, so a face turned away costs no root: cos < -1e-4 between the unit
+        // normal and the view (a normal shorter than 1e-5 counts as none).
+        const Vector3 outward = cofactor * face.normal * side;
+        const float length2 = outward.SqrMagnitude();
+        if (!(length2 > 1e-10f)) continue;
         const Vector3 faceCentre = centre + linear * face.centre;
-        // Faces seen edge-on cover nothing; the margin keeps rounding from showing them.
-        const bool facing = view.orthographic ? normal.z < -1e-4f
-                                              : Vector3::Dot(normal, faceCentre) < -1e-4f * faceCentre.Magnitude();
-        if (!facing || normal == Vector3{}) continue;
+        const float along = view.orthographic ? outward.z : Vector3::Dot(outward, faceCentre);
+        const float reach2 = view.orthographic ? length2 : length2 * faceCentre.SqrMagnitude();
+        if (!(along < 0 && along * along > 1e-8f * reach2)) continue;
+        const Vector3 normal = outward / std::sqrt(length2);
         const int count = std::min(face.count, DrawList::Polygon::MaxPoints - 1);
         const int* index = &mesh.indices[static_cast<std::size_t>(face.first)];
         const float light = WorldDrawing::Ambient +
@@ -341,7 +357,7 @@ void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Ve
                 beyond = beyond && z > view.farPlane;
             }
             if (beyond) continue;
-            DrawList::Polygon& p = out.emplace_back();
+            DrawList::Polygon& p = out.Next();
             p.count = count;
             for (int i = 0; i < count; ++i) p.points[i] = projected[index[i]];
             p.color = shaded;
@@ -360,7 +376,7 @@ void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Ve
         const int n = ClipNear(corners, count, view.nearPlane, clipped);
         if (n < 3) continue;
 
-        DrawList::Polygon& p = out.emplace_back();
+        DrawList::Polygon& p = out.Next();
         p.count = n;
         for (int i = 0; i < n; ++i) p.points[i] = view.ToScreen(clipped[i]);
         p.color = shaded;
@@ -444,7 +460,7 @@ bool WorldDrawing::CameraUsable(const engine::Camera& camera) {
 // radix sort on the depth's bits, turned so that unsigned order is descending depth: every
 // depth is finite, and -0 is taken as +0 so the two stay equal.
 void WorldDrawing::SortFarthestFirst() {
-    const std::size_t n = polygons.size();
+    const std::size_t n = polygonCount;
     order.resize(n);
     spare.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -493,7 +509,7 @@ void WorldDrawing::Draw(const engine::Camera& camera, std::vector<DrawList::Item
 
     static const std::vector<Shape> unitBox{Shape{}};
     static const std::vector<Shape> flatCard{Shape::Box({}, {1, 1, 0.02f})};
-    polygons.clear();
+    FaceSlots faces{polygons};
     engine::Runtime& runtime = engine::Runtime::Current();
     const engine::SceneData* prototypes = runtime.prototypeScene;
     PoseWalk walk;
@@ -526,9 +542,10 @@ void WorldDrawing::Draw(const engine::Camera& camera, std::vector<DrawList::Item
             if (!color || !(color->a * fade > 0)) continue;
             Color c = *color;
             c.a *= fade;
-            AddShape(view, shape, basis, origin, c, r, polygons);
+            AddShape(view, shape, basis, origin, c, r, faces);
         }
     }
+    polygonCount = faces.used;
     SortFarthestFirst();
     out.reserve(out.size() + order.size());
     for (const Order& o : order) out.emplace_back(polygons[o.index]);

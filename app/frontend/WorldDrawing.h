@@ -48,7 +48,8 @@ private:
         std::uint32_t index;
     };
     void SortFarthestFirst();
-    std::vector<DrawList::Polygon> polygons;
+    std::vector<DrawList::Polygon> polygons;  // slots; the first polygonCount are this frame's
+    std::size_t polygonCount = 0;
     std::vector<Order> order, spare;
 };
 
