@@ -1,5 +1,7 @@
 #include "app/templates/CheatTemplates.h"
 
+#include "app/templates/UiParts.h"
+
 #include <memory>
 #include <string>
 
@@ -23,17 +25,8 @@ using namespace Brio::Cheats;
 
 namespace {
 
-GameObject* Node(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::Create(name);
-    if (parent) go->transform().SetParent(&parent->transform(), false);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return go;
-}
-
 engine::Text* Label(GameObject* parent, const std::string& text, float fontSize = 28) {
-    GameObject* go = Node(parent, "Text", {0, 0}, parent->GetComponent<engine::RectTransform>()->sizeDelta);
+    GameObject* go = UiParts::Rect(parent, "Text", {0, 0}, parent->GetComponent<engine::RectTransform>()->sizeDelta);
     auto* label = go->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -44,7 +37,7 @@ engine::Text* Label(GameObject* parent, const std::string& text, float fontSize 
 
 engine::Button* MakeButton(GameObject* parent, const std::string& name, const std::string& text, Vector2 position,
                            Vector2 size = {260, 70}, engine::Color color = {0.85f, 0.85f, 0.9f, 1}) {
-    GameObject* go = Node(parent, name, position, size);
+    GameObject* go = UiParts::Rect(parent, name, position, size);
     go->AddComponent<engine::Image>()->color = color;
     auto* button = go->AddComponent<engine::Button>();
     if (!text.empty()) Label(go, text);
@@ -52,7 +45,7 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, const st
 }
 
 engine::InputField* MakeField(GameObject* parent, const std::string& name, Vector2 position) {
-    GameObject* go = Node(parent, name, position, {160, 70});
+    GameObject* go = UiParts::Rect(parent, name, position, {160, 70});
     go->AddComponent<engine::Image>()->color = engine::Color::White();
     auto* field = go->AddComponent<engine::InputField>();
     field->contentType = engine::InputField::ContentType::IntegerNumber;
@@ -63,7 +56,7 @@ engine::InputField* MakeField(GameObject* parent, const std::string& name, Vecto
 
 // A tab header: one child button per look, the Active one highlighted.
 std::unique_ptr<CheatsTab> MakeTab(GameObject* bar, GameObject* page, const std::string& title, float x) {
-    GameObject* header = Node(bar, title + "Tab", {x, 0}, {220, 70});
+    GameObject* header = UiParts::Rect(bar, title + "Tab", {x, 0}, {220, 70});
     auto* states = header->AddComponent<MultipleImageButton>();
     for (ButtonState look : {ButtonState::Active, ButtonState::Inactive}) {
         const bool active = look == ButtonState::Active;
@@ -86,13 +79,13 @@ void Wire(engine::Button* button, CheatsWindow* window, void (CheatsWindow::*act
 }
 
 GameObject* LevelPage(GameObject* pages, CheatsWindow* window) {
-    GameObject* page = Node(pages, "LevelPage", {0, 0}, {600, 700});
+    GameObject* page = UiParts::Rect(pages, "LevelPage", {0, 0}, {600, 700});
     Wire(MakeButton(page, "CompleteLevel", "Complete level", {0, 240}), window, &CheatsWindow::CompleteLevel);
     Wire(MakeButton(page, "RestartLevel", "Restart level", {0, 150}), window, &CheatsWindow::RestarLevel);
     Wire(MakeButton(page, "FailLevel", "Fail level", {0, 60}), window, &CheatsWindow::FailLevel);
     Wire(MakeButton(page, "ResetLevels", "Reset levels", {0, -30}), window, &CheatsWindow::ResetLevels);
 
-    GameObject* row = Node(page, "MoveToLevel", {0, -150}, {560, 80});
+    GameObject* row = UiParts::Rect(page, "MoveToLevel", {0, -150}, {560, 80});
     auto* move = row->AddComponent<MoveToLevelCheat>();
     move->inputField = MakeField(row, "LevelNumber", {-120, 0});
     move->moveToButton = MakeButton(row, "MoveTo", "Go to level", {120, 0}, {240, 70});
@@ -100,7 +93,7 @@ GameObject* LevelPage(GameObject* pages, CheatsWindow* window) {
 }
 
 GameObject* SpeedPage(GameObject* pages, CheatsWindow* window) {
-    GameObject* page = Node(pages, "SpeedPage", {0, 0}, {600, 700});
+    GameObject* page = UiParts::Rect(pages, "SpeedPage", {0, 0}, {600, 700});
     Wire(MakeButton(page, "IncreaseSpeed", "Faster", {0, 150}), window, &CheatsWindow::IncreaseGameSpeed);
     Wire(MakeButton(page, "DecreaseSpeed", "Slower", {0, 60}), window, &CheatsWindow::DecreaseGameSpeed);
     Wire(MakeButton(page, "DefaultSpeed", "Normal speed", {0, -30}), window, &CheatsWindow::DefaultGameSpeed);
@@ -109,12 +102,12 @@ GameObject* SpeedPage(GameObject* pages, CheatsWindow* window) {
 
 GameObject* CurrencyPage(GameObject* pages) {
     using Brio::Economy::Currency;
-    GameObject* page = Node(pages, "CurrencyPage", {0, 0}, {600, 700});
+    GameObject* page = UiParts::Rect(pages, "CurrencyPage", {0, 0}, {600, 700});
     float y = 240;
     for (Currency currency : {Currency::Coins, Currency::Magnets, Currency::ExtraSlots}) {
-        GameObject* row = Node(page, Brio::Economy::CurrencyName(currency) + "Row", {0, y}, {580, 80});
+        GameObject* row = UiParts::Rect(page, Brio::Economy::CurrencyName(currency) + "Row", {0, y}, {580, 80});
         y -= 100;
-        GameObject* name = Node(row, "Name", {-200, 0}, {180, 70});
+        GameObject* name = UiParts::Rect(row, "Name", {-200, 0}, {180, 70});
         engine::Text* nameText = Label(name, "");
         engine::Button* minus = MakeButton(row, "Minus", "-", {-50, 0}, {70, 70});
         engine::InputField* field = MakeField(row, "Amount", {80, 0});
@@ -134,12 +127,12 @@ GameObject* CurrencyPage(GameObject* pages) {
 }
 
 GameObject* MakeCheatsWindow() {
-    GameObject* root = Node(nullptr, "CheatsWindow", {0, 0}, {640, 960});
+    GameObject* root = UiParts::Rect(nullptr, "CheatsWindow", {0, 0}, {640, 960});
     root->AddComponent<engine::Image>()->color = {1, 1, 1, 0.95f};
     auto* window = root->AddComponent<CheatsWindow>();
 
-    GameObject* bar = Node(root, "Tabs", {0, 400}, {640, 80});
-    GameObject* pages = Node(root, "Pages", {0, -40}, {600, 700});
+    GameObject* bar = UiParts::Rect(root, "Tabs", {0, 400}, {640, 80});
+    GameObject* pages = UiParts::Rect(root, "Pages", {0, -40}, {600, 700});
     window->AllTabs.push_back(MakeTab(bar, LevelPage(pages, window), "Level", -220));
     window->AllTabs.push_back(MakeTab(bar, SpeedPage(pages, window), "Speed", 0));
     window->AllTabs.push_back(MakeTab(bar, CurrencyPage(pages), "Currency", 220));
@@ -151,7 +144,7 @@ GameObject* MakeCheatsWindow() {
 
 // As large as the screen, for a root canvas: the corner buttons sit in the screen's corners.
 GameObject* MakeCheatMenu() {
-    GameObject* root = Node(nullptr, "CheatMenu", {0, 0}, engine::Canvas::ScreenSize());
+    GameObject* root = UiParts::Rect(nullptr, "CheatMenu", {0, 0}, engine::Canvas::ScreenSize());
 
     auto corner = [root](const std::string& name, Vector2 anchor) {
         engine::Button* button = MakeButton(root, name, "", {0, 0}, {120, 120}, engine::Color::Clear());

@@ -1,5 +1,7 @@
 #include "app/templates/PowerupTemplates.h"
 
+#include "app/templates/UiParts.h"
+
 #include <string>
 
 #include "engine/core/Template.h"
@@ -17,25 +19,16 @@ using engine::Vector2;
 
 namespace {
 
-GameObject* UiChild(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::Create(name);
-    if (parent) go->transform().SetParent(&parent->transform(), false);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return go;
-}
-
 // A look of the button: a plate in its colour with the power-up's name on it (its icon, when the
 // sprite asset exists, is the image's sprite).
 engine::Button* MakeLook(GameObject* root, const std::string& name, const std::string& icon, engine::Color tint,
                          const std::string& caption) {
-    GameObject* go = UiChild(root, name, {0, 0}, {150, 150});
+    GameObject* go = UiParts::Rect(root, name, {0, 0}, {150, 150});
     auto* image = go->AddComponent<engine::Image>();
     image->sprite = engine::Assets::Find<engine::Sprite>(icon);
     image->preserveAspect = true;
     image->color = tint;
-    auto* text = UiChild(go, "Caption", {0, 12}, {150, 80})->AddComponent<engine::Text>();
+    auto* text = UiParts::Rect(go, "Caption", {0, 12}, {150, 80})->AddComponent<engine::Text>();
     text->text = caption;
     text->fontSize = 30;
     return go->AddComponent<engine::Button>();
@@ -43,16 +36,16 @@ engine::Button* MakeLook(GameObject* root, const std::string& name, const std::s
 
 // A badge (a small plate) holding one text; the badge is the text's parent and shows as a whole.
 engine::Text* MakeBadge(GameObject* parent, const std::string& name, Vector2 position) {
-    GameObject* badge = UiChild(parent, name, position, {90, 44});
+    GameObject* badge = UiParts::Rect(parent, name, position, {90, 44});
     badge->AddComponent<engine::Image>()->color = engine::Color(0.1f, 0.1f, 0.1f, 0.85f);
-    auto* text = UiChild(badge, name + "Text", {0, 0}, {90, 44})->AddComponent<engine::Text>();
+    auto* text = UiParts::Rect(badge, name + "Text", {0, 0}, {90, 44})->AddComponent<engine::Text>();
     text->fontSize = 28;
     return text;
 }
 
 GameObject* MakePowerUp(const std::string& name, const std::string& content, const std::string& icon,
                         const std::string& caption, engine::Color color) {
-    GameObject* root = UiChild(nullptr, name, {0, 0}, {150, 150});
+    GameObject* root = UiParts::Rect(nullptr, name, {0, 0}, {150, 150});
     auto* powerUp = root->AddComponent<PowerUp>();
     engine::Button* active = MakeLook(root, "Active", icon, color, caption);
     engine::Button* inactive = MakeLook(root, "Inactive", icon, engine::Color(0.45f, 0.45f, 0.48f, 1), caption);

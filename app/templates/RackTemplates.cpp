@@ -6,6 +6,7 @@
 #include "app/templates/ItemLooks.h"
 #include "app/templates/SlotLook.h"
 #include "app/templates/TemplateParts.h"
+#include "app/templates/UiParts.h"
 #include "app/templates/ViewAnchor.h"
 
 #include "engine/anim/Animator.h"
@@ -110,15 +111,16 @@ Slot* MakeSlot(GameObject* parent, const std::string& name, float x) {
     return slot;
 }
 
-GameObject* MakeRack() {
+RackParts MakeRack() {
     GameObject* root = Child(nullptr, "MatchRack");
     auto* frame = root->AddComponent<RackFrame>();
     // Each plate reaches this far past the outer slots' centres, with seven slots or eight.
     auto framed = [frame](engine::MeshRenderer* plate, float width) {
         frame->plates.push_back({&plate->transform(), width - (RackSlots - 1) * SlotSpacing, width});
     };
-    framed(Plate(root, "Back", {0, 0, 0.45f}, RackWidth, RackHeight, RackMaterial("RackBack", {0.25f, 0.17f, 0.1f, 1})),
-           RackWidth);
+    engine::MeshRenderer* back =
+        Plate(root, "Back", {0, 0, 0.45f}, RackWidth, RackHeight, RackMaterial("RackBack", {0.25f, 0.17f, 0.1f, 1}));
+    framed(back, RackWidth);
     GameObject* slots = Child(root, "Slots");
     frame->slots = &slots->transform();
     for (int i = 0; i < 8; ++i)
@@ -165,7 +167,7 @@ GameObject* MakeRack() {
     rack->magnetJoinEase = engine::Ease::InBack;
     rack->extraSlotRackScale = ExtraSlotScale;
     rack->extraSlotRackX = ExtraSlotX;
-    return root;
+    return {root, back};
 }
 
 // The rack's holder on the camera: keeps the rack at the bottom of the view, whatever the field of
@@ -181,30 +183,11 @@ GameObject* MakeRackAnchor() {
     return root;
 }
 
-// A rectangle of a HUD canvas, anchored at `anchor` of its parent with its centre `offset` away.
-GameObject* UiNode(GameObject* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 offset,
-                   engine::Vector2 size) {
-    GameObject* go = Child(parent, name);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(offset);
-    return go;
-}
-
-engine::Text* UiText(GameObject* parent, const std::string& name, const std::string& text, engine::Vector2 anchor,
-                     engine::Vector2 offset, engine::Vector2 size, float fontSize) {
-    auto* label = UiNode(parent, name, anchor, offset, size)->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    return label;
-}
-
 // The goal bar: "done/needed" over a bar that fills from the left. The scene puts it on the HUD
 // canvas, under the level's number.
-GameObject* MakeLevelGoal() {
+GoalParts MakeLevelGoal() {
     GameObject* root = Child(nullptr, "LevelGoal");
-    GameObject* bar = UiNode(root, "ObjectivesBar", {0.5f, 1}, {0, -190}, {480, 64});
+    GameObject* bar = UiParts::Rect(root, "ObjectivesBar", {0.5f, 1}, {0, -190}, {480, 64});
     bar->AddComponent<engine::Image>()->color = {0.12f, 0.12f, 0.16f, 0.9f};
     GameObject* top = Child(root, "TopHud");
     GameObject* bottom = Child(root, "BottomHud");
@@ -212,15 +195,15 @@ GameObject* MakeLevelGoal() {
     goal->objectivesBarAnimator = bar->AddComponent<engine::Animator>();
     goal->topAnimator = top->AddComponent<engine::Animator>();
     goal->botAnimator = bottom->AddComponent<engine::Animator>();
-    GameObject* fill = UiNode(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {468, 52});
+    GameObject* fill = UiParts::Rect(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {468, 52});
     goal->fillBar = fill->AddComponent<engine::Image>();
     goal->fillBar->type = engine::Image::Type::Filled;
     goal->fillBar->fillMethod = engine::Image::FillMethod::Horizontal;
     goal->fillBar->color = {0.35f, 0.8f, 0.3f, 1};
     goal->fillBar->SetFillAmount(0);
-    goal->currentMatchesTxt = UiText(bar, "Count", "0/0", {0.5f, 0.5f}, {0, 0}, {460, 60}, 44);
+    goal->currentMatchesTxt = UiParts::Text(bar, "Count", "0/0", {0.5f, 0.5f}, {0, 0}, {460, 60}, 44);
     // The goal alone, as a small badge at the bar's right end.
-    goal->quantity = UiText(bar, "Goal", "0", {1, 0.5f}, {50, 0}, {90, 60}, 34);
+    goal->quantity = UiParts::Text(bar, "Goal", "0", {1, 0.5f}, {50, 0}, {90, 60}, 34);
     goal->startButton = Child(root, "StartButton")->AddComponent<engine::Button>();
     goal->hapticsSettings = Preset("Tap");
     goal->objectivesParent = Child(root, "Objectives");
@@ -231,7 +214,7 @@ GameObject* MakeLevelGoal() {
     // Losses on a level per removed item type: early levels forgive more.
     auto* adaptive = root->AddComponent<AdaptiveDifficulity>();
     adaptive->adaptiveRanges = {{10, 3}, {30, 2}, {1000000, 2}};
-    return root;
+    return {root, goal, bar};
 }
 
 GameObject* MakeCountdown() {
@@ -298,9 +281,15 @@ void RegisterRackTemplates() {
         go->AddComponent<engine::ParticleSystemRenderer>()->SetShape(engine::Shape::Sphere({0, 0, 0}, 0.8f));
         return go;
     });
-    engine::Templates::Register("MatchRack", [] { return MakeRack(); });
+    engine::Templates::Register("MatchRack", [] { return MakeRack().root; });
     engine::Templates::Register("RackAnchor", [] { return MakeRackAnchor(); });
-    engine::Templates::Register("LevelGoal", [] { return MakeLevelGoal(); });
+    engine::Templates::Register("LevelGoal", [] { return MakeLevelGoal().root; });
     engine::Templates::Register("Countdown", [] { return MakeCountdown(); });
     engine::Templates::Register("ObjectiveCard", [] { return MakeObjectiveCard(); });
 }
+
+RackParts InstantiateRack(engine::Transform* parent) {
+    return TemplateParts::InstantiateParts("MatchRack", MakeRack, parent);
+}
+
+GoalParts InstantiateGoal() { return TemplateParts::InstantiateParts("LevelGoal", MakeLevelGoal); }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/templates/Looks.h"
+#include "app/templates/TemplateParts.h"
 #include "app/templates/ToggleLook.h"
+#include "app/templates/UiParts.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -45,41 +47,22 @@ constexpr const char* PauseGlyph = "||";
 
 const Brio::Haptics::HapticsSettings* Tap() { return &Brio::Haptics::HapticsSettings::Load("Tap"); }
 
-// A rectangle under `parent`, anchored at `anchor` (0..1 of the parent) with its centre `offset` away.
-GameObject* Node(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size,
-                 bool active = true) {
-    GameObject* go = GameObject::Create(name);
-    if (parent) go->transform().SetParent(&parent->transform(), false);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(offset);
-    go->SetActive(active);
-    return go;
-}
-
 // A rectangle filling its parent.
 GameObject* Panel(GameObject* parent, const std::string& name, bool active, Color color = PanelColor) {
-    GameObject* go = Node(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0}, active);
-    auto* rect = go->GetComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
+    GameObject* go = UiParts::Span(parent, name);
+    go->SetActive(active);
     go->AddComponent<engine::Image>()->color = color;
     return go;
 }
 
 engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 anchor,
                     Vector2 offset, float fontSize = 48) {
-    GameObject* go = Node(parent, name, anchor, offset, {600, fontSize * 1.5f});
-    auto* label = go->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    return label;
+    return UiParts::Text(parent, name, text, anchor, offset, {600, fontSize * 1.5f}, fontSize);
 }
 
 engine::Button* ButtonNode(GameObject* parent, const std::string& name, const std::string& caption, Vector2 anchor,
                            Vector2 offset, Color color = ButtonColor, Vector2 size = {420, 120}) {
-    GameObject* go = Node(parent, name, anchor, offset, size);
+    GameObject* go = UiParts::Rect(parent, name, anchor, offset, size);
     go->AddComponent<engine::Image>()->color = color;
     auto* button = go->AddComponent<engine::Button>();
     Label(go, "Caption", caption, {0.5f, 0.5f}, {0, 0}, 40);
@@ -88,20 +71,14 @@ engine::Button* ButtonNode(GameObject* parent, const std::string& name, const st
 
 engine::Animator* AnimatorOn(GameObject* go) { return go->AddComponent<engine::Animator>(); }
 
-GameObject* Canvas(const std::string& name, int sortingOrder) {
-    GameObject* root = GameObject::Create(name);
-    // Screen-sized before its children are placed, so corner anchors land at the screen's corners.
-    root->AddComponent<engine::RectTransform>()->sizeDelta = engine::Canvas::ScreenSize();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    return root;
-}
+// Screen-sized before its children are placed, so corner anchors land at the screen's corners.
+GameObject* Canvas(const std::string& name, int sortingOrder) { return UiParts::ScreenCanvas(name, sortingOrder); }
 
 // A round token drawn with text glyphs (the UI draws only rectangles and texts): `glyph` in
 // `face`'s colour, and a smaller one in `inner`'s over it when given, like the world's coin.
 GameObject* Token(GameObject* parent, const std::string& name, const char* glyph, Vector2 offset, float size,
                   const std::string& face, const std::string& inner = "") {
-    GameObject* go = Node(parent, name, {0.5f, 0.5f}, offset, {size, size});
+    GameObject* go = UiParts::Rect(parent, name, {0.5f, 0.5f}, offset, {size, size});
     auto layer = [&](const char* layerName, const std::string& material, float scale) {
         engine::Text* text = Label(go, layerName, glyph, {0.5f, 0.5f}, {0, 0}, size * scale);
         text->rectTransform()->sizeDelta = {size, size};
@@ -112,36 +89,37 @@ GameObject* Token(GameObject* parent, const std::string& name, const char* glyph
     return go;
 }
 
-GameObject* MakeHud() {
+HudParts MakeHud() {
     GameObject* root = Canvas("Hud", 0);
 
-    GameObject* hearts = Node(root, "HeartCounter", {0, 1}, {140, -90}, {200, 100});
+    GameObject* hearts = UiParts::Rect(root, "HeartCounter", {0, 1}, {140, -90}, {200, 100});
     auto* heartCounter = hearts->AddComponent<HeartCounter>();
     heartCounter->animator = AnimatorOn(hearts);
     heartCounter->counterTxt = Label(hearts, "Count", "3", {0.5f, 0.5f}, {30, 0}, 56);
-    GameObject* heartTarget = Node(hearts, "HeartTarget", {0, 0.5f}, {20, 0}, {64, 64});
+    GameObject* heartTarget = UiParts::Rect(hearts, "HeartTarget", {0, 0.5f}, {20, 0}, {64, 64});
     Token(heartTarget, "HeartIcon", HeartGlyph, {0, 0}, 64, "Heart");
     heartCounter->particleTarget = &heartTarget->transform();
     heartCounter->heartParticle = engine::Templates::Find("HeartImage");
     heartCounter->particleMoveTime = 0.5f;
 
-    GameObject* coins = Node(root, "CoinCounter", {1, 1}, {-140, -90}, {240, 100});
+    GameObject* coins = UiParts::Rect(root, "CoinCounter", {1, 1}, {-140, -90}, {240, 100});
     auto* coinCounter = coins->AddComponent<CoinManager>();
     coinCounter->animator = AnimatorOn(coins);
     coinCounter->coinsTxt = Label(coins, "Count", "0", {0.5f, 0.5f}, {30, 0}, 56);
-    GameObject* coinTarget = Node(coins, "CoinTarget", {0, 0.5f}, {20, 0}, {64, 64});
+    GameObject* coinTarget = UiParts::Rect(coins, "CoinTarget", {0, 0.5f}, {20, 0}, {64, 64});
     Token(coinTarget, "CoinIcon", CoinGlyph, {0, 0}, 64, "Coin", "CoinInner");
     coinCounter->coinParticleTarget = &coinTarget->transform();
     coinCounter->coinParticle = engine::Templates::Find("CoinImage");
     coinCounter->particleMoveTime = 0.5f;
 
     // The last-life warnings the lives manager shows for a moment.
-    Label(root, "LivesWarning", "Last life!", {0.5f, 0.5f}, {0, 300}, 64)->gameObject().SetActive(false);
-    Panel(root, "FlashWarning", false, {0.9f, 0.1f, 0.1f, 0.25f});
+    GameObject* livesWarning = &Label(root, "LivesWarning", "Last life!", {0.5f, 0.5f}, {0, 300}, 64)->gameObject();
+    livesWarning->SetActive(false);
+    GameObject* flashWarning = Panel(root, "FlashWarning", false, {0.9f, 0.1f, 0.1f, 0.25f});
 
     engine::Text* level = Label(root, "LevelLabel", "Level", {0.5f, 1}, {0, -90}, 56);
     level->gameObject().AddComponent<Brio::GameLevels::LevelDisplay>()->text = level;
-    return root;
+    return {root, heartCounter, livesWarning, flashWarning};
 }
 
 GameObject* MakeWinScreen() {
@@ -150,7 +128,7 @@ GameObject* MakeWinScreen() {
     Panel(root, "Background", true);
     auto* win = root->AddComponent<WinScreenController>();
     Label(root, "Title", "Level Complete", {0.5f, 0.5f}, {0, 400}, 72);
-    win->eolFrogAnimator = AnimatorOn(Node(root, "EndFrog", {0.5f, 0.5f}, {0, 150}, {300, 300}));
+    win->eolFrogAnimator = AnimatorOn(UiParts::Rect(root, "EndFrog", {0.5f, 0.5f}, {0, 150}, {300, 300}));
     win->winAmountTxt = Label(root, "WinAmount", "+0", {0.5f, 0.5f}, {0, -100}, 64);
     win->restartButton = ButtonNode(root, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, -350});
     win->hapticsSettings = Tap();
@@ -179,7 +157,7 @@ GameObject* MakeLoseScreen() {
 
     GameObject* losePanel = Panel(root, "LosePanel", false);
     Label(losePanel, "Title", "Level Failed", {0.5f, 0.5f}, {0, 400}, 72);
-    lose->eolFrogAnimator = AnimatorOn(Node(losePanel, "EndFrog", {0.5f, 0.5f}, {0, 150}, {300, 300}));
+    lose->eolFrogAnimator = AnimatorOn(UiParts::Rect(losePanel, "EndFrog", {0.5f, 0.5f}, {0, 150}, {300, 300}));
     lose->restartButton = ButtonNode(losePanel, "RestartButton", "Restart", {0.5f, 0.5f}, {0, -150});
     lose->homeButton = ButtonNode(losePanel, "HomeButton", "Home", {0.5f, 0.5f}, {0, -320}, MutedColor);
     lose->loseScreen = losePanel;
@@ -188,7 +166,7 @@ GameObject* MakeLoseScreen() {
     return root;
 }
 
-GameObject* MakeSettings(bool isMenu) {
+SettingsParts MakeSettings(bool isMenu) {
     GameObject* root = Canvas(isMenu ? "MenuSettings" : "Settings", 30);
     auto* settings = root->AddComponent<SettingsManager>();
     settings->isMenu = isMenu;
@@ -200,7 +178,7 @@ GameObject* MakeSettings(bool isMenu) {
     GameObject* window = Panel(root, "SettingsWindow", false);
     settings->settingsWindow = window;
     Label(window, "Title", isMenu ? "Settings" : "Paused", {0.5f, 0.5f}, {0, 500}, 72);
-    settings->eolFrogAnimator = AnimatorOn(Node(window, "EndFrog", {0.5f, 0.5f}, {0, 330}, {240, 240}));
+    settings->eolFrogAnimator = AnimatorOn(UiParts::Rect(window, "EndFrog", {0.5f, 0.5f}, {0, 330}, {240, 240}));
     auto toggle = [&](const std::string& name, const std::string& caption, float y, engine::Ref<engine::Button>& button,
                       engine::Ref<engine::Animator>& animator) {
         engine::Button* b = ButtonNode(window, name, caption, {0.5f, 0.5f}, {0, y});
@@ -217,6 +195,7 @@ GameObject* MakeSettings(bool isMenu) {
     toggle("FxToggle", "Sound", 0, settings->fxTogglerButton, settings->fxTogglerAnimator);
     toggle("HapticToggle", "Vibration", -150, settings->hapticToggleButton, settings->hapticToggleAnimator);
     settings->continueButton = ButtonNode(window, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, -330});
+    engine::Button* giveUpConfirm = nullptr;
     if (!isMenu) {
         settings->giveUpButton = ButtonNode(window, "GiveUpButton", "Give up", {0.5f, 0.5f}, {-230, -500}, MutedColor,
                                             {400, 110});
@@ -225,10 +204,10 @@ GameObject* MakeSettings(bool isMenu) {
         GameObject* sure = Panel(root, "AreYouSureWindow", false);
         settings->areYouSureWindow = sure;
         Label(sure, "Title", "Give up this level?", {0.5f, 0.5f}, {0, 200}, 64);
-        ButtonNode(sure, "GiveUpConfirmButton", "Give up", {0.5f, 0.5f}, {0, 0}, MutedColor);
+        giveUpConfirm = ButtonNode(sure, "GiveUpConfirmButton", "Give up", {0.5f, 0.5f}, {0, 0}, MutedColor);
         settings->continueButton2 = ButtonNode(sure, "ContinueButton2", "Keep playing", {0.5f, 0.5f}, {0, -170});
     }
-    return root;
+    return {root, settings, giveUpConfirm};
 }
 
 // A hint pop-up: its text, the dismiss button and, over it until the button wakes, its inactive look.
@@ -255,11 +234,17 @@ void RegisterScreenTemplates() {
     Templates::Register("HeartImage", [] { return Token(nullptr, "HeartImage", HeartGlyph, {0, 0}, 64, "Heart"); });
     Templates::Register("CoinImage",
                         [] { return Token(nullptr, "CoinImage", CoinGlyph, {0, 0}, 64, "Coin", "CoinInner"); });
-    Templates::Register("Hud", [] { return MakeHud(); });
+    Templates::Register("Hud", [] { return MakeHud().root; });
     Templates::Register("WinScreen", [] { return MakeWinScreen(); });
     Templates::Register("LoseScreen", [] { return MakeLoseScreen(); });
-    Templates::Register("SettingsScreen", [] { return MakeSettings(false); });
-    Templates::Register("MenuSettingsScreen", [] { return MakeSettings(true); });
+    Templates::Register("SettingsScreen", [] { return MakeSettings(false).root; });
+    Templates::Register("MenuSettingsScreen", [] { return MakeSettings(true).root; });
     Templates::Register("AlphaLevelManager", [] { return MakeLevelManager(); });
     Templates::Register("RackHint", [] { return MakeHint("RackHint", "Pick up three of a kind to merge them"); });
+}
+
+HudParts InstantiateHud() { return TemplateParts::InstantiateParts("Hud", MakeHud); }
+
+SettingsParts InstantiateSettings() {
+    return TemplateParts::InstantiateParts("SettingsScreen", [] { return MakeSettings(false); });
 }

@@ -1,5 +1,12 @@
 #pragma once
 
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+class HeartCounter;
+class SettingsManager;
+
 // Registers the level's screens and HUD:
 //   "Hud"                the level HUD under its own canvas: heart and coin counters with their
 //                        flight targets and images, the last-life
@@ -14,3 +21,20 @@
 //   "RackHint"           a hint pop-up of the onboarding
 // Scene references (the game scene's data, the lives manager) are wired by the scene builders.
 void RegisterScreenTemplates();
+
+// What the game scene wires of the "Hud": the lives manager's counter and warnings.
+struct HudParts {
+    engine::GameObject* root = nullptr;
+    HeartCounter* hearts = nullptr;
+    engine::GameObject* livesWarning = nullptr;
+    engine::GameObject* flashWarning = nullptr;
+};
+HudParts InstantiateHud();
+
+// What the game scene wires of the "SettingsScreen": the give-up confirmation ends the level.
+struct SettingsParts {
+    engine::GameObject* root = nullptr;
+    SettingsManager* settings = nullptr;
+    engine::Button* giveUpConfirm = nullptr;
+};
+SettingsParts InstantiateSettings();
