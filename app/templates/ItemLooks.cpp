@@ -138,21 +138,28 @@ void ItemLooks::Apply(CollectibleObj& item, const std::string& kind) {
 
 void ItemLook::LateUpdate() {
     if (gone) return;
-    const float dt = engine::Time::DeltaTime();
     const engine::Collider* c = trigger.Get();
-    const bool free = c && c->enabled();
-    if (free && !stood) Stand();
-    if (free && standing()) FitToLane();
-    Spin(dt);
-    if (!free) Rise(dt);
-    if (collectsAway) CollectAway(dt);
-    if (gone) return;
+    const engine::Renderer* b = body.Get();
     // The shadow lies on the holder's surface only; the pick-up's shadow switch takes it away.
-    if (engine::Renderer* s = shadow.Get()) {
-        const engine::Renderer* b = body.Get();
-        const bool casts = b && b->shadowCastingMode != engine::ShadowCastingMode::Off;
-        s->SetEnabled(standing() && casts && (free || collectsAway));
+    const bool casts = b && b->shadowCastingMode != engine::ShadowCastingMode::Off;
+    if (c && c->enabled()) {
+        // Lying where it can be picked up: nothing moves but what the view asks.
+        if (!stood) Stand();
+        if (surfaceFound) FitToLane();
+        ShowShadow(surfaceFound && casts);
+        return;
     }
+    const float dt = engine::Time::DeltaTime();
+    Spin(dt);
+    Rise(dt);
+    if (collectsAway) CollectAway(dt);
+    if (!gone) ShowShadow(standing() && casts && collectsAway);
+}
+
+void ItemLook::ShowShadow(bool shown) {
+    if (shown == shadowShown) return;
+    shadowShown = shown;
+    if (engine::Renderer* s = shadow.Get()) s->SetEnabled(shown);
 }
 
 void ItemLook::Stand() {
@@ -190,9 +197,13 @@ void ItemLook::Lay(float size) {
 // lane meets the next: with m the slope of that line of sight, its size is at most
 // half a lane / (height / m + reach). Far lanes, seen flat, take the look a little smaller.
 void ItemLook::FitToLane() {
-    const engine::Camera* camera = engine::Camera::main();
+    if (!viewer || !viewer->isActiveAndEnabled()) viewer = engine::Camera::main();
+    const engine::Camera* camera = viewer.Get();
     if (!camera || lookHeight <= 0) return;
     const engine::Vector3 eye = camera->transform().position();
+    if (fitted && eye == fittedFor) return;
+    fitted = true;
+    fittedFor = eye;
     const engine::Vector3 surface = transform().TransformPoint(surfaceAt);
     const float farEdge = std::round(surface.x) + LaneHalfWidth;
     const float ahead = farEdge - eye.x, below = eye.y - surface.y;
@@ -252,5 +263,5 @@ void ItemLook::CollectAway(float dt) {
     // Gone: nothing of it is drawn again, though the object stays with its holder.
     gone = true;
     if (engine::Renderer* b = body.Get()) b->SetEnabled(false);
-    if (engine::Renderer* s = shadow.Get()) s->SetEnabled(false);
+    ShowShadow(false);
 }

@@ -8,6 +8,7 @@
 class CollectibleObj;
 namespace engine {
 class Animator;
+class Camera;
 class Collider;
 class Renderer;
 class Transform;
@@ -66,6 +67,7 @@ private:
     void Stand();
     void Lay(float size);
     void FitToLane();
+    void ShowShadow(bool shown);
     void Spin(float dt);
     void Rise(float dt);
     void CollectAway(float dt);
@@ -79,5 +81,10 @@ private:
     float laidScale = 1;
     engine::Vector3 surfaceAt;  // the holder's surface under the item, in the item's space
     engine::Vector3 laidAt;
+    // The view the look was last fitted to its lane for.
+    engine::Ref<engine::Camera> viewer;
+    bool fitted = false;
+    engine::Vector3 fittedFor;
+    bool shadowShown = true;
     bool gone = false;
 };
