@@ -6,6 +6,9 @@
 //   ./build/release/bench_drawing --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
+
 #include "app/frontend/DrawListBuilder.h"
 #include "app/scenes/Scenes.h"
 #include "engine/core/Log.h"
@@ -20,6 +23,20 @@
 #include "src/playfield/LevelConfig.h"
 #include "src/playfield/LevelRiverLanesSetConfig.h"
 #include "src/playfield/PlayfieldContent.h"
+
+// Allocations counted, to show what a kept builder's frame asks of the heap. Out of line, so g++
+// does not pair the free() with an inlined operator new (-Werror=mismatched-new-delete).
+namespace {
+long long allocations = 0;
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -51,8 +68,9 @@ void ShowLevel(engine::testing::World& world, bool zoomed) {
     }
 }
 
-void Report(benchmark::State& state, const frontend::DrawList& list) {
+void Report(benchmark::State& state, const frontend::DrawList& list, long long allocated) {
     state.counters["items"] = static_cast<double>(list.items.size());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
     state.counters["renderers"] = static_cast<double>(engine::FindObjectsOfType<engine::Renderer>().size());
 }
 
@@ -63,11 +81,12 @@ void BM_DrawListOf30LaneLevel(benchmark::State& state) {
     frontend::DrawListBuilder builder;
     frontend::DrawList list;
     builder.Build(list);  // the frame before: the buffers are the program's by now
+    const long long before = allocations;
     for (auto _ : state) {
         builder.Build(list);
         benchmark::DoNotOptimize(list.items.data());
     }
-    Report(state, list);
+    Report(state, list, allocations - before);
 }
 BENCHMARK(BM_DrawListOf30LaneLevel)->Arg(0)->Arg(1)->ArgName("zoomed")->Iterations(100)->Unit(benchmark::kMicrosecond);
 
@@ -76,11 +95,12 @@ void BM_FreshDrawListOf30LaneLevel(benchmark::State& state) {
     engine::testing::World world;
     ShowLevel(world, state.range(0) == 1);
     frontend::DrawList list;
+    const long long before = allocations;
     for (auto _ : state) {
         list = frontend::DrawListBuilder::Build();
         benchmark::DoNotOptimize(list.items.data());
     }
-    Report(state, list);
+    Report(state, list, allocations - before);
 }
 BENCHMARK(BM_FreshDrawListOf30LaneLevel)
     ->Arg(0)

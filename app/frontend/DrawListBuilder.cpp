@@ -41,7 +41,10 @@ void Collect(engine::Transform& t, int order, std::vector<Entry>& out) {
     engine::GameObject& go = t.gameObject();
     if (!go.activeSelf()) return;
     if (auto* c = go.GetComponent<engine::Canvas>(); c && c->enabled()) order = c->EffectiveSortingOrder();
-    for (engine::Graphic* g : go.GetComponents<engine::Graphic>()) out.push_back({order, out.size(), g});
+    // The object's graphics in their order, without a list made for them.
+    for (const auto& c : go.Components())
+        if (!c->Engine().destroyed)
+            if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) out.push_back({order, out.size(), g});
     for (engine::Transform* child : t.Children()) Collect(*child, order, out);
 }
 
@@ -104,7 +107,8 @@ void DrawListBuilder::AddUi(DrawList& list) {
         c->FitRootToScreen();
         Collect(c->transform(), c->sortingOrder, entries);
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const UiEntry& a, const UiEntry& b) {
+    // Each entry's index is its own, so a plain sort is stable here, and needs no buffer.
+    std::sort(entries.begin(), entries.end(), [](const UiEntry& a, const UiEntry& b) {
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });
     for (const UiEntry& e : entries) AddGraphic(list, *e.graphic);
