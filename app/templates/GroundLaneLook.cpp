@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "src/hazards/Crab.h"
 #include "src/playfield/LanesSpawner.h"
+#include "src/playfield/LevelRiverLanesSetConfig.h"
 #include "src/playfield/RiverBorderLaneManager.h"
 
 void GroundLaneLook::Start() {
@@ -30,6 +31,23 @@ void GroundLaneLook::Start() {
     if (engine::MeshRenderer* r = ground.Get()) {
         const bool dark = laneKind == Kind::Border || (x % 2 != 0);
         for (engine::Shape& shape : r->shapes) shape.materialSlot = dark ? 1 : 0;
+    }
+    const int borders = spawner && spawner->outOffBoundsLanesSetConfig
+                            ? static_cast<int>(spawner->outOffBoundsLanesSetConfig->riverLanesConfigArray.size())
+                            : 0;
+    engine::MeshRenderer* r = ground.Get();
+    if (laneKind == Kind::Border && r && !r->shapes.empty() && beyond > 0 && (x == -borders || x == lanes + borders - 1)) {
+        // Its own object, not part of the lane: the ground beyond is no lane's.
+        engine::GameObject* rest = engine::GameObject::Create("GroundBeyond");
+        rest->transform().SetPosition(r->transform().position());
+        auto* look = rest->AddComponent<engine::MeshRenderer>();
+        engine::Shape shape = r->shapes.front();
+        const float outward = x < 0 ? -1.0f : 1.0f;
+        shape.center.x += outward * (shape.size.x + beyond) / 2;
+        shape.size.x = beyond;
+        look->SetShape(shape);
+        look->SetSharedMaterials(r->sharedMaterials());
+        look->shadowCastingMode = engine::ShadowCastingMode::Off;
     }
     if (engine::GameObject* go = rails.Get()) go->SetActive(laneKind == Kind::Rails);
     if (engine::GameObject* go = startMarking.Get()) go->SetActive(laneKind == Kind::Start);

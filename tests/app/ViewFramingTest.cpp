@@ -63,8 +63,10 @@ bool SpanAt(const DrawList::Polygon& p, float x, float& y0, float& y1) {
 
 // What the world shows of each lane, as a painter would leave it: for a few screen columns, the
 // lowest row at which a lane's faces are the topmost world face. The rack rides on the camera and
-// is left out, so what it covers still counts as the lane's.
-std::map<int, float> LowestShownRowByLane(const DrawList& list, const GameObject& rack) {
+// is left out, so what it covers still counts as the lane's. `bare` gets the lowest row from
+// `bareFrom` up to `bareTo` where a column shows no world at all, only the sky behind it.
+std::map<int, float> LowestShownRowByLane(const DrawList& list, const GameObject& rack, float bareFrom, float bareTo,
+                                          float& bare) {
     const auto roots = LaneRoots();
     std::map<int, float> lowest;
     const float w = static_cast<float>(list.screenWidth), h = static_cast<float>(list.screenHeight);
@@ -87,6 +89,7 @@ std::map<int, float> LowestShownRowByLane(const DrawList& list, const GameObject
                 if (owner[static_cast<std::size_t>(r)] == -1000) owner[static_cast<std::size_t>(r)] = who;
         }
         for (std::size_t r = 0; r < owner.size(); ++r) {
+            if (owner[r] == -1000 && r * Row >= bareFrom && r * Row <= bareTo) bare = std::min(bare, r * Row);
             if (owner[r] <= -999) continue;
             auto [at, fresh] = lowest.emplace(owner[r], r * Row);
             if (!fresh) at->second = std::min(at->second, r * Row);
@@ -123,7 +126,8 @@ GameObject& RackOnTheCamera() {
 
 // On every shipped level, with the frog on each of its lanes (the last included), the play view
 // shows the frog's lane and the two lanes behind it wholly above the rack and the power-up
-// buttons, so the way back is never hidden under them.
+// buttons, so the way back is never hidden under them; and between the rack and the HUD at the
+// top it shows ground everywhere, no sky under the first lanes or over the last ones.
 TEST(ViewFramingTest, TheFrogsLaneAndTwoBehindItAreDrawnAboveTheRackAtEveryLane) {
     engine::testing::World world;
     engine::Screen::SetSize(1080, 1920);
@@ -154,7 +158,10 @@ TEST(ViewFramingTest, TheFrogsLaneAndTwoBehindItAreDrawnAboveTheRackAtEveryLane)
             SCOPED_TRACE("frog on lane " + std::to_string(lane) + " of " + std::to_string(last));
             PlayerHop::Instance->transform().SetPosition({static_cast<float>(lane), PlayerHop::RestHeight, 0});
             world.Seconds(2);  // the camera settles
-            const auto lowest = LowestShownRowByLane(frontend::DrawListBuilder::Build(), rack);
+            const DrawList list = frontend::DrawListBuilder::Build();
+            float bare = 1e9f;
+            const auto lowest = LowestShownRowByLane(list, rack, furniture, 0.85f * list.screenHeight, bare);
+            EXPECT_EQ(bare, 1e9f) << "sky shows at row " << bare;
             for (int back = 0; back <= 2; ++back) {
                 auto shown = lowest.find(lane - back);
                 ASSERT_NE(shown, lowest.end()) << "lane " << lane - back << " is not drawn";
