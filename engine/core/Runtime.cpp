@@ -229,10 +229,26 @@ void Runtime::BeginWakeScope() { ++wakeScopeDepth; }
 
 void Runtime::EndWakeScope() {
     if (--wakeScopeDepth > 0) return;
-    auto held = std::move(heldWakes);
-    heldWakes.clear();
-    std::stable_sort(held.begin(), held.end(), PhaseLess);
+    std::vector<Component*> held = BorrowList();
+    std::swap(held, heldWakes);
+    // Order and number tell every two components apart, so a plain sort is already stable.
+    std::sort(held.begin(), held.end(), PhaseLess);
     for (Component* c : held) WakeComponent(c);
+    GiveBack(std::move(held));
+}
+
+// The passes below run inside each other's callbacks (an OnDisable that deactivates something), so
+// each borrows a list of its own; lists given back keep their room for the next pass.
+std::vector<Component*> Runtime::BorrowList() {
+    if (spareLists.empty()) return {};
+    std::vector<Component*> list = std::move(spareLists.back());
+    spareLists.pop_back();
+    return list;
+}
+
+void Runtime::GiveBack(std::vector<Component*>&& list) {
+    list.clear();
+    spareLists.push_back(std::move(list));
 }
 
 void Runtime::CollectComponents(GameObject& go, std::vector<Component*>& out) {
@@ -241,19 +257,20 @@ void Runtime::CollectComponents(GameObject& go, std::vector<Component*>& out) {
 }
 
 void Runtime::ActivationChanged(GameObject& go, bool nowActive) {
-    std::vector<Component*> list;
+    if (nowActive && wakeScopeDepth > 0) {
+        CollectComponents(go, heldWakes);
+        return;
+    }
+    std::vector<Component*> list = BorrowList();
     CollectComponents(go, list);
     if (nowActive) {
-        if (wakeScopeDepth > 0) {
-            heldWakes.insert(heldWakes.end(), list.begin(), list.end());
-            return;
-        }
-        std::stable_sort(list.begin(), list.end(), PhaseLess);
+        std::sort(list.begin(), list.end(), PhaseLess);
         for (Component* c : list) WakeComponent(c);
     } else {
         for (Component* c : list)
             if (!c->gameObject().activeInHierarchy()) SwitchOff(*c);
     }
+    GiveBack(std::move(list));
 }
 
 void Runtime::EnabledChanged(Component& c, bool nowEnabled) {
@@ -290,26 +307,24 @@ void Runtime::DestroyComponentNow(Component& c) {
     needsFree = true;
 }
 
+void Runtime::MarkDead(GameObject& go) {
+    go.LifeHandle()->alive = false;
+    deadObjects.push_back(&go);
+    for (Transform* t : go.transform().Children()) MarkDead(t->gameObject());
+}
+
 void Runtime::DisableAndDestroy(GameObject& go) {
     if (!go.IsAlive()) return;
-    std::vector<Component*> list;
+    std::vector<Component*> list = BorrowList();
     CollectComponents(go, list);
     // Disable the whole tree first, then destroy it, so OnDestroy never sees a live sibling disabled later.
     for (Component* c : list) SwitchOff(*c);
-    std::vector<GameObject*> tree;
-    std::vector<GameObject*> stack{&go};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        tree.push_back(g);
-        for (Transform* t : g->transform().Children()) stack.push_back(&t->gameObject());
-    }
-    for (GameObject* g : tree) g->LifeHandle()->alive = false;
-    deadObjects.insert(deadObjects.end(), tree.begin(), tree.end());
+    MarkDead(go);
     // Collected again: an OnDisable may have added components or children to the dying tree.
     list.clear();
     CollectComponents(go, list);
     for (Component* c : list) DestroyComponentNow(*c);
+    GiveBack(std::move(list));
     Transform& tr = go.transform();
     if (Transform* p = tr.parent()) p->RemoveChild(&tr);
     if (tr.subtreeColliders && tr.parent()) tr.parent()->ColliderLayoutChanged();
@@ -457,9 +472,10 @@ void Runtime::RaiseApplicationQuit() {
 void Runtime::RunEndOfFrame() {
     ForEachService(&EngineService::OnEndOfFrame);
     // Delayed destruction that is due.
+    // The lists walked here swap with spares that keep their room, so a frame allocates nothing.
     if (!delayedDestroys.empty()) {
-        auto due = std::move(delayedDestroys);
-        delayedDestroys.clear();
+        std::vector<DelayedDestroy>& due = spareDelayedDestroys;
+        std::swap(due, delayedDestroys);
         for (auto& d : due) {
             if (!d.target) continue;
             if (d.due <= time.time) {
@@ -468,20 +484,23 @@ void Runtime::RunEndOfFrame() {
                 else
                     DestroyComponent(d.component, false);
             } else {
-                delayedDestroys.push_back(d);
+                delayedDestroys.push_back(std::move(d));
             }
         }
+        due.clear();
     }
     // Pending destruction, including what the destroy callbacks themselves ask for.
     for (int guard = 0; guard < 16 && (!pendingObjects.empty() || !pendingComponents.empty()); ++guard) {
-        auto objs = std::move(pendingObjects);
-        pendingObjects.clear();
-        auto comps = std::move(pendingComponents);
-        pendingComponents.clear();
+        std::vector<GameObject*>& objs = sparePendingObjects;
+        std::swap(objs, pendingObjects);
+        std::vector<Component*>& comps = sparePendingComponents;
+        std::swap(comps, pendingComponents);
         for (GameObject* g : objs)
             if (g->IsAlive()) DisableAndDestroy(*g);
         for (Component* c : comps)
             if (!c->engineState.destroyed) DestroyComponentNow(*c);
+        objs.clear();
+        comps.clear();
     }
     // Scene loads and unloads, in request order.
     if (!pendingLoads.empty()) {

@@ -218,7 +218,10 @@ private:
     void Left(Component* c);
     void QueueStart(Component* c);
     void SwitchOff(Component& c);
+    void MarkDead(GameObject& go);
     void DisableAndDestroy(GameObject& go);
+    std::vector<Component*> BorrowList();
+    void GiveBack(std::vector<Component*>&& list);
     void DestroyComponentNow(Component& c);
     void CollectComponents(GameObject& go, std::vector<Component*>& out);
     void FreeDead();
@@ -245,6 +248,7 @@ private:
     std::vector<GameObject*> deadObjects, spareDeadObjects;
     std::vector<std::unique_ptr<GameObject>> freeing;
     unsigned long long nextSeq = 1;
+    std::vector<std::vector<Component*>> spareLists;
     int wakeScopeDepth = 0;
     std::vector<Component*> heldWakes;
     struct DelayedDestroy {
@@ -253,9 +257,9 @@ private:
         Component* component;
         double due;
     };
-    std::vector<DelayedDestroy> delayedDestroys;
-    std::vector<GameObject*> pendingObjects;
-    std::vector<Component*> pendingComponents;
+    std::vector<DelayedDestroy> delayedDestroys, spareDelayedDestroys;
+    std::vector<GameObject*> pendingObjects, sparePendingObjects;
+    std::vector<Component*> pendingComponents, sparePendingComponents;
     bool needsFree = false;
     Runtime* previous = nullptr;
 };

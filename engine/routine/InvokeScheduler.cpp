@@ -27,10 +27,13 @@ bool InvokeScheduler::IsInvoking(const Component* host, const std::string* name)
 void InvokeScheduler::RunDue() {
     const double now = Runtime::Current().time.time;
     // Calls added while running wait for a later frame, so a zero-delay self-reschedule cannot spin.
-    std::vector<std::size_t> due;
+    // A list kept across frames, so a frame of due calls allocates nothing; the numbers tell any two
+    // calls apart, so a plain sort gives the stable order.
+    std::vector<std::size_t>& due = dueScratch;
+    due.clear();
     for (std::size_t i = 0; i < calls.size(); ++i)
         if (!calls[i].cancelled && calls[i].due <= now + 1e-9) due.push_back(i);
-    std::stable_sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
+    std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
         if (calls[a].due != calls[b].due) return calls[a].due < calls[b].due;
         return calls[a].seq < calls[b].seq;
     });

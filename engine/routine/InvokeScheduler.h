@@ -33,6 +33,7 @@ private:
         bool cancelled = false;
     };
     std::vector<Call> calls;
+    std::vector<std::size_t> dueScratch;
     unsigned long long nextSeq = 0;
 };
 

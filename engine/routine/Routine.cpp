@@ -192,9 +192,11 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
 
 void RoutineScheduler::StopAll(Component* host) {
     if (!host) return;
-    auto list = host->Routines();
+    // Taken out whole, without a copy; releasing a routine may run its locals' destructors, which
+    // may start or stop routines of this host again.
+    std::vector<std::shared_ptr<RoutineState>> list;
+    list.swap(host->Routines());
     for (auto& s : list) Stop(s);
-    host->Routines().clear();
 }
 
 bool RoutineScheduler::FrameReady(RoutineState& s, const TimeState& time) {
