@@ -48,9 +48,18 @@ void GroundLaneLook::Start() {
         look->SetShape(shape);
         look->SetSharedMaterials(r->sharedMaterials());
         look->shadowCastingMode = engine::ShadowCastingMode::Off;
+        auto* follow = rest->AddComponent<GroundBeyond>();
+        follow->lane = r;
+        follow->look = look;
     }
     if (engine::GameObject* go = rails.Get()) go->SetActive(laneKind == Kind::Rails);
     if (engine::GameObject* go = startMarking.Get()) go->SetActive(laneKind == Kind::Start);
     if (engine::GameObject* go = finishMarking.Get()) go->SetActive(laneKind == Kind::Finish);
     if (engine::GameObject* go = sand.Get()) go->SetActive(laneKind == Kind::Sand);
+}
+
+void GroundBeyond::LateUpdate() {
+    const engine::MeshRenderer* from = lane.Get();
+    engine::MeshRenderer* to = look.Get();
+    if (from && to && to->sharedMaterials() != from->sharedMaterials()) to->SetSharedMaterials(from->sharedMaterials());
 }

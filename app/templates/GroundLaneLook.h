@@ -27,3 +27,13 @@ public:
 private:
     Kind laneKind = Kind::Grass;
 };
+
+// The bare ground beyond an outermost border lane: it wears its lane's ground materials, also
+// once the terrain's skin has replaced them.
+class GroundBeyond : public engine::Component {
+public:
+    engine::Ref<engine::MeshRenderer> lane, look;
+
+protected:
+    void LateUpdate() override;
+};

@@ -8,10 +8,12 @@
 
 #include "app/frontend/DrawListBuilder.h"
 #include "app/scenes/Scenes.h"
+#include "app/templates/GroundLaneLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/World.h"
@@ -147,6 +149,11 @@ TEST(ViewFramingTest, TheFrogsLaneAndTwoBehindItAreDrawnAboveTheRackAtEveryLane)
         for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
             if (b->gameObject().name() == "StartButton") b->Click();
         world.Seconds(2);
+        // The ground beyond the border lanes wears the level's terrain skin, like the lanes.
+        const auto beyond = engine::FindObjectsOfType<GroundBeyond>();
+        EXPECT_EQ(beyond.size(), 2u);
+        for (const GroundBeyond* g : beyond)
+            EXPECT_EQ(g->look->sharedMaterials(), g->lane->sharedMaterials());
         GameObject& rack = RackOnTheCamera();
         const float furniture = BottomFurnitureTop(frontend::DrawListBuilder::Build(), rack);
         ASSERT_GT(furniture, 0);
