@@ -48,6 +48,7 @@ int Animator::StringToHash(const std::string& name) {
 }
 
 void Animator::SetController(AnimatorController* c) {
+    Changed();
     ctrl = c;
     bareState.clear();
     paramInfo.clear();
@@ -120,24 +121,24 @@ int Animator::ById(int id, Type type) const {
 }
 
 void Animator::WriteBool(const std::string& name, bool value, Type kind) {
-    if (int i = ForWrite(name, kind); i >= 0) values[i].b = value;
+    if (int i = ForWrite(name, kind); i >= 0) { values[i].b = value; Changed(); }
 }
 
 void Animator::SetTrigger(const std::string& name) { WriteBool(name, true, Type::Trigger); }
 void Animator::SetTrigger(int id) {
-    if (int i = ById(id, Type::Trigger); i >= 0) values[i].b = true;
+    if (int i = ById(id, Type::Trigger); i >= 0) { values[i].b = true; Changed(); }
 }
 void Animator::ResetTrigger(const std::string& name) {
     // Resetting what a bare animator never had is nothing to reset.
     if (ctrl || Find(name) >= 0) WriteBool(name, false, Type::Trigger);
 }
 void Animator::ResetTrigger(int id) {
-    if (int i = ById(id, Type::Trigger); i >= 0) values[i].b = false;
+    if (int i = ById(id, Type::Trigger); i >= 0) { values[i].b = false; Changed(); }
 }
 
 void Animator::SetBool(const std::string& name, bool value) { WriteBool(name, value, Type::Bool); }
 void Animator::SetBool(int id, bool value) {
-    if (int i = ById(id, Type::Bool); i >= 0) values[i].b = value;
+    if (int i = ById(id, Type::Bool); i >= 0) { values[i].b = value; Changed(); }
 }
 bool Animator::GetBool(const std::string& name) const {
     int i = ForRead(name, Type::Bool);
@@ -149,10 +150,10 @@ bool Animator::GetBool(int id) const {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    if (int i = ForWrite(name, Type::Float); i >= 0) values[i].f = value;
+    if (int i = ForWrite(name, Type::Float); i >= 0) { values[i].f = value; Changed(); }
 }
 void Animator::SetFloat(int id, float value) {
-    if (int i = ById(id, Type::Float); i >= 0) values[i].f = value;
+    if (int i = ById(id, Type::Float); i >= 0) { values[i].f = value; Changed(); }
 }
 float Animator::GetFloat(const std::string& name) const {
     int i = ForRead(name, Type::Float);
@@ -164,10 +165,10 @@ float Animator::GetFloat(int id) const {
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    if (int i = ForWrite(name, Type::Int); i >= 0) values[i].i = value;
+    if (int i = ForWrite(name, Type::Int); i >= 0) { values[i].i = value; Changed(); }
 }
 void Animator::SetInteger(int id, int value) {
-    if (int i = ById(id, Type::Int); i >= 0) values[i].i = value;
+    if (int i = ById(id, Type::Int); i >= 0) { values[i].i = value; Changed(); }
 }
 int Animator::GetInteger(const std::string& name) const {
     int i = ForRead(name, Type::Int);
@@ -188,6 +189,7 @@ float Animator::LengthOf(int state) const {
 
 void Animator::Enter(int state, float normalizedTime) {
     if (!std::isfinite(normalizedTime)) normalizedTime = 0;
+    Changed();
     cur = {state, normalizedTime, true};
     nxt = {};
     fadeElapsed = fadeDuration = 0;
@@ -199,6 +201,7 @@ void Animator::StartTransition(int state, float seconds, float normalizedTime) {
         Enter(state, normalizedTime);
         return;
     }
+    Changed();
     nxt = {state, std::isfinite(normalizedTime) ? normalizedTime : 0.0f, true};
     fadeElapsed = 0;
     fadeDuration = seconds;
@@ -255,7 +258,30 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo() const { return Info(nxt);
 
 void Animator::Update() {
     float dt = updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    if (idle) {
+        // What Advance would do when nothing is due: the clock moves, no transition is tried.
+        float step = dt * speed;
+        if (!(step >= 0)) step = 0;
+        cur.fresh = false;
+        cur.time += step / LengthOf(cur.state);
+        return;
+    }
     Advance(dt);
+}
+
+bool Animator::NothingDue() const {
+    if (!ctrl || cur.state < 0 || IsInTransition()) return false;
+    const AnimatorState& s = ctrl->state(cur.state);
+    if (!s.events.empty()) return false;
+    auto waits = [this](const AnimatorStateTransition& t) {
+        if (!t.hasExitTime && t.conditions.empty()) return true;  // never taken
+        return !t.conditions.empty() && !ConditionsHold(t);
+    };
+    for (const auto& t : ctrl->anyStateTransitions())
+        if (!waits(t)) return false;
+    for (const auto& t : s.transitions)
+        if (!waits(t)) return false;
+    return true;
 }
 
 bool Animator::Fire(const std::string& functionName) {
@@ -379,7 +405,7 @@ void Animator::Advance(float seconds) {
         }
         return;
     }
-    TryTransitions(before);
+    if (!TryTransitions(before)) idle = NothingDue();
 }
 
 }  // namespace engine

@@ -101,6 +101,10 @@ private:
     bool ConditionsHold(const AnimatorStateTransition& t) const;
     bool ExitReached(const AnimatorStateTransition& t, float before, float now, bool loop) const;
     bool TryTransitions(float before);
+    // True when only the clock can change what plays until a parameter, state or controller changes:
+    // no blend, no event in the state, and every transition waits on a parameter that fails now.
+    bool NothingDue() const;
+    void Changed() { idle = false; }
     AnimatorStateInfo Info(const Playing& p) const;
     float LengthOf(int state) const;
 
@@ -113,6 +117,7 @@ private:
     float fadeDuration = 0;
     std::string bareState;
     unsigned generation = 0;  // bumped whenever the state changes, so an event's effect is noticed
+    bool idle = false;        // NothingDue held after the last step and nothing changed since
 };
 
 }  // namespace engine

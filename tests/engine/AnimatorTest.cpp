@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,49 @@ TEST_F(AnimatorTest, SpeedDisablingAndUpdateModeDecideWhetherTimeMoves) {
         world.Frames(3);
         EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime > 0, c.moves)
             << "speed " << c.speed << " enabled " << c.enabled << " scale " << c.timeScale;
+    }
+}
+
+// An animator left alone skips trying its transitions while every one of them waits on a parameter;
+// it must play exactly as one that tries them every frame, whatever is set, played or blended.
+TEST_F(AnimatorTest, AnAnimatorWithNothingDuePlaysExactlyAsOneThatChecksEveryFrame) {
+    controller.AddAnyStateTransition("Spawn").When(AnimatorConditionMode::Greater, "Lives", 5).canTransitionToSelf = false;
+    controller.AddBool("Loop");
+    controller.state(controller.FindState("Spawn")).AddTransition("Idle").When(AnimatorConditionMode::IfNot, "Loop");
+    controller.state(controller.FindState("Spawn")).AddTransition("Land").ExitTime(0.5f).WhenTrigger("Land");
+    animator->SetController(&controller);  // the parameters added above
+    GameObject* other = GameObject::Create("Reference");
+    other->AddComponent<Receiver>();
+    Animator* reference = other->AddComponent<Animator>();
+    reference->SetController(&controller);
+    // Stepped by hand below, never through its own Update (events, which a disabled animator does
+    // not run, are left to the tests above).
+    reference->SetEnabled(false);
+
+    std::mt19937 rng(7);
+    const char* states[] = {"Idle", "Jump", "Land", "Spawn"};
+    for (int frame = 0; frame < 3000; ++frame) {
+        // Now and then the same change to both, at the same moment.
+        const unsigned roll = rng() % 40;
+        auto both = [&](auto&& change) {
+            change(*animator);
+            change(*reference);
+        };
+        if (roll == 0) both([](Animator& a) { a.SetTrigger("Jump"); });
+        if (roll == 1) both([](Animator& a) { a.SetTrigger("Land"); });
+        if (roll == 2) both([&](Animator& a) { a.SetInteger("Lives", static_cast<int>(frame % 9)); });
+        if (roll == 3) both([&](Animator& a) { a.SetBool("Loop", frame % 2 == 0); });
+        if (roll == 4) both([&](Animator& a) { a.Play(states[frame % 4]); });
+        if (roll == 5) both([&](Animator& a) { a.CrossFade(states[frame % 4], 0.3f); });
+        if (roll == 6) both([](Animator& a) { a.ResetTrigger("Land"); });
+        world.Frame();
+        reference->Advance(Time::DeltaTime());
+        ASSERT_EQ(animator->currentStateName(), reference->currentStateName()) << "frame " << frame;
+        ASSERT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime,
+                  reference->GetCurrentAnimatorStateInfo().normalizedTime)
+            << "frame " << frame;
+        ASSERT_EQ(animator->IsInTransition(), reference->IsInTransition()) << "frame " << frame;
+        ASSERT_EQ(animator->GetBool("Land"), reference->GetBool("Land")) << "frame " << frame;
     }
 }
 
