@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 #include "engine/routine/Async.h"
@@ -136,8 +137,17 @@ void Runtime::QueueStart(Component* c) {
     toStart.push_back(c);
 }
 
+namespace {
+// Numbers the runtimes of the process from 1, so a remembered service is never a dead runtime's.
+unsigned long long NextRuntimeId() {
+    static std::atomic<unsigned long long> next{0};
+    return ++next;
+}
+}  // namespace
+
 Runtime::Runtime()
-    : routineScheduler(std::make_unique<RoutineScheduler>()),
+    : instanceId(NextRuntimeId()),
+      routineScheduler(std::make_unique<RoutineScheduler>()),
       invokeScheduler(std::make_unique<InvokeScheduler>()),
       asyncScheduler(std::make_unique<AsyncScheduler>()) {
     previous = current;
@@ -157,8 +167,11 @@ Runtime::~Runtime() {
             c->LifeHandle()->alive = false;
             c->engineState.destroyed = true;
         }
-    // Objects go first so a component's destructor may still reach its service.
+    // Objects go first so a component's destructor may still reach its service. Renumbered first,
+    // so no remembered service outlives the list.
     objects.clear();
+    instanceId = NextRuntimeId();
+    serviceIndex.clear();
     services.clear();
     current = previous;
 }

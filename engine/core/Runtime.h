@@ -115,22 +115,35 @@ public:
     InvokeScheduler& invokes() { return *invokeScheduler; }
     AsyncScheduler& async() { return *asyncScheduler; }
 
-    // Services are created on first use and join the frame in creation order.
+    // Services are created on first use and join the frame in creation order. Code reaches them
+    // every frame, so each type remembers its service of the runtime it last served (a service
+    // lives as long as its runtime; the runtime's number tells a new one at the same address apart).
     template <class T>
     T& Service() {
+        ServiceSlot<T>& slot = LastServed<T>();
+        if (slot.runtime == instanceId) return *slot.service;
         auto key = std::type_index(typeid(T));
         auto it = serviceIndex.find(key);
-        if (it != serviceIndex.end()) return *static_cast<T*>(services[it->second].get());
-        auto s = std::make_unique<T>();
-        T& ref = *s;
-        serviceIndex[key] = services.size();
-        services.push_back(std::move(s));
-        return ref;
+        T* found = nullptr;
+        if (it != serviceIndex.end()) {
+            found = static_cast<T*>(services[it->second].get());
+        } else {
+            auto s = std::make_unique<T>();
+            found = s.get();
+            serviceIndex[key] = services.size();
+            services.push_back(std::move(s));
+        }
+        slot = {instanceId, found};
+        return *found;
     }
     template <class T>
     T* FindService() {
+        ServiceSlot<T>& slot = LastServed<T>();
+        if (slot.runtime == instanceId) return slot.service;
         auto it = serviceIndex.find(std::type_index(typeid(T)));
-        return it == serviceIndex.end() ? nullptr : static_cast<T*>(services[it->second].get());
+        if (it == serviceIndex.end()) return nullptr;
+        slot = {instanceId, static_cast<T*>(services[it->second].get())};
+        return slot.service;
     }
 
     // Object model (called by GameObject, Destroy and the loop).
@@ -195,6 +208,18 @@ public:
     void PerformUnload(SceneData* scene);
 
 private:
+    template <class T>
+    struct ServiceSlot {
+        unsigned long long runtime = 0;
+        T* service = nullptr;
+    };
+    template <class T>
+    static ServiceSlot<T>& LastServed() {
+        static thread_local ServiceSlot<T> slot;
+        return slot;
+    }
+    unsigned long long instanceId;
+
     // The components of one phase whose class overrides its method and that are enabled, in
     // execution order, then creation order. Leaving leaves a hole (so a pass running over the list
     // stays valid); holes are squeezed out between passes.
