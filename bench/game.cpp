@@ -4,6 +4,8 @@
 // hopping every ten frames and with no input at all. Frame times are the thread's CPU time
 // (median_us, p99_us), with wall time beside them. `ns_per_moving_collider` divides the median
 // frame by the colliders that moved in a frame (`moving_colliders`, sampled every 60 frames).
+// BM_CostPerAddedCollider (after them) divides what the frame grows from the 30- to the 90-lane
+// level by the moving colliders it gains, for both inputs, from the runs of this process.
 // BM_SteadyFrameAllocations counts the heap allocations of each frame of the 30-lane level after
 // a warm-up; frames in which an object or component was created (a log, a car, an item) are
 // counted apart, as spawning allocates by its nature.
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <new>
 #include <string>
 #include <unordered_map>
@@ -169,6 +172,12 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(i, v.size() - 1)];
 }
 
+// Median frame (us) and moving colliders of each level run so far, by "level/input".
+std::map<std::string, std::pair<double, double>>& Results() {
+    static std::map<std::string, std::pair<double, double>> results;
+    return results;
+}
+
 void BM_GameFrame(benchmark::State& state, const LevelCase& level, bool hopping) {
     engine::Log::SetQuiet(true);
     Sample sample;
@@ -182,6 +191,7 @@ void BM_GameFrame(benchmark::State& state, const LevelCase& level, bool hopping)
     state.counters["median_us"] = median;
     state.counters["moving_colliders"] = moving;
     state.counters["ns_per_moving_collider"] = moving > 0 ? median * 1000.0 / moving : 0;
+    Results()[std::string(level.name) + (hopping ? "/Hopping" : "/NoInput")] = {median, moving};
     state.counters["p99_us"] = Percentile(sample.frameMicros, 0.99);
     state.counters["wall_median_us"] = Percentile(sample.wallMicros, 0.5);
     state.counters["wall_p99_us"] = Percentile(sample.wallMicros, 0.99);
@@ -238,6 +248,21 @@ void RegisterAll() {
     }
 }
 
-const bool registered = (RegisterAll(), true);
+void BM_CostPerAddedCollider(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    for (const char* input : {"Hopping", "NoInput"}) {
+        auto& r = Results();
+        auto from = r.find(std::string("Level5Long30/") + input), to = r.find(std::string("Level5Long90/") + input);
+        if (from == r.end() || to == r.end() || to->second.second <= from->second.second) continue;
+        state.counters[std::string("ns_per_added_collider_") + input] =
+            (to->second.first - from->second.first) * 1000.0 / (to->second.second - from->second.second);
+    }
+}
+
+const bool registered = (RegisterAll(), benchmark::RegisterBenchmark("BM_CostPerAddedCollider/Level5Long30To90",
+                                                                     BM_CostPerAddedCollider)
+                                                ->Iterations(1),
+                         true);
 
 }  // namespace
