@@ -193,6 +193,7 @@ void BM_GameFrame(benchmark::State& state, const LevelCase& level, bool hopping)
     state.counters["ns_per_moving_collider"] = moving > 0 ? median * 1000.0 / moving : 0;
     Results()[std::string(level.name) + (hopping ? "/Hopping" : "/NoInput")] = {median, moving};
     state.counters["p99_us"] = Percentile(sample.frameMicros, 0.99);
+    state.counters["max_us"] = Percentile(sample.frameMicros, 1.0);
     state.counters["wall_median_us"] = Percentile(sample.wallMicros, 0.5);
     state.counters["wall_p99_us"] = Percentile(sample.wallMicros, 0.99);
     state.counters["objects"] = static_cast<double>(sample.objects);

@@ -16,6 +16,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
     localPos = parentPtr ? parentPtr->InverseTransformPoint(p) : p;
+    ++positionVersion;
     Changed();
 }
 
@@ -26,6 +27,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRot = parentPtr ? (Quaternion::Inverse(parentPtr->rotation()) * q).Normalized() : q.Normalized();
+    ++axesVersion;
     Changed();
 }
 
@@ -96,6 +98,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScl = ws;
         }
     }
+    ++axesVersion;
+    ++positionVersion;
     Changed();
     owner->ParentChanged(wasActive);
 }

@@ -7,7 +7,6 @@
 namespace engine {
 
 class GameObject;
-struct PhysicsGroup;
 
 // Position, rotation and scale of an object in its parent's space. Shares its object's lifetime.
 class Transform : public Object {
@@ -17,13 +16,13 @@ public:
     GameObject& gameObject() const { return *owner; }
 
     Vector3 localPosition() const { return localPos; }
-    void SetLocalPosition(Vector3 p) { localPos = p; Changed(); }
+    void SetLocalPosition(Vector3 p) { localPos = p; ++positionVersion; Changed(); }
     Quaternion localRotation() const { return localRot; }
-    void SetLocalRotation(Quaternion q) { localRot = q.Normalized(); Changed(); }
+    void SetLocalRotation(Quaternion q) { localRot = q.Normalized(); ++axesVersion; Changed(); }
     Vector3 localScale() const { return localScl; }
-    void SetLocalScale(Vector3 s) { localScl = s; Changed(); }
+    void SetLocalScale(Vector3 s) { localScl = s; ++axesVersion; Changed(); }
     Vector3 localEulerAngles() const { return localRot.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRot = Quaternion::Euler(e); Changed(); }
+    void SetLocalEulerAngles(Vector3 e) { localRot = Quaternion::Euler(e); ++axesVersion; Changed(); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -42,7 +41,11 @@ public:
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
 
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
-    void Rotate(Vector3 eulerDeg) { localRot = (localRot * Quaternion::Euler(eulerDeg)).Normalized(); Changed(); }
+    void Rotate(Vector3 eulerDeg) {
+        localRot = (localRot * Quaternion::Euler(eulerDeg)).Normalized();
+        ++axesVersion;
+        Changed();
+    }
     void LookAt(Vector3 worldPoint);
 
     Transform* parent() const { return parentPtr; }
@@ -72,10 +75,21 @@ public:
     unsigned ownColliders = 0;
     unsigned subtreeColliders = 0;
     // Bumped whenever the colliders below change: added, removed, reparented, reshaped, or moved
-    // relative to this transform. The physics world's record of a subtree that moves as one
-    // holds while this stays as it was.
+    // relative to this transform.
     unsigned colliderLayout = 0;
-    PhysicsGroup* physicsGroup = nullptr;
+    // Bumped by every change of the local rotation or scale, and of the local position (both by a
+    // new parent): the world poses cached below hold while these stay as they were.
+    unsigned axesVersion = 0, positionVersion = 0;
+    // The world pose the physics world last measured this transform with: its axes, and the
+    // parent's axes applied to the local position (the world origin less the parent's). Reused
+    // while the local versions and the parent's cached axes (its serial) are as they were, which
+    // gives the very numbers measuring afresh would.
+    struct PhysicsPose {
+        Vector3 axisX, axisY, axisZ, offset;
+        unsigned axesVersion = ~0u, positionVersion = ~0u;
+        unsigned serial = 0;        // changes whenever the cached axes do; never 0 once measured
+        unsigned parentSerial = 0;  // the parent's serial it was built from; 0: not from the parent's cache
+    } physicsPose;
     void ColliderLayoutChanged() {
         for (Transform* a = this; a; a = a->parentPtr) ++a->colliderLayout;
     }

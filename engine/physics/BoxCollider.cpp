@@ -11,16 +11,17 @@ void BoxCollider::SetSize(Vector3 value) {
     ShapeChanged();
 }
 
-ColliderShape BoxCollider::ShapeIn(const WorldMatrix& world) const {
+ShapeParts BoxCollider::PartsIn(const WorldMatrix& world) const {
     Vector3 h = boxSize * 0.5f;
-    Vector3 c = world.Point(center());
     // The world box that encloses the turned and scaled local box (exact for quarter turns).
     Vector3 ax = world.axisX * h.x;
     Vector3 ay = world.axisY * h.y;
     Vector3 az = world.axisZ * h.z;
-    Vector3 e{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
-              std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
-    return ColliderShape::Box(c - e, c + e);
+    ShapeParts p;
+    p.offset = world.Direction(center());
+    p.extent = {std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+                std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
+    return p;
 }
 
 }  // namespace engine

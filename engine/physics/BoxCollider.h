@@ -9,7 +9,7 @@ public:
     void SetSize(Vector3 value);
 
 protected:
-    ColliderShape ShapeIn(const WorldMatrix& world) const override;
+    ShapeParts PartsIn(const WorldMatrix& world) const override;
 
 private:
     Vector3 boxSize = Vector3::One();

@@ -16,11 +16,9 @@ void Drop(std::vector<GridEntry>& v, const Collider* c) {
 }
 
 void Rewrite(std::vector<GridEntry>& v, const GridEntry& e) {
+    // Every match: a collider wider than the table is listed in a slot more than once.
     for (auto& x : v)
-        if (x.collider == e.collider) {
-            x = e;
-            return;
-        }
+        if (x.collider == e.collider) x = e;
 }
 }  // namespace
 
@@ -37,10 +35,12 @@ void BroadPhase::Update(Collider& c) {
         const float z0 = static_cast<float>(p.cz0) * CellSize, z1 = static_cast<float>(p.cz1) * CellSize;
         if (s.min.x >= x0 && s.min.x < x0 + CellSize && s.max.x >= x1 && s.max.x < x1 + CellSize && s.min.z >= z0 &&
             s.min.z < z0 + CellSize && s.max.z >= z1 && s.max.z < z1 + CellSize && p.gridLayer == c.gameObject().layer() &&
-            p.gridTrigger == c.isTrigger())
+            p.gridTrigger == c.isTrigger()) {
+            MoveWithinCells(c);
             return;
+        }
     }
-    GridEntry e{&p.shape, &c, &c.gameObject(), c.gameObject().layer(), c.isTrigger()};
+    GridEntry e{p.shape.min, p.shape.max, &p.shape, &c, &c.gameObject(), c.gameObject().layer(), c.isTrigger()};
     int x0 = CellOf(p.shape.min.x), x1 = CellOf(p.shape.max.x);
     int z0 = CellOf(p.shape.min.z), z1 = CellOf(p.shape.max.z);
     bool far = x0 <= -CellLimit || x1 >= CellLimit || z0 <= -CellLimit || z1 >= CellLimit;
@@ -73,36 +73,33 @@ void BroadPhase::Update(Collider& c) {
 
 void BroadPhase::Remove(Collider& c) { Erase(c); }
 
+void BroadPhase::MoveWithinCells(Collider& c) {
+    const auto& p = c.proxy;
+    for (int x = p.cx0; x <= p.cx1; ++x)
+        for (int z = p.cz0; z <= p.cz1; ++z)
+            for (GridEntry& e : At(x, z))
+                if (e.collider == &c) {
+                    e.min = p.shape.min;
+                    e.max = p.shape.max;
+                }
+}
+
 bool BroadPhase::Cover(int x0, int z0, int x1, int z1) {
-    if (!cells.empty() && x0 >= minX && x1 < minX + width && z0 >= minZ && z1 < minZ + depth) return true;
-    int nx0 = x0, nz0 = z0, nx1 = x1, nz1 = z1;
-    if (!cells.empty()) {
-        nx0 = std::min(nx0, minX);
-        nz0 = std::min(nz0, minZ);
-        nx1 = std::max(nx1, minX + width - 1);
-        nz1 = std::max(nz1, minZ + depth - 1);
+    if (cells.empty()) cells.resize(static_cast<std::size_t>(TableX) * TableZ);
+    if (inCells == 0) {
+        minX = x0;
+        maxX = x1;
+        minZ = z0;
+        maxZ = z1;
+        return true;
     }
-    // Room to grow, so a level built lane by lane re-lays the grid only a few times.
-    int padX = std::max(4, (nx1 - nx0) / 2), padZ = std::max(4, (nz1 - nz0) / 2);
-    long long w = static_cast<long long>(nx1 - nx0 + 1) + 2LL * padX;
-    long long d = static_cast<long long>(nz1 - nz0 + 1) + 2LL * padZ;
-    if (w * d > MaxCells) {
-        padX = padZ = 0;
-        w = nx1 - nx0 + 1;
-        d = nz1 - nz0 + 1;
-        if (w * d > MaxCells) return false;
-    }
-    std::vector<std::vector<GridEntry>> next(static_cast<std::size_t>(w * d));
-    int ox = nx0 - padX, oz = nz0 - padZ;
-    for (int x = 0; x < width; ++x)
-        for (int z = 0; z < depth; ++z)
-            next[static_cast<std::size_t>(x + minX - ox) * static_cast<std::size_t>(d) +
-                 static_cast<std::size_t>(z + minZ - oz)] = std::move(At(x + minX, z + minZ));
-    cells = std::move(next);
-    minX = ox;
-    minZ = oz;
-    width = static_cast<int>(w);
-    depth = static_cast<int>(d);
+    const int nx0 = std::min(x0, minX), nx1 = std::max(x1, maxX);
+    const int nz0 = std::min(z0, minZ), nz1 = std::max(z1, maxZ);
+    if (static_cast<long long>(nx1 - nx0 + 1) * (nz1 - nz0 + 1) > MaxCells) return false;
+    minX = nx0;
+    maxX = nx1;
+    minZ = nz0;
+    maxZ = nz1;
     return true;
 }
 
@@ -113,6 +110,7 @@ void BroadPhase::Insert(Collider& c, const GridEntry& e) {
         big.push_back(e);
         return;
     }
+    ++inCells;
     for (int x = p.cx0; x <= p.cx1; ++x)
         for (int z = p.cz0; z <= p.cz1; ++z) At(x, z).push_back(e);
 }
@@ -125,6 +123,7 @@ void BroadPhase::Erase(Collider& c) {
         Drop(big, &c);
         return;
     }
+    --inCells;
     for (int x = p.cx0; x <= p.cx1; ++x)
         for (int z = p.cz0; z <= p.cz1; ++z) Drop(At(x, z), &c);
 }

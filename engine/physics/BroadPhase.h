@@ -11,24 +11,37 @@ namespace engine {
 class Collider;
 class GameObject;
 
-// What a query needs to know of a collider, in every grid cell it covers. The shape is the
-// collider's own, so a collider that moves within its cells leaves the grid untouched.
+// What a query needs to know of a collider, in every grid cell it covers: its world box kept
+// beside it, so most candidates are turned away without a visit to the collider.
 struct GridEntry {
+    Vector3 min, max;  // the shape's box
     const ColliderShape* shape = nullptr;
     Collider* collider = nullptr;
     const GameObject* object = nullptr;
     int layer = 0;
     bool trigger = false;
+    bool BoxOverlaps(Vector3 mn, Vector3 mx) const {
+        return mn.x < max.x && min.x < mx.x && mn.y < max.y && min.y < mx.y && mn.z < max.z && min.z < mx.z;
+    }
 };
 
-// A uniform grid over world x and z. Lanes lie along x and their cells along z, so a query visits
-// only the few grid cells it crosses, however many lanes the level has. The grid is a dense array
-// over the region in use, grown as colliders arrive; colliders that would span very many cells,
-// or lie outside the largest region the grid will cover, go to a short list every query checks.
+// A uniform grid over world x and z, laid out once and never again. Lanes lie along x and their
+// cells along z, so a query visits only the few grid cells it crosses, however many lanes the
+// level has.
+//
+// Invariant: every collider with a valid shape is listed in each cell its world box covers, or in
+// the short list of big ones (spanning very many cells, far out, or beyond the region a ray may
+// have to walk) that every query checks. Cells wrap: cell (x, z) lives in slot (x mod TableX,
+// z mod TableZ) of a table allocated once, so the grid never moves its cells as colliders arrive
+// or leave, and far-apart cells sharing a slot only add candidates that the callers' exact shape
+// tests drop. The region ever occupied (since the grid was last empty) bounds the walk of a ray.
 class BroadPhase {
 public:
-    static constexpr float CellSize = 2.0f;
+    static constexpr float CellSize = 1.0f;
+    static constexpr int TableX = 256;  // powers of two
+    static constexpr int TableZ = 64;
     static constexpr int MaxCellsPerCollider = 1024;
+    // The most cells the occupied region may hold: what would stretch it further goes to the big list.
     static constexpr int MaxCells = 1 << 18;
     static constexpr int CellLimit = 1 << 20;
 
@@ -41,23 +54,26 @@ public:
     template <class Fn>
     void ForEachInBox(Vector3 mn, Vector3 mx, Fn&& fn) const {
         for (const GridEntry& e : big) fn(e);
-        if (cells.empty()) return;
-        int x0 = std::max(CellOf(mn.x), minX), x1 = std::min(CellOf(mx.x), minX + width - 1);
-        int z0 = std::max(CellOf(mn.z), minZ), z1 = std::min(CellOf(mx.z), minZ + depth - 1);
+        if (!HasCells()) return;
+        int x0 = std::max(CellOf(mn.x), minX), x1 = std::min(CellOf(mx.x), maxX);
+        int z0 = std::max(CellOf(mn.z), minZ), z1 = std::min(CellOf(mx.z), maxZ);
+        // Past a whole table's width every slot has been seen.
+        x1 = std::min(x1, x0 + TableX - 1);
+        z1 = std::min(z1, z0 + TableZ - 1);
         for (int x = x0; x <= x1; ++x)
             for (int z = z0; z <= z1; ++z)
                 for (const GridEntry& e : At(x, z)) fn(e);
     }
 
     // Walks the cells a ray crosses, in order. fn(cell entries, distance at which the ray leaves the
-    // cell) returns false to stop. The big colliders are not included (see Big()).
+    // cell) returns false to stop. The big colliders are not included (see Big()). A cell's entries
+    // may include colliders of far cells sharing its slot.
     template <class Fn>
     void ForEachCellAlongRay(Vector3 o, Vector3 d, float maxDistance, Fn&& fn) const {
-        if (cells.empty()) return;
-        const int maxX = minX + width - 1, maxZ = minZ + depth - 1;
+        if (!HasCells()) return;
         float t0 = 0, t1 = maxDistance;
-        if (!Clip(o.x, d.x, minX * CellSize, (maxX + 1) * CellSize, t0, t1)) return;
-        if (!Clip(o.z, d.z, minZ * CellSize, (maxZ + 1) * CellSize, t0, t1)) return;
+        if (!Clip(o.x, d.x, MinX(), MaxX(), t0, t1)) return;
+        if (!Clip(o.z, d.z, MinZ(), MaxZ(), t0, t1)) return;
         Vector3 p = o + d * t0;
         int x = std::clamp(CellOf(p.x), minX, maxX), z = std::clamp(CellOf(p.z), minZ, maxZ);
         int sx = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0), sz = d.z > 0 ? 1 : (d.z < 0 ? -1 : 0);
@@ -81,12 +97,13 @@ public:
     }
 
     const std::vector<GridEntry>& Big() const { return big; }
-    // The region the grid covers, in world x and z (empty when it holds no cells).
-    bool HasCells() const { return !cells.empty(); }
-    float MinX() const { return minX * CellSize; }
-    float MaxX() const { return (minX + width) * CellSize; }
-    float MinZ() const { return minZ * CellSize; }
-    float MaxZ() const { return (minZ + depth) * CellSize; }
+    // The region occupied since the grid was last empty, in world x and z (empty when no collider
+    // is in a cell).
+    bool HasCells() const { return inCells > 0; }
+    float MinX() const { return static_cast<float>(minX) * CellSize; }
+    float MaxX() const { return static_cast<float>(maxX + 1) * CellSize; }
+    float MinZ() const { return static_cast<float>(minZ) * CellSize; }
+    float MaxZ() const { return static_cast<float>(maxZ + 1) * CellSize; }
 
     static int CellOf(float v) {
         double c = std::floor(static_cast<double>(v) / CellSize);
@@ -96,14 +113,12 @@ public:
     }
 
 private:
-    const std::vector<GridEntry>& At(int x, int z) const {
-        return cells[static_cast<std::size_t>(x - minX) * static_cast<std::size_t>(depth) +
-                     static_cast<std::size_t>(z - minZ)];
+    static std::size_t Slot(int x, int z) {
+        return static_cast<std::size_t>(static_cast<unsigned>(x) & (TableX - 1)) * TableZ +
+               (static_cast<unsigned>(z) & (TableZ - 1));
     }
-    std::vector<GridEntry>& At(int x, int z) {
-        return cells[static_cast<std::size_t>(x - minX) * static_cast<std::size_t>(depth) +
-                     static_cast<std::size_t>(z - minZ)];
-    }
+    const std::vector<GridEntry>& At(int x, int z) const { return cells[Slot(x, z)]; }
+    std::vector<GridEntry>& At(int x, int z) { return cells[Slot(x, z)]; }
     static bool Clip(float o, float d, float lo, float hi, float& t0, float& t1) {
         if (std::fabs(d) < 1e-12f) return o >= lo && o <= hi;
         float a = (lo - o) / d, b = (hi - o) / d;
@@ -112,13 +127,16 @@ private:
         t1 = std::min(t1, b);
         return t0 <= t1;
     }
+    // Takes the cells into the occupied region, unless that would make it too large to walk.
     bool Cover(int x0, int z0, int x1, int z1);
     void Insert(Collider& c, const GridEntry& e);
+    void MoveWithinCells(Collider& c);
     void Erase(Collider& c);
 
-    std::vector<std::vector<GridEntry>> cells;
+    std::vector<std::vector<GridEntry>> cells;  // TableX * TableZ slots once the first collider comes
     std::vector<GridEntry> big;
-    int minX = 0, minZ = 0, width = 0, depth = 0;
+    std::size_t inCells = 0;  // colliders listed in cells
+    int minX = 0, minZ = 0, maxX = -1, maxZ = -1;
 };
 
 }  // namespace engine

@@ -33,8 +33,9 @@ public:
     void OnDisable() override;
 
 protected:
-    // The world form for the object's world pose `world`.
-    virtual ColliderShape ShapeIn(const WorldMatrix& world) const = 0;
+    // The world form for the object's world pose `world`, less its origin.
+    virtual ShapeParts PartsIn(const WorldMatrix& world) const = 0;
+    ColliderShape ShapeIn(const WorldMatrix& world) const { return ColliderShape::At(PartsIn(world), world.origin); }
     ColliderShape ComputeShape() const;
     // Subclasses call this when their size changes.
     void ShapeChanged();
@@ -42,12 +43,18 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class BroadPhase;
+    friend class ContactLedger;
     friend class Physics;
 
     // Broad-phase and contact state, kept by the physics world.
     struct Proxy {
         bool registered = false;
+        // The shape, layer and trigger flag it was last measured with, and paired with at the step.
         ColliderShape shape;
+        int layer = 0;
+        bool trigger = false;
+        bool measured = false;
+        bool reportedBadShape = false;
         bool inGrid = false;
         bool oversize = false;
         int cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;
@@ -55,21 +62,15 @@ private:
         std::size_t allIndex = 0;
         std::size_t stepIndex = 0;
         unsigned flushStamp = 0;
-        unsigned long long seenStamp = 0;
+        // The shape less its origin, for its transform's cached axes of this serial (0: none).
+        ShapeParts parts;
+        unsigned partsSerial = 0;
+        unsigned long long pairStamp = 0;  // found by the ledger's current query
         unsigned generation = 0;
         bool stepDirty = false;
-        // Why it waits for the step: moved only as a rider under `group` (its pose relative to the
-        // group's other riders unchanged), or anything else (solo).
-        const Transform* group = nullptr;
-        bool solo = false;
-        bool skipStep = false;
         // The layer and trigger flag the grid's entries were written with.
         int gridLayer = 0;
         bool gridTrigger = false;
-        // The record of the subtree moving as one that holds this collider, valid while its serial
-        // matches.
-        PhysicsGroup* rigid = nullptr;
-        unsigned rigidSerial = 0;
     };
     Proxy proxy;
     PhysicsWorld* world = nullptr;

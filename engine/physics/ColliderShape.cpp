@@ -43,16 +43,13 @@ bool ColliderShape::Contains(Vector3 p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
 }
 
-bool ColliderShape::Overlaps(const ColliderShape& o) const {
-    if (!valid || !o.valid) return false;
+bool ColliderShape::RoundOverlaps(const ColliderShape& o) const {
     if (sphere && o.sphere) {
         float r = radius + o.radius;
         return (center - o.center).SqrMagnitude() < r * r;
     }
     if (sphere) return SqrDistanceToBox(center, o.min, o.max) < radius * radius;
-    if (o.sphere) return SqrDistanceToBox(o.center, min, max) < o.radius * o.radius;
-    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y && min.z < o.max.z &&
-           o.min.z < max.z;
+    return SqrDistanceToBox(o.center, min, max) < o.radius * o.radius;
 }
 
 bool ColliderShape::RayBox(Vector3 o, Vector3 d, Vector3 mn, Vector3 mx, float& distance, Vector3& normal) {

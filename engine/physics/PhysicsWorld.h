@@ -1,12 +1,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/ContactLedger.h"
 #include "engine/physics/WorldMatrix.h"
 
 namespace engine {
@@ -14,41 +14,23 @@ namespace engine {
 class Collider;
 class Transform;
 
-// A moved subtree whose colliders keep their poses to its root. While the root only slides, their
-// world shapes are their offsets from its origin; and their contacts cannot change until the
-// subtree has slid, along some axis one way, as far as the nearest face of what around it they may
-// meet that way (`margin`, against `travel` since it was last checked; x+, x-, y+, y-, z+, z-).
-struct PhysicsGroup {
-    struct Member {
-        Collider* collider;
-        ColliderShape offset;
-        int layer;
-    };
-    const class PhysicsWorld* owner = nullptr;
-    Ref<Transform> root;
-    unsigned serial = 1;
-    bool built = false;
-    unsigned layout = 0;
-    unsigned layerEpoch = 0;
-    WorldMatrix world;
-    std::vector<Member> members;
-    // The transforms between the root and its colliders: one of them moving breaks the group.
-    std::vector<Transform*> path;
-    bool budget = false;
-    bool settling = false;
-    std::array<float, 6> margin{}, travel{};
-    Vector3 lastDelta;
-    unsigned long long movedAtStep = 0;
-    // Packed among neighbours closer than one step's slide, check after check, measuring ahead buys
-    // nothing: until this step its colliders pair on their own, as any other mover.
-    unsigned long long quietUntil = 0;
-    unsigned tightChecks = 0;
-    unsigned quietRuns = 0;  // one after another, each longer
-};
-
 // The colliders of one runtime: the broad phase, the layer matrix and the trigger contacts.
-// Moves are picked up through the transforms' change sink and applied before every query and
-// physics step, so queries see transforms as they are at the call.
+//
+// What a caller may rely on:
+// - A collider's world shape is its box or sphere under its transform's world pose, that pose
+//   being the parent's world pose times the local one, from the root down. A shape with a value
+//   that is not a finite number meets nothing (reported once per collider).
+// - Every physics step pairs afresh each collider whose world shape, layer or trigger flag changed
+//   since the step before (and every collider when the layer matrix changed): a pair whose shapes
+//   overlap (open boxes and spheres: touching is apart), with a trigger on one side, two different
+//   objects and layers that meet, gets its enter on the step it begins, and its exit on the step it
+//   ends. Nothing is judged by margins or by how far things may have moved.
+// - Switching a collider off or destroying it ends its pairs silently; switching it on inside
+//   another is an enter on the next step.
+// - On one step, exits come before enters, each in the order the colliders were made; the first
+//   side hears the contact first.
+// - Queries and steps see the transforms as they are at the call: moves are picked up through
+//   the transforms' change sink.
 class PhysicsWorld : public EngineService {
 public:
     PhysicsWorld();
@@ -63,6 +45,9 @@ public:
     void Flush();
     const BroadPhase& Grid() const { return grid; }
     std::size_t ColliderCount() const { return all.size(); }
+    // What the world keeps: one record per registered collider, contact side, queued move and
+    // collider waiting for the step. Steady while a scene comes and goes.
+    std::size_t RecordCount() const;
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool GetIgnoreLayerCollision(int a, int b) const;
@@ -73,62 +58,31 @@ public:
     void OnEndOfFrame() override;
 
 private:
-    struct Contact {
-        bool enter;
-        Ref<Collider> a, b;
-        unsigned genA, genB;
-        unsigned long long seqA, seqB;
-    };
     static void TransformChanged(Transform& t);
     void RefreshSubtree(Transform& root);
-    bool Slide(Transform& root, PhysicsGroup& g, const WorldMatrix& world);
-    void Build(Transform& root, const WorldMatrix& world);
-    void MarkGroup(PhysicsGroup& g);
-    bool Valid(const PhysicsGroup& g) const;
-    PhysicsGroup* GroupOf(const Collider& c) const;
-    PhysicsGroup* Sliding(const Collider& c, const PhysicsGroup* except) const;
-    bool Settle(PhysicsGroup& g);
-    void CapAround(Collider& c);
-    void HoldBack(PhysicsGroup& g, const ColliderShape& member, const ColliderShape& still) const;
-    void Claim(Collider& c, PhysicsGroup& g);
-    void Constrain(const ColliderShape& a, const ColliderShape& b, Vector3 speedA, PhysicsGroup* other,
-                   std::array<float, 6>& margin) const;
-    void Recycle();
-    Vector3 Speed(const PhysicsGroup& g) const;
-    void Update(Collider& c);
+    // The world pose of `t` under its parent's (`parent`, or none at the root), from its cache
+    // where the parent's came from the cache of serial `parentSerial` (0: it did not).
+    static void Measure(Transform& t, const WorldMatrix* parent, unsigned parentSerial, WorldMatrix& out);
+    // Takes the collider's new world shape; marks it for the step when it changed anything.
+    void Reshape(Collider& c, const ColliderShape& shape);
     static void CountCollider(Collider& c, int delta);
-    void MarkForStep(Collider& c, const Transform* group = nullptr);
-    void SkipSteadyRiders(const std::vector<Collider*>& work);
-    bool RidersSteady(const std::vector<Collider*>& group);
+    void MarkForStep(Collider& c);
     void UnmarkForStep(Collider& c);
-    bool MayMeet(const GridEntry& a, const GridEntry& b) const;
-    void Deliver(Collider& self, Collider& other, bool enter);
 
+    std::array<std::uint32_t, 32> meets;
     BroadPhase grid;
+    ContactLedger ledger;
     std::vector<Collider*> all;
     std::vector<Collider*> stepList;
+    std::vector<Collider*> working;
     std::vector<Ref<Transform>> moved;
-    std::array<std::uint32_t, 32> meets;
+    std::vector<Ref<Transform>> flushing;
     unsigned flushStamp = 0;
-    std::vector<Collider*> want;
     struct Pending {
         Transform* transform;
         WorldMatrix world;
     };
     std::vector<Pending> walk;
-    std::vector<Collider*> walked;
-    std::vector<Collider*> riders;
-    std::vector<const GridEntry*> nearby;
-    std::vector<std::unique_ptr<PhysicsGroup>> groups;
-    std::vector<PhysicsGroup*> freeGroups;
-    std::size_t liveGroupsAtSweep = 0;
-    std::vector<PhysicsGroup*> settling;
-    std::vector<Collider*> loose;
-    std::vector<PhysicsGroup::Member> building;
-    std::vector<Transform*> buildingPath;
-    unsigned layerEpoch = 0;
-    unsigned long long stepCount = 0;
-    unsigned long long seenStamp = 0;
     // The world pose of the last moved transform's parent in this flush: moved objects of one
     // lane share it.
     const Transform* cachedParent = nullptr;

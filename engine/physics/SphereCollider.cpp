@@ -11,12 +11,12 @@ void SphereCollider::SetRadius(float value) {
     ShapeChanged();
 }
 
-ColliderShape SphereCollider::ShapeIn(const WorldMatrix& world) const {
-    Vector3 c = world.Point(center());
-    float sx = world.axisX.Magnitude();
-    float sy = world.axisY.Magnitude();
-    float sz = world.axisZ.Magnitude();
-    return ColliderShape::Sphere(c, sphereRadius * std::max({sx, sy, sz}));
+ShapeParts SphereCollider::PartsIn(const WorldMatrix& world) const {
+    ShapeParts p;
+    p.sphere = true;
+    p.offset = world.Direction(center());
+    p.radius = sphereRadius * std::max({world.axisX.Magnitude(), world.axisY.Magnitude(), world.axisZ.Magnitude()});
+    return p;
 }
 
 }  // namespace engine

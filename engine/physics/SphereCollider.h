@@ -10,7 +10,7 @@ public:
     void SetRadius(float value);
 
 protected:
-    ColliderShape ShapeIn(const WorldMatrix& world) const override;
+    ShapeParts PartsIn(const WorldMatrix& world) const override;
 
 private:
     float sphereRadius = 0.5f;

@@ -20,9 +20,8 @@ WorldMatrix WorldMatrix::Local(const Transform& t) {
 }
 
 WorldMatrix WorldMatrix::Of(const Transform& t) {
-    WorldMatrix m = Local(t);
-    for (const Transform* p = t.parent(); p; p = p->parent()) m = Local(*p) * m;
-    return m;
+    // From the root down, as a walk down a subtree builds it, so both give the same rounding.
+    return t.parent() ? Of(*t.parent()) * Local(t) : Local(t);
 }
 
 WorldMatrix WorldMatrix::operator*(const WorldMatrix& local) const {

@@ -13,11 +13,13 @@ struct WorldMatrix {
     Vector3 origin;
 
     static WorldMatrix Local(const Transform& t);
-    // Climbs to the root once.
+    // The parent's world pose times the local one, from the root down.
     static WorldMatrix Of(const Transform& t);
     WorldMatrix operator*(const WorldMatrix& local) const;
 
-    Vector3 Point(Vector3 p) const { return axisX * p.x + axisY * p.y + axisZ * p.z + origin; }
+    // A point is its direction plus the origin, in that order, so a pose cached as axes and the
+    // direction of the local position rounds just as a pose measured afresh.
+    Vector3 Point(Vector3 p) const { return Direction(p) + origin; }
     Vector3 Direction(Vector3 d) const { return axisX * d.x + axisY * d.y + axisZ * d.z; }
 };
 

@@ -1,0 +1,52 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/physics/BroadPhase.h"
+
+namespace engine {
+
+class Collider;
+
+// Pairs colliders against the grid and keeps who touches whom, as enter and exit events.
+//
+// Invariant: after Pair(work), every collider's contact list holds exactly the colliders whose
+// current shapes overlap its own and that it may meet, provided `work` holds every collider whose
+// shape, layer or trigger flag changed since the last Pair (or all of them when the layer matrix
+// changed). Why that is enough: a pair of colliders neither of which changed has the same overlap
+// as before, so its entry is still right; every other pair has at least one side in `work`, and
+// that side is paired afresh against everything its shape covers in the grid. Each change to a
+// list is one event, and events are delivered only once every list is settled.
+class ContactLedger {
+public:
+    explicit ContactLedger(const std::array<std::uint32_t, 32>& layerMatrix) : meets(&layerMatrix) {}
+
+    void Pair(const std::vector<Collider*>& work, const BroadPhase& grid);
+    // The events of the last Pair: exits, then enters, each in the order the colliders were made.
+    void Deliver();
+    // Ends a collider's pairs silently.
+    void Drop(Collider& c);
+    std::size_t Records() const { return events.size(); }
+
+private:
+    struct Contact {
+        bool enter;
+        Ref<Collider> a, b;
+        unsigned genA, genB;
+        unsigned long long seqA, seqB;
+    };
+    bool MayMeet(const GridEntry& a, const GridEntry& b) const;
+    void Record(bool enter, Collider* x, Collider* y);
+    static void Tell(Collider& self, Collider& other, bool enter, std::vector<class Component*>& targets);
+
+    const std::array<std::uint32_t, 32>* meets;
+    std::vector<Collider*> want;
+    unsigned long long pairStamp = 0;
+    std::vector<Contact> events;
+    std::vector<Contact> delivering;
+    std::vector<Component*> targets;
+};
+
+}  // namespace engine
