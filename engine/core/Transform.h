@@ -7,6 +7,7 @@
 namespace engine {
 
 class GameObject;
+class Collider;
 
 // Position, rotation and scale of an object in its parent's space. Shares its object's lifetime.
 class Transform : public Object {
@@ -73,6 +74,7 @@ public:
     // Colliders registered on this object, and on it and everything below it, kept by the physics
     // world, so its refresh of a moved subtree skips what holds none.
     unsigned ownColliders = 0;
+    Collider* firstCollider = nullptr;  // those registered on this object, linked through the physics world
     unsigned subtreeColliders = 0;
     // Bumped whenever the colliders below change: added, removed, reparented, reshaped, or moved
     // relative to this transform.

@@ -28,21 +28,21 @@ void BroadPhase::Update(Collider& c) {
         Erase(c);
         return;
     }
-    // Most moves stay within the cells the collider is in: nothing to write then.
+    // Most new reaches stay within the cells the collider is in: only its entries' boxes change then.
+    const Vector3 mn = p.reachMin, mx = p.reachMax;
     if (p.inGrid && !p.oversize) {
-        const ColliderShape& s = p.shape;
         const float x0 = static_cast<float>(p.cx0) * CellSize, x1 = static_cast<float>(p.cx1) * CellSize;
         const float z0 = static_cast<float>(p.cz0) * CellSize, z1 = static_cast<float>(p.cz1) * CellSize;
-        if (s.min.x >= x0 && s.min.x < x0 + CellSize && s.max.x >= x1 && s.max.x < x1 + CellSize && s.min.z >= z0 &&
-            s.min.z < z0 + CellSize && s.max.z >= z1 && s.max.z < z1 + CellSize && p.gridLayer == c.gameObject().layer() &&
+        if (mn.x >= x0 && mn.x < x0 + CellSize && mx.x >= x1 && mx.x < x1 + CellSize && mn.z >= z0 &&
+            mn.z < z0 + CellSize && mx.z >= z1 && mx.z < z1 + CellSize && p.gridLayer == c.gameObject().layer() &&
             p.gridTrigger == c.isTrigger()) {
             MoveWithinCells(c);
             return;
         }
     }
-    GridEntry e{p.shape.min, p.shape.max, &p.shape, &c, &c.gameObject(), c.gameObject().layer(), c.isTrigger()};
-    int x0 = CellOf(p.shape.min.x), x1 = CellOf(p.shape.max.x);
-    int z0 = CellOf(p.shape.min.z), z1 = CellOf(p.shape.max.z);
+    GridEntry e{mn, mx, &p.shape, &c, &c.gameObject(), c.gameObject().layer(), c.isTrigger()};
+    int x0 = CellOf(mn.x), x1 = CellOf(mx.x);
+    int z0 = CellOf(mn.z), z1 = CellOf(mx.z);
     bool far = x0 <= -CellLimit || x1 >= CellLimit || z0 <= -CellLimit || z1 >= CellLimit;
     bool oversize = far || static_cast<long long>(x1 - x0 + 1) * (z1 - z0 + 1) > MaxCellsPerCollider;
     if (p.inGrid && !p.oversize && !oversize && p.cx0 == x0 && p.cx1 == x1 && p.cz0 == z0 && p.cz1 == z1) {
@@ -79,8 +79,8 @@ void BroadPhase::MoveWithinCells(Collider& c) {
         for (int z = p.cz0; z <= p.cz1; ++z)
             for (GridEntry& e : At(x, z))
                 if (e.collider == &c) {
-                    e.min = p.shape.min;
-                    e.max = p.shape.max;
+                    e.min = p.reachMin;
+                    e.max = p.reachMax;
                 }
 }
 

@@ -11,10 +11,10 @@ namespace engine {
 class Collider;
 class GameObject;
 
-// What a query needs to know of a collider, in every grid cell it covers: its world box kept
+// What a query needs to know of a collider, in every grid cell its reach covers: the reach kept
 // beside it, so most candidates are turned away without a visit to the collider.
 struct GridEntry {
-    Vector3 min, max;  // the shape's box
+    Vector3 min, max;  // its reach: a box around its shape
     const ColliderShape* shape = nullptr;
     Collider* collider = nullptr;
     const GameObject* object = nullptr;
@@ -29,7 +29,8 @@ struct GridEntry {
 // cells along z, so a query visits only the few grid cells it crosses, however many lanes the
 // level has.
 //
-// Invariant: every collider with a valid shape is listed in each cell its world box covers, or in
+// Invariant: every collider with a valid shape is listed in each cell its reach covers (a box
+// around its shape, see NearPairs), or in
 // the short list of big ones (spanning very many cells, far out, or beyond the region a ray may
 // have to walk) that every query checks. Cells wrap: cell (x, z) lives in slot (x mod TableX,
 // z mod TableZ) of a table allocated once, so the grid never moves its cells as colliders arrive
@@ -37,15 +38,15 @@ struct GridEntry {
 // tests drop. The region ever occupied (since the grid was last empty) bounds the walk of a ray.
 class BroadPhase {
 public:
-    static constexpr float CellSize = 1.0f;
-    static constexpr int TableX = 256;  // powers of two
+    static constexpr float CellSize = 2.0f;
+    static constexpr int TableX = 128;  // powers of two
     static constexpr int TableZ = 64;
     static constexpr int MaxCellsPerCollider = 1024;
     // The most cells the occupied region may hold: what would stretch it further goes to the big list.
     static constexpr int MaxCells = 1 << 18;
     static constexpr int CellLimit = 1 << 20;
 
-    // Places, moves or refreshes a collider from its current shape, layer and trigger flag.
+    // Places, moves or refreshes a collider from its current reach, layer and trigger flag.
     void Update(Collider& c);
     void Remove(Collider& c);
 

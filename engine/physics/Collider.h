@@ -44,6 +44,7 @@ private:
     friend class PhysicsWorld;
     friend class BroadPhase;
     friend class ContactLedger;
+    friend class NearPairs;
     friend class Physics;
 
     // Broad-phase and contact state, kept by the physics world.
@@ -55,6 +56,11 @@ private:
         bool trigger = false;
         bool measured = false;
         bool reportedBadShape = false;
+        // Its box grown by a margin, kept while the box stays inside, and the colliders whose reach
+        // overlaps it (see NearPairs).
+        Vector3 reachMin, reachMax;
+        std::vector<Collider*> near;
+        unsigned long long nearStamp = 0;
         bool inGrid = false;
         bool oversize = false;
         int cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;
@@ -62,6 +68,7 @@ private:
         std::size_t allIndex = 0;
         std::size_t stepIndex = 0;
         unsigned flushStamp = 0;
+        Collider* nextOnObject = nullptr;  // the next registered on its object
         // The shape less its origin, for its transform's cached axes of this serial (0: none).
         ShapeParts parts;
         unsigned partsSerial = 0;

@@ -21,7 +21,7 @@ void ContactLedger::Record(bool enter, Collider* x, Collider* y) {
                       x->Engine().seq, y->Engine().seq});
 }
 
-void ContactLedger::Pair(const std::vector<Collider*>& work, const BroadPhase& grid) {
+void ContactLedger::Pair(const std::vector<Collider*>& work) {
     for (Collider* c : work) {
         auto& p = c->proxy;
         if (!p.registered) continue;
@@ -29,16 +29,15 @@ void ContactLedger::Pair(const std::vector<Collider*>& work, const BroadPhase& g
         const unsigned long long stamp = ++pairStamp;
         want.clear();
         if (p.shape.valid) {
+            // Only a near collider may overlap it.
             const GridEntry self{p.shape.min, p.shape.max, &p.shape, c, &c->gameObject(), p.layer, p.trigger};
-            const bool round = p.shape.sphere;
-            grid.ForEachInBox(p.shape.min, p.shape.max, [&](const GridEntry& d) {
-                if (!d.BoxOverlaps(self.min, self.max) || d.collider == c || !MayMeet(self, d)) return;
-                // Boxes that overlap are shapes that overlap, unless one is a sphere.
-                if ((round || d.shape->sphere) && !p.shape.Overlaps(*d.shape)) return;
-                if (d.collider->proxy.pairStamp == stamp) return;
-                d.collider->proxy.pairStamp = stamp;
-                want.push_back(d.collider);
-            });
+            for (Collider* d : p.near) {
+                const auto& q = d->proxy;
+                const GridEntry other{q.shape.min, q.shape.max, &q.shape, d, &d->gameObject(), q.layer, q.trigger};
+                if (!MayMeet(self, other) || !p.shape.Overlaps(q.shape)) continue;
+                d->proxy.pairStamp = stamp;
+                want.push_back(d);
+            }
         }
         for (std::size_t i = 0; i < p.contacts.size();) {
             Collider* e = p.contacts[i];

@@ -10,20 +10,21 @@ namespace engine {
 
 class Collider;
 
-// Pairs colliders against the grid and keeps who touches whom, as enter and exit events.
+// Pairs colliders with those near them and keeps who touches whom, as enter and exit events.
 //
 // Invariant: after Pair(work), every collider's contact list holds exactly the colliders whose
 // current shapes overlap its own and that it may meet, provided `work` holds every collider whose
 // shape, layer or trigger flag changed since the last Pair (or all of them when the layer matrix
 // changed). Why that is enough: a pair of colliders neither of which changed has the same overlap
 // as before, so its entry is still right; every other pair has at least one side in `work`, and
-// that side is paired afresh against everything its shape covers in the grid. Each change to a
-// list is one event, and events are delivered only once every list is settled.
+// that side is paired afresh against every collider near it, which is every collider it may
+// overlap (NearPairs). Each change to a list is one event, and events are delivered only once every
+// list is settled.
 class ContactLedger {
 public:
     explicit ContactLedger(const std::array<std::uint32_t, 32>& layerMatrix) : meets(&layerMatrix) {}
 
-    void Pair(const std::vector<Collider*>& work, const BroadPhase& grid);
+    void Pair(const std::vector<Collider*>& work);
     // The events of the last Pair: exits, then enters, each in the order the colliders were made.
     void Deliver();
     // Ends a collider's pairs silently.

@@ -83,7 +83,7 @@ void PhysicsWorld::Register(Collider& c) {
 void PhysicsWorld::Unregister(Collider& c) {
     auto& p = c.proxy;
     if (!p.registered) return;
-    grid.Remove(c);
+    near.Remove(c, grid);
     // Pairs end silently: no exit for a collider switched off or destroyed.
     ledger.Drop(c);
     UnmarkForStep(c);
@@ -100,6 +100,17 @@ void PhysicsWorld::Unregister(Collider& c) {
 void PhysicsWorld::CountCollider(Collider& c, int delta) {
     Transform& t = c.transform();
     t.ownColliders = static_cast<unsigned>(static_cast<int>(t.ownColliders) + delta);
+    if (delta > 0) {
+        c.proxy.nextOnObject = t.firstCollider;
+        t.firstCollider = &c;
+    } else {
+        for (Collider** at = &t.firstCollider; *at; at = &(*at)->proxy.nextOnObject)
+            if (*at == &c) {
+                *at = c.proxy.nextOnObject;
+                break;
+            }
+        c.proxy.nextOnObject = nullptr;
+    }
     for (Transform* a = &t; a; a = a->parent()) {
         a->subtreeColliders = static_cast<unsigned>(static_cast<int>(a->subtreeColliders) + delta);
         ++a->colliderLayout;
@@ -119,6 +130,7 @@ void PhysicsWorld::Reshape(Collider& c, const ColliderShape& shape) {
     const int layer = c.gameObject().layer();
     const bool trigger = c.isTrigger();
     if (SameShape(p.shape, shape) && p.layer == layer && p.trigger == trigger && p.measured) return;
+    const Vector3 moved = p.measured && p.shape.valid && shape.valid ? shape.center - p.shape.center : Vector3::Zero();
     p.measured = true;
     p.shape = shape;
     p.layer = layer;
@@ -129,7 +141,7 @@ void PhysicsWorld::Reshape(Collider& c, const ColliderShape& shape) {
                      "' has a position, rotation, scale or size that is not a finite number: it meets nothing "
                      "until it has one");
     }
-    grid.Update(c);
+    near.Follow(c, grid, moved);
     MarkForStep(c);
 }
 
@@ -221,20 +233,16 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
         walk.pop_back();
         Transform* t = at.transform;
         const unsigned serial = t->physicsPose.serial;
-        if (t->ownColliders > 0) {
-            for (auto& comp : t->gameObject().Components()) {
-                if (!comp->Engine().collider) continue;
-                auto* c = static_cast<Collider*>(comp.get());
-                // Measured already in this flush, under another moved transform: poses do not change
-                // during a flush, so that shape is current.
-                if (!c->proxy.registered || c->proxy.flushStamp == flushStamp) continue;
-                c->proxy.flushStamp = flushStamp;
-                if (c->proxy.partsSerial != serial) {
-                    c->proxy.parts = c->PartsIn(at.world);
-                    c->proxy.partsSerial = serial;
-                }
-                Reshape(*c, ColliderShape::At(c->proxy.parts, at.world.origin));
+        for (Collider* c = t->firstCollider; c; c = c->proxy.nextOnObject) {
+            // Measured already in this flush, under another moved transform: poses do not change
+            // during a flush, so that shape is current.
+            if (c->proxy.flushStamp == flushStamp) continue;
+            c->proxy.flushStamp = flushStamp;
+            if (c->proxy.partsSerial != serial) {
+                c->proxy.parts = c->PartsIn(at.world);
+                c->proxy.partsSerial = serial;
             }
+            Reshape(*c, ColliderShape::At(c->proxy.parts, at.world.origin));
         }
         for (Transform* child : t->Children())
             if (child->subtreeColliders > 0) {
@@ -278,7 +286,7 @@ void PhysicsWorld::OnPhysicsStep() {
     if (stepList.empty()) return;
     working.swap(stepList);
     for (Collider* c : working) c->proxy.stepDirty = false;
-    ledger.Pair(working, grid);
+    ledger.Pair(working);
     working.clear();
     ledger.Deliver();
 }

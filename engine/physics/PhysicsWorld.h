@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/ContactLedger.h"
+#include "engine/physics/NearPairs.h"
 #include "engine/physics/WorldMatrix.h"
 
 namespace engine {
@@ -71,6 +72,7 @@ private:
 
     std::array<std::uint32_t, 32> meets;
     BroadPhase grid;
+    NearPairs near;
     ContactLedger ledger;
     std::vector<Collider*> all;
     std::vector<Collider*> stepList;
