@@ -98,6 +98,11 @@ public:
     }
 
     const std::vector<GridEntry>& Big() const { return big; }
+    std::size_t HeapBytes() const {
+        std::size_t n = (cells.capacity() + 0) * sizeof(cells[0]) + big.capacity() * sizeof(GridEntry);
+        for (const auto& cell : cells) n += cell.capacity() * sizeof(GridEntry);
+        return n;
+    }
     // The region occupied since the grid was last empty, in world x and z (empty when no collider
     // is in a cell).
     bool HasCells() const { return inCells > 0; }

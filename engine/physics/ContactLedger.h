@@ -30,6 +30,10 @@ public:
     // Ends a collider's pairs silently.
     void Drop(Collider& c);
     std::size_t Records() const { return events.size(); }
+    std::size_t HeapBytes() const {
+        return want.capacity() * sizeof(Collider*) + (events.capacity() + delivering.capacity()) * sizeof(Contact) +
+               targets.capacity() * sizeof(Component*);
+    }
 
 private:
     struct Contact {

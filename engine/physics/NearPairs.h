@@ -33,6 +33,8 @@ public:
     // Its reach and its lists go (switched off, or a shape that is not a number).
     void Remove(Collider& c, BroadPhase& grid);
 
+    std::size_t HeapBytes() const { return found.capacity() * sizeof(Collider*); }
+
 private:
     void Place(Collider& c, BroadPhase& grid, Vector3 moved);
     static void Unlist(Collider& from, const Collider* c);

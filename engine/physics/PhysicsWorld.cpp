@@ -67,6 +67,14 @@ std::size_t PhysicsWorld::RecordCount() const {
     return n;
 }
 
+std::size_t PhysicsWorld::HeapBytes() const {
+    std::size_t n = (all.capacity() + stepList.capacity() + working.capacity()) * sizeof(Collider*) +
+                    (moved.capacity() + flushing.capacity()) * sizeof(Ref<Transform>) + walk.capacity() * sizeof(Pending) +
+                    grid.HeapBytes() + near.HeapBytes() + ledger.HeapBytes();
+    for (const Collider* c : all) n += (c->proxy.contacts.capacity() + c->proxy.near.capacity()) * sizeof(Collider*);
+    return n;
+}
+
 void PhysicsWorld::Register(Collider& c) {
     auto& p = c.proxy;
     if (p.registered) return;

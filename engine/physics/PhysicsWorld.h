@@ -49,6 +49,8 @@ public:
     // What the world keeps: one record per registered collider, contact side, queued move and
     // collider waiting for the step. Steady while a scene comes and goes.
     std::size_t RecordCount() const;
+    // The heap the world and its colliders' records hold, by the capacity of their buffers.
+    std::size_t HeapBytes() const;
 
     void IgnoreLayerCollision(int a, int b, bool ignore);
     bool GetIgnoreLayerCollision(int a, int b) const;

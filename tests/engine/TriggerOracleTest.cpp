@@ -21,26 +21,11 @@
 #include "engine/testing/World.h"
 #include "tests/engine/TriggerOracle.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 using namespace engine;
 using namespace trigger_oracle;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool RealHeap = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool RealHeap = false;
-#else
-constexpr bool RealHeap = true;
-#endif
-#else
-constexpr bool RealHeap = true;
-#endif
 
 // A few colliders whose contacts are told to one ledger and compared after every step.
 struct Fixture {
@@ -235,18 +220,10 @@ void BuildRaftScene() {
     still->AddComponent<BoxCollider>()->SetIsTrigger(true);
 }
 
-std::size_t HeapInUse() {
-#if defined(__GLIBC__)
-    return mallinfo2().uordblks;
-#else
-    return 0;
-#endif
-}
-
 }  // namespace
 
 // Every load of a scene of sliding platforms leaves the physics world as the one before left it:
-// its records, and (where the heap can be read) the memory in use.
+// its records, and the heap its buffers and its colliders' records hold.
 TEST(TriggerOracle, TenThousandSceneLoadsLeaveTheWorldAsOneLoadLeftIt) {
     engine::testing::World world;
     SceneManager::RegisterScene("Raft", 0, BuildRaftScene);
@@ -258,14 +235,13 @@ TEST(TriggerOracle, TenThousandSceneLoadsLeaveTheWorldAsOneLoadLeftIt) {
     load();
     const std::size_t records = physics.RecordCount();
     EXPECT_GT(records, 0u);
-    for (int i = 0; i < 99; ++i) load();
-    const std::size_t heap = HeapInUse();
-    for (int i = 0; i < 9900; ++i) {
+    // A few loads for the buffers to reach the size the scene needs.
+    for (int i = 0; i < 9; ++i) load();
+    const std::size_t heap = physics.HeapBytes();
+    for (int i = 0; i < 9990; ++i) {
         load();
-        ASSERT_EQ(physics.RecordCount(), records) << "load " << i + 101;
-    }
-    if (RealHeap) {
-        EXPECT_LE(HeapInUse(), heap + 64 * 1024) << "heap grew from " << heap;
+        ASSERT_EQ(physics.RecordCount(), records) << "load " << i + 11;
+        ASSERT_LE(physics.HeapBytes(), heap) << "load " << i + 11;
     }
 }
 
