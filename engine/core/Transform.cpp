@@ -69,8 +69,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     if (newParent && !newParent->IsAlive()) {
         // Its memory goes at the end of the frame, which would leave this child a dangling parent.
-        Log::Error("Cannot make '" + owner->name() + "' a child of the destroyed object '" +
-                   newParent->owner->name() + "'");
+        Log::Error("Cannot make '" + owner->name() + "' a child of the destroyed object '" + newParent->owner->name() +
+                   "'");
         return;
     }
     bool wasActive = owner->activeInHierarchy();

@@ -17,13 +17,29 @@ public:
     GameObject& gameObject() const { return *owner; }
 
     Vector3 localPosition() const { return localPos; }
-    void SetLocalPosition(Vector3 p) { localPos = p; ++positionVersion; Changed(); }
+    void SetLocalPosition(Vector3 p) {
+        localPos = p;
+        ++positionVersion;
+        Changed();
+    }
     Quaternion localRotation() const { return localRot; }
-    void SetLocalRotation(Quaternion q) { localRot = q.Normalized(); ++axesVersion; Changed(); }
+    void SetLocalRotation(Quaternion q) {
+        localRot = q.Normalized();
+        ++axesVersion;
+        Changed();
+    }
     Vector3 localScale() const { return localScl; }
-    void SetLocalScale(Vector3 s) { localScl = s; ++axesVersion; Changed(); }
+    void SetLocalScale(Vector3 s) {
+        localScl = s;
+        ++axesVersion;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return localRot.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRot = Quaternion::Euler(e); ++axesVersion; Changed(); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRot = Quaternion::Euler(e);
+        ++axesVersion;
+        Changed();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);

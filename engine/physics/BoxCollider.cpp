@@ -19,7 +19,8 @@ ShapeParts BoxCollider::PartsIn(const WorldMatrix& world) const {
     Vector3 az = world.axisZ * h.z;
     ShapeParts p;
     p.offset = world.Direction(center());
-    p.extent = {std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+    p.extent = {std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x),
+                std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
                 std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
     return p;
 }

@@ -126,8 +126,7 @@ std::vector<RaycastHit> Physics::BoxCastAll(Vector3 center, Vector3 halfExtents,
         Vector3 emn = s.min - h, emx = s.max + h;
         if (ColliderShape::Box(emn, emx).Contains(center)) return;
         RaycastHit hit;
-        if (!ColliderShape::RayBox(center, d, emn, emx, hit.distance, hit.normal) || hit.distance > maxDistance)
-            return;
+        if (!ColliderShape::RayBox(center, d, emn, emx, hit.distance, hit.normal) || hit.distance > maxDistance) return;
         hit.collider = e.collider;
         hit.point = ColliderShape::Box(s.min, s.max).ClosestPoint(center + d * hit.distance);
         hits.push_back(hit);

@@ -69,8 +69,8 @@ std::size_t PhysicsWorld::RecordCount() const {
 
 std::size_t PhysicsWorld::HeapBytes() const {
     std::size_t n = (all.capacity() + stepList.capacity() + working.capacity()) * sizeof(Collider*) +
-                    (moved.capacity() + flushing.capacity()) * sizeof(Ref<Transform>) + walk.capacity() * sizeof(Pending) +
-                    grid.HeapBytes() + near.HeapBytes() + ledger.HeapBytes();
+                    (moved.capacity() + flushing.capacity()) * sizeof(Ref<Transform>) +
+                    walk.capacity() * sizeof(Pending) + grid.HeapBytes() + near.HeapBytes() + ledger.HeapBytes();
     for (const Collider* c : all) n += (c->proxy.contacts.capacity() + c->proxy.near.capacity()) * sizeof(Collider*);
     return n;
 }

@@ -85,8 +85,7 @@ inline Shape ShapeOf(const Collider& c) {
     double e[3];
     if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&c)) {
         s.sphere = true;
-        s.radius = std::fabs(sphere->radius()) *
-                   std::max({Length(w.axis[0]), Length(w.axis[1]), Length(w.axis[2])});
+        s.radius = std::fabs(sphere->radius()) * std::max({Length(w.axis[0]), Length(w.axis[1]), Length(w.axis[2])});
         e[0] = e[1] = e[2] = s.radius;
     } else {
         const auto& box = dynamic_cast<const engine::BoxCollider&>(c);
@@ -170,8 +169,7 @@ struct Mismatches {
 
 // Holds the told contacts of `colliders` against the overlaps of their transforms' boxes. Colliders
 // that are off must hold no contacts.
-inline void Compare(Ledger& ledger, const std::vector<Collider*>& colliders, Mismatches& out,
-                    const std::string& when) {
+inline void Compare(Ledger& ledger, const std::vector<Collider*>& colliders, Mismatches& out, const std::string& when) {
     std::vector<Shape> shapes;
     std::vector<bool> live;
     for (Collider* c : colliders) {
@@ -194,8 +192,9 @@ inline void Compare(Ledger& ledger, const std::vector<Collider*>& colliders, Mis
                 if (out.first.size() < 8) out.first.push_back(when + ": one-sided " + a->gameObject().name());
             }
             if (&a->gameObject() == &b->gameObject()) continue;
-            const bool meets = (a->isTrigger() || b->isTrigger()) &&
-                               !engine::Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer());
+            const bool meets =
+                (a->isTrigger() || b->isTrigger()) &&
+                !engine::Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer());
             const Verdict v = meets ? Judge(shapes[i], shapes[j]) : Verdict::Apart;
             if (v == Verdict::Unsure) continue;
             const bool want = v == Verdict::Overlap;

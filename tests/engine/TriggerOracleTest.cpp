@@ -21,7 +21,6 @@
 #include "engine/testing/World.h"
 #include "tests/engine/TriggerOracle.h"
 
-
 using namespace engine;
 using namespace trigger_oracle;
 
@@ -133,9 +132,18 @@ TEST(TriggerOracle, RidersTurnedOrScaledIntoEachOtherAreHeard) {
         std::function<void(Transform&)> change;
     };
     const std::vector<Case> cases = {
-        {"turned 45 degrees", [](Transform& t) { t.SetLocalEulerAngles({0, 45, 0}); }},
-        {"turned 30 degrees", [](Transform& t) { t.SetLocalEulerAngles({0, 30, 0}); }},
-        {"scaled along x", [](Transform& t) { t.SetLocalScale({3, 1, 1}); }},
+        {"turned 45 degrees",
+         [](Transform& t) {
+             t.SetLocalEulerAngles({0, 45, 0});
+         }},
+        {"turned 30 degrees",
+         [](Transform& t) {
+             t.SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"scaled along x",
+         [](Transform& t) {
+             t.SetLocalScale({3, 1, 1});
+         }},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -413,21 +421,13 @@ struct RandomScene {
                 t.SetParent(to, Chance(0.7));
                 break;
             }
-            case 3:
-                t.SetPosition({Uni(-2, 9), Uni(-0.5f, 0.5f), Uni(-9, 9)});
-                break;
-            case 4:
-                t.SetLocalEulerAngles({0, 90.0f * static_cast<float>(rng() % 4), 0});
-                break;
-            case 5:
-                t.SetLocalEulerAngles({Uni(0, 360), Uni(0, 360), Uni(0, 360)});
-                break;
+            case 3: t.SetPosition({Uni(-2, 9), Uni(-0.5f, 0.5f), Uni(-9, 9)}); break;
+            case 4: t.SetLocalEulerAngles({0, 90.0f * static_cast<float>(rng() % 4), 0}); break;
+            case 5: t.SetLocalEulerAngles({Uni(0, 360), Uni(0, 360), Uni(0, 360)}); break;
             case 6:
                 t.SetLocalScale(Chance(0.1) ? Vector3(0, 0, 0) : Vector3(Uni(0.3f, 2), Uni(0.3f, 2), Uni(0.3f, 2)));
                 break;
-            case 7:
-                t.gameObject().SetLayer(static_cast<int>(rng() % 4));
-                break;
+            case 7: t.gameObject().SetLayer(static_cast<int>(rng() % 4)); break;
             case 8:
                 if (Collider* c = t.gameObject().GetComponent<Collider>()) c->SetIsTrigger(!c->isTrigger());
                 break;
@@ -438,7 +438,8 @@ struct RandomScene {
                     s->SetRadius(Uni(0.1f, 1));
                 break;
             case 10:
-                if (Collider* c = t.gameObject().GetComponent<Collider>()) c->SetCenter({Uni(-0.5f, 0.5f), 0, Uni(-0.5f, 0.5f)});
+                if (Collider* c = t.gameObject().GetComponent<Collider>())
+                    c->SetCenter({Uni(-0.5f, 0.5f), 0, Uni(-0.5f, 0.5f)});
                 break;
             case 11: {
                 const int a = static_cast<int>(rng() % 4), b = static_cast<int>(rng() % 4);
@@ -447,16 +448,14 @@ struct RandomScene {
             }
             case 12: {  // appears, maybe inside something
                 Transform* parent = Chance(0.5) ? Pick(movable) : nullptr;
-                Add("new" + std::to_string(colliders.size()), parent ? parent->position() : Vector3(Uni(0, 8), 0, Uni(-8, 8)),
-                    parent, Chance(0.3));
+                Add("new" + std::to_string(colliders.size()),
+                    parent ? parent->position() : Vector3(Uni(0, 8), 0, Uni(-8, 8)), parent, Chance(0.3));
                 break;
             }
             case 13:  // far out, there and back
                 t.SetPosition(t.position() + Vector3(Chance(0.5) ? 1e6f : -3e5f, 0, Chance(0.5) ? 2e5f : 0));
                 break;
-            case 14:
-                t.SetLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
-                break;
+            case 14: t.SetLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0}); break;
         }
     }
 
