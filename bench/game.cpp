@@ -126,8 +126,8 @@ void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out) {
     out.objects = std::max(out.objects, world.runtime().Objects().size());
 
     // Forward most of the time, with a step back and sideways hops so the frog stays in play.
-    const engine::KeyCode pattern[] = {engine::KeyCode::UpArrow,   engine::KeyCode::UpArrow,
-                                       engine::KeyCode::LeftArrow, engine::KeyCode::DownArrow,
+    const engine::KeyCode pattern[] = {engine::KeyCode::UpArrow,    engine::KeyCode::UpArrow,
+                                       engine::KeyCode::LeftArrow,  engine::KeyCode::DownArrow,
                                        engine::KeyCode::RightArrow, engine::KeyCode::UpArrow};
     int hop = 0;
     bool held = false;
@@ -231,27 +231,27 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
     state.counters["allocs_steady"] = static_cast<double>(steadyAllocations);
     state.counters["allocs_worst_steady_frame"] = static_cast<double>(worstSteady);
     state.counters["spawn_frames"] = spawnFrames;
-    state.counters["allocs_per_spawn_frame"] =
-        spawnFrames ? static_cast<double>(spawnAllocations) / spawnFrames : 0.0;
+    state.counters["allocs_per_spawn_frame"] = spawnFrames ? static_cast<double>(spawnAllocations) / spawnFrames : 0.0;
 }
 
 void RegisterAll() {
-    benchmark::RegisterBenchmark("BM_SteadyFrameAllocations/Level5Long30", [](benchmark::State& st) {
-        BM_SteadyFrameAllocations(st, 30);
-    })->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_SteadyFrameAllocations/Level5Long30",
+                                 [](benchmark::State& st) { BM_SteadyFrameAllocations(st, 30); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     for (const LevelCase& level : Cases) {
         for (bool hopping : {true, false}) {
             std::string name = std::string("BM_GameFrame/") + level.name + (hopping ? "/Hopping" : "/NoInput");
-            benchmark::RegisterBenchmark(name.c_str(), [&level, hopping](benchmark::State& st) {
-                BM_GameFrame(st, level, hopping);
-            })->Iterations(1)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [&level, hopping](benchmark::State& st) { BM_GameFrame(st, level, hopping); })
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
         }
     }
 }
 
 void BM_CostPerAddedCollider(benchmark::State& state) {
-    for (auto _ : state) {
-    }
+    for (auto _ : state) {}
     for (const char* input : {"Hopping", "NoInput"}) {
         auto& r = Results();
         auto from = r.find(std::string("Level5Long30/") + input), to = r.find(std::string("Level5Long90/") + input);
@@ -261,9 +261,9 @@ void BM_CostPerAddedCollider(benchmark::State& state) {
     }
 }
 
-const bool registered = (RegisterAll(), benchmark::RegisterBenchmark("BM_CostPerAddedCollider/Level5Long30To90",
-                                                                     BM_CostPerAddedCollider)
-                                                ->Iterations(1),
-                         true);
+const bool registered =
+    (RegisterAll(),
+     benchmark::RegisterBenchmark("BM_CostPerAddedCollider/Level5Long30To90", BM_CostPerAddedCollider)->Iterations(1),
+     true);
 
 }  // namespace

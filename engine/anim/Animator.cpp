@@ -103,7 +103,8 @@ int Animator::ForRead(const std::string& name, Type type) const {
     int index = Find(name);
     if (index < 0) {
         // A bare animator reads an unset parameter as its default, quietly.
-        if (ctrl) Log::Warning("Parameter '" + name + "' does not exist on the animator of '" + gameObject().name() + "'");
+        if (ctrl)
+            Log::Warning("Parameter '" + name + "' does not exist on the animator of '" + gameObject().name() + "'");
         return -1;
     }
     return CheckType(index, type) ? index : -1;
@@ -121,24 +122,36 @@ int Animator::ById(int id, Type type) const {
 }
 
 void Animator::WriteBool(const std::string& name, bool value, Type kind) {
-    if (int i = ForWrite(name, kind); i >= 0) { values[i].b = value; Changed(); }
+    if (int i = ForWrite(name, kind); i >= 0) {
+        values[i].b = value;
+        Changed();
+    }
 }
 
 void Animator::SetTrigger(const std::string& name) { WriteBool(name, true, Type::Trigger); }
 void Animator::SetTrigger(int id) {
-    if (int i = ById(id, Type::Trigger); i >= 0) { values[i].b = true; Changed(); }
+    if (int i = ById(id, Type::Trigger); i >= 0) {
+        values[i].b = true;
+        Changed();
+    }
 }
 void Animator::ResetTrigger(const std::string& name) {
     // Resetting what a bare animator never had is nothing to reset.
     if (ctrl || Find(name) >= 0) WriteBool(name, false, Type::Trigger);
 }
 void Animator::ResetTrigger(int id) {
-    if (int i = ById(id, Type::Trigger); i >= 0) { values[i].b = false; Changed(); }
+    if (int i = ById(id, Type::Trigger); i >= 0) {
+        values[i].b = false;
+        Changed();
+    }
 }
 
 void Animator::SetBool(const std::string& name, bool value) { WriteBool(name, value, Type::Bool); }
 void Animator::SetBool(int id, bool value) {
-    if (int i = ById(id, Type::Bool); i >= 0) { values[i].b = value; Changed(); }
+    if (int i = ById(id, Type::Bool); i >= 0) {
+        values[i].b = value;
+        Changed();
+    }
 }
 bool Animator::GetBool(const std::string& name) const {
     int i = ForRead(name, Type::Bool);
@@ -150,10 +163,16 @@ bool Animator::GetBool(int id) const {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    if (int i = ForWrite(name, Type::Float); i >= 0) { values[i].f = value; Changed(); }
+    if (int i = ForWrite(name, Type::Float); i >= 0) {
+        values[i].f = value;
+        Changed();
+    }
 }
 void Animator::SetFloat(int id, float value) {
-    if (int i = ById(id, Type::Float); i >= 0) { values[i].f = value; Changed(); }
+    if (int i = ById(id, Type::Float); i >= 0) {
+        values[i].f = value;
+        Changed();
+    }
 }
 float Animator::GetFloat(const std::string& name) const {
     int i = ForRead(name, Type::Float);
@@ -165,10 +184,16 @@ float Animator::GetFloat(int id) const {
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    if (int i = ForWrite(name, Type::Int); i >= 0) { values[i].i = value; Changed(); }
+    if (int i = ForWrite(name, Type::Int); i >= 0) {
+        values[i].i = value;
+        Changed();
+    }
 }
 void Animator::SetInteger(int id, int value) {
-    if (int i = ById(id, Type::Int); i >= 0) { values[i].i = value; Changed(); }
+    if (int i = ById(id, Type::Int); i >= 0) {
+        values[i].i = value;
+        Changed();
+    }
 }
 int Animator::GetInteger(const std::string& name) const {
     int i = ForRead(name, Type::Int);

@@ -11,7 +11,7 @@ namespace engine {
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 struct AnimatorStateInfo {
-    std::string name;  // empty when there is no state
+    std::string name;          // empty when there is no state
     float normalizedTime = 0;  // 1 per play of the clip; keeps counting past the end
     float length = 0;
     bool loop = false;

@@ -43,8 +43,8 @@ RoutineHandle Component::StartCoroutine(const std::string& methodName) { return 
 RoutineHandle Component::StartCoroutine(const std::string& methodName, std::any value) {
     auto it = routineMethods.find(methodName);
     if (it == routineMethods.end()) {
-        Log::Error("Coroutine '" + methodName + "' couldn't be started: no such routine on " + TypeName() +
-                   " of '" + name() + "'");
+        Log::Error("Coroutine '" + methodName + "' couldn't be started: no such routine on " + TypeName() + " of '" +
+                   name() + "'");
         return {};
     }
     Routine r;

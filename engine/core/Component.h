@@ -85,14 +85,14 @@ public:
         unsigned long long seq = 0;
         bool awoken = false;
         bool started = false;
-        bool enabledCalled = false;  // OnEnable ran and OnDisable has not
-        bool pendingDestroy = false;   // asked for itself, or its object is in a subtree being destroyed
-        bool destroyRequested = false; // Destroy was called on the component itself
+        bool enabledCalled = false;     // OnEnable ran and OnDisable has not
+        bool pendingDestroy = false;    // asked for itself, or its object is in a subtree being destroyed
+        bool destroyRequested = false;  // Destroy was called on the component itself
         bool destroyed = false;
-        bool queuedStart = false;               // in the runtime's to-start list
-        bool collider = false;                  // a physics collider (found without a cast)
-        unsigned char phases = 15;              // PhaseBits of the methods the class overrides
-        std::size_t slot = 0;                   // its entry in the runtime's creation order
+        bool queuedStart = false;   // in the runtime's to-start list
+        bool collider = false;      // a physics collider (found without a cast)
+        unsigned char phases = 15;  // PhaseBits of the methods the class overrides
+        std::size_t slot = 0;       // its entry in the runtime's creation order
     };
     EngineState& Engine() { return engineState; }
     const EngineState& Engine() const { return engineState; }

@@ -183,9 +183,7 @@ Runtime& Runtime::Current() {
 
 bool Runtime::Exists() { return current != nullptr; }
 
-void Runtime::Guard(const Component* c, const char* what, const std::function<void()>& fn) {
-    GuardCall(c, what, fn);
-}
+void Runtime::Guard(const Component* c, const char* what, const std::function<void()>& fn) { GuardCall(c, what, fn); }
 
 // ---- objects -------------------------------------------------------------------------------
 
@@ -463,17 +461,15 @@ void Runtime::ForEachService(void (EngineService::*fn)()) {
 }
 
 void Runtime::RaiseApplicationPause(bool paused) {
-    ForEachInPhaseOrder([paused](Component* c) {
-        Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
-    });
+    ForEachInPhaseOrder(
+        [paused](Component* c) { Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); }); });
     // The components have saved; what failed before is tried again with them.
     if (paused) PendingSaves::RetryAll();
 }
 
 void Runtime::RaiseApplicationFocus(bool focused) {
-    ForEachInPhaseOrder([focused](Component* c) {
-        Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
-    });
+    ForEachInPhaseOrder(
+        [focused](Component* c) { Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); }); });
 }
 
 void Runtime::RaiseApplicationQuit() {

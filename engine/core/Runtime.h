@@ -74,11 +74,11 @@ public:
 };
 
 struct TimeState {
-    double time = 0;           // scaled seconds since start
+    double time = 0;  // scaled seconds since start
     double unscaledTime = 0;
-    double realtime = 0;       // real seconds since start
+    double realtime = 0;  // real seconds since start
     double fixedTime = 0;
-    float deltaTime = 0;       // scaled
+    float deltaTime = 0;  // scaled
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1;

@@ -55,9 +55,9 @@ void InvokeScheduler::RunDue() {
         }
         Runtime::Guard(host, name.c_str(), [&] { host->CallMethod(name); });
     }
-    calls.erase(std::remove_if(calls.begin(), calls.end(),
-                               [](const Call& c) { return c.cancelled || !c.hostLife->alive; }),
-                calls.end());
+    calls.erase(
+        std::remove_if(calls.begin(), calls.end(), [](const Call& c) { return c.cancelled || !c.hostLife->alive; }),
+        calls.end());
 }
 
 }  // namespace engine

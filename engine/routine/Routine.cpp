@@ -129,9 +129,7 @@ void RoutineScheduler::Schedule(std::shared_ptr<RoutineState> state) {
     state->registeredFixedStep = rt.time.fixedStepCount;
     switch (w.kind) {
         case Wait::Kind::NextFrame:
-        case Wait::Kind::Until:
-            frameList.push_back(std::move(state));
-            break;
+        case Wait::Kind::Until: frameList.push_back(std::move(state)); break;
         case Wait::Kind::Seconds:
             state->due = rt.time.time + w.seconds;
             frameList.push_back(std::move(state));
@@ -140,9 +138,7 @@ void RoutineScheduler::Schedule(std::shared_ptr<RoutineState> state) {
             state->due = rt.time.realtime + w.seconds;
             frameList.push_back(std::move(state));
             break;
-        case Wait::Kind::FixedStep:
-            fixedList.push_back(std::move(state));
-            break;
+        case Wait::Kind::FixedStep: fixedList.push_back(std::move(state)); break;
         case Wait::Kind::Nested: {
             auto nested = std::move(w.nested);
             RoutineHandle child;
@@ -202,19 +198,14 @@ void RoutineScheduler::StopAll(Component* host) {
 bool RoutineScheduler::FrameReady(RoutineState& s, const TimeState& time) {
     if (time.frameCount <= s.registeredFrame) return false;
     switch (s.wait.kind) {
-        case Wait::Kind::Seconds:
-            return time.time + 1e-9 >= s.due;
-        case Wait::Kind::RealSeconds:
-            return time.realtime + 1e-9 >= s.due;
-        case Wait::Kind::Until:
-            try {
-                return !s.wait.predicate || s.wait.predicate();
+        case Wait::Kind::Seconds: return time.time + 1e-9 >= s.due;
+        case Wait::Kind::RealSeconds: return time.realtime + 1e-9 >= s.due;
+        case Wait::Kind::Until: try { return !s.wait.predicate || s.wait.predicate();
             } catch (const std::exception& e) {
                 Log::Error(std::string("Exception in a routine's wait condition: ") + e.what());
                 return true;
             }
-        default:
-            return true;
+        default: return true;
     }
 }
 

@@ -11,8 +11,10 @@
 using engine::Seconds;
 
 void RiverPlatform::Start() {
-    if (platformTypeOption == PlatformType::Sinking) isSinking = false;
-    else if (platformTypeOption == PlatformType::Moving) StartCoroutine(IE_Moving());
+    if (platformTypeOption == PlatformType::Sinking)
+        isSinking = false;
+    else if (platformTypeOption == PlatformType::Moving)
+        StartCoroutine(IE_Moving());
 }
 
 void RiverPlatform::SinkPlatform() {
@@ -41,8 +43,8 @@ void RiverPlatform::Drift(float distance) {
         scale *= s.x;
     }
     const engine::Quaternion q = t.localRotation();
-    const engine::Vector3 along = q.x == 0 && q.y == 0 && q.z == 0 ? engine::Vector3::Forward()
-                                                                  : q * engine::Vector3::Forward();
+    const engine::Vector3 along =
+        q.x == 0 && q.y == 0 && q.z == 0 ? engine::Vector3::Forward() : q * engine::Vector3::Forward();
     t.SetLocalPosition(t.localPosition() + along * (distance / scale));
 }
 
@@ -63,8 +65,10 @@ engine::Routine RiverPlatform::IE_Sinking() {
     if (collider) collider->SetEnabled(false);
     if (PlayfieldFrog* frog = PlayfieldFrog::Current(); frog && frog->TurtlePlatform() == this) {
         PlayfieldLives* lives = PlayfieldLives::Current();
-        if (lives && lives->IsStared()) frog->FrogTransform().SetParent(nullptr, true);
-        else if (lives) StartCoroutine(lives->DoDamage(6));
+        if (lives && lives->IsStared())
+            frog->FrogTransform().SetParent(nullptr, true);
+        else if (lives)
+            StartCoroutine(lives->DoDamage(6));
     }
     co_yield Seconds(1);
     co_yield Seconds(2);

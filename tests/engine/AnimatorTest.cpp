@@ -243,8 +243,8 @@ TEST_F(AnimatorTest, SpeedDisablingAndUpdateModeDecideWhetherTimeMoves) {
         bool moves;
     };
     const Case cases[] = {
-        {1, true, AnimatorUpdateMode::Normal, 1, true},        {0, true, AnimatorUpdateMode::Normal, 1, false},
-        {1, false, AnimatorUpdateMode::Normal, 1, false},      {1, true, AnimatorUpdateMode::Normal, 0, false},
+        {1, true, AnimatorUpdateMode::Normal, 1, true},       {0, true, AnimatorUpdateMode::Normal, 1, false},
+        {1, false, AnimatorUpdateMode::Normal, 1, false},     {1, true, AnimatorUpdateMode::Normal, 0, false},
         {1, true, AnimatorUpdateMode::UnscaledTime, 0, true},
     };
     for (const Case& c : cases) {
@@ -262,7 +262,8 @@ TEST_F(AnimatorTest, SpeedDisablingAndUpdateModeDecideWhetherTimeMoves) {
 // An animator left alone skips trying its transitions while every one of them waits on a parameter;
 // it must play exactly as one that tries them every frame, whatever is set, played or blended.
 TEST_F(AnimatorTest, AnAnimatorWithNothingDuePlaysExactlyAsOneThatChecksEveryFrame) {
-    controller.AddAnyStateTransition("Spawn").When(AnimatorConditionMode::Greater, "Lives", 5).canTransitionToSelf = false;
+    controller.AddAnyStateTransition("Spawn").When(AnimatorConditionMode::Greater, "Lives", 5).canTransitionToSelf =
+        false;
     controller.AddBool("Loop");
     controller.state(controller.FindState("Spawn")).AddTransition("Idle").When(AnimatorConditionMode::IfNot, "Loop");
     controller.state(controller.FindState("Spawn")).AddTransition("Land").ExitTime(0.5f).WhenTrigger("Land");

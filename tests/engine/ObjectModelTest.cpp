@@ -48,7 +48,8 @@ T* Make(const std::string& id) {
 std::vector<std::string> Only(const std::string& suffix) {
     std::vector<std::string> out;
     for (auto& c : calls)
-        if (c.size() >= suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0) out.push_back(c);
+        if (c.size() >= suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0)
+            out.push_back(c);
     return out;
 }
 

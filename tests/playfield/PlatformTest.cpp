@@ -17,7 +17,8 @@ protected:
         objectives->item = engine::Templates::Find("TestItem");
     }
     RiverLaneManager& WaterLane(bool moving, float speed = 2) {
-        engine::GameObject* go = engine::Instantiate(engine::Templates::Get(moving ? "RiverLaneMoving" : "RiverLaneStatic"));
+        engine::GameObject* go =
+            engine::Instantiate(engine::Templates::Get(moving ? "RiverLaneMoving" : "RiverLaneStatic"));
         auto* lane = go->GetComponent<RiverLaneManager>();
         lane->isStatic = !moving;
         lane->riverSpeed = lane->orignalRiverSpeed = speed;
