@@ -26,12 +26,25 @@ void CoinManager::Awake() {
 }
 
 void CoinManager::Start() {
-    updated = CurrencyEvents::OnCurrencyUpdated.Subscribe(
-        this, [this](Currency currency, int amount) { CurrencyUpdated(currency, amount); });
+    started = true;
+    Listen();
+    UpdateText(Coins());
+}
+
+// A counter switched off and on again listens again and shows what the balance became meanwhile;
+// before its first start it waits for Start.
+void CoinManager::OnEnable() {
+    if (!started) return;
+    Listen();
     UpdateText(Coins());
 }
 
 void CoinManager::OnDisable() { CurrencyEvents::OnCurrencyUpdated.Unsubscribe(updated); }
+
+void CoinManager::Listen() {
+    CurrencyEvents::OnCurrencyUpdated.Unsubscribe(updated);
+    updated = CurrencyEvents::OnCurrencyUpdated.Subscribe(this, &CoinManager::CurrencyUpdated);
+}
 
 void CoinManager::CoinParticle(engine::Vector3 realWorldPos) {
     UiFlight::Fly(realWorldPos, coinParticleTarget.Get(), coinParticle, particleEase, particleMoveTime, [] {

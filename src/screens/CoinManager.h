@@ -32,8 +32,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void Listen();
+
+    bool started = false;
     engine::Subscription updated;
 };

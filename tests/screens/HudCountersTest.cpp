@@ -93,6 +93,12 @@ TEST_F(HudCountersTest, TheCoinCounterFollowsOnlyTheCoinBalance) {
     coins->gameObject().SetActive(false);
     CurrencyManager::Instance->AddCurrency(Currency::Coins, 5);
     EXPECT_EQ(coins->coinsTxt->text, "105") << "a disabled counter no longer follows";
+
+    coins->gameObject().SetActive(true);
+    EXPECT_EQ(coins->coinsTxt->text, "110") << "enabled again, it catches up with the balance";
+    CurrencyManager::Instance->AddCurrency(Currency::Coins, 5);
+    EXPECT_EQ(coins->coinsTxt->text, "115") << "and follows it again";
+    EXPECT_EQ(Received(), 1);
 }
 
 TEST_F(HudCountersTest, AFlightWhoseCounterGoesPaysNothing) {
