@@ -27,6 +27,7 @@
 #include "src/playfield/RiverLaneManager.h"
 #include "src/playfield/RiverPlatform.h"
 #include "src/rack/CollectibleObj.h"
+#include "tests/app/PictureFixture.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -35,51 +36,21 @@ using frontend::DrawListBuilder;
 
 namespace {
 
-struct Bounds {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    bool empty() const { return x1 < x0; }
-    float cx() const { return (x0 + x1) / 2; }
-    float cy() const { return (y0 + y1) / 2; }
-    bool Inside(float w, float h) const { return !empty() && x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h; }
-    bool Meets(float w, float h) const { return !empty() && x1 > 0 && y1 > 0 && x0 < w && y0 < h; }
-};
-
-bool Under(const engine::Transform* t, const GameObject& root) {
-    for (; t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
+using picture::Bounds;
+using picture::BoundsOf;
+using picture::FacesOf;
 
 // The picture of the game as a player sees it: the first level, in the window's 9:16 shape.
 class GamePictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Screen::SetSize(1080, 1920);
-        RegisterScenes();
-        engine::SceneManager::LoadSceneNow(SceneNames::Start);
-        world.Frames(3);
+        picture::OpenStartScene(world);
         world.Seconds(1);
     }
 
     float W() const { return static_cast<float>(engine::Screen::width()); }
     float H() const { return static_cast<float>(engine::Screen::height()); }
 
-    static std::vector<const DrawList::Polygon*> Of(const DrawList& list, const GameObject& root) {
-        std::vector<const DrawList::Polygon*> out;
-        for (const auto& item : list.items)
-            if (auto* p = std::get_if<DrawList::Polygon>(&item); p && Under(&p->renderer->transform(), root))
-                out.push_back(p);
-        return out;
-    }
-    static Bounds BoundsOf(const std::vector<const DrawList::Polygon*>& ps) {
-        Bounds b;
-        for (const auto* p : ps)
-            for (int i = 0; i < p->count; ++i) {
-                b.x0 = std::min(b.x0, p->points[i].x), b.y0 = std::min(b.y0, p->points[i].y);
-                b.x1 = std::max(b.x1, p->points[i].x), b.y1 = std::max(b.y1, p->points[i].y);
-            }
-        return b;
-    }
     // A face in `material`'s colour, lit or shaded by the fixed light.
     static bool InColor(const DrawList::Polygon& p, Color material) {
         const float top = std::max({material.r, material.g, material.b});
@@ -114,7 +85,7 @@ protected:
     void ExpectTheFrogsSurroundingsDrawn(const char* when, int* items = nullptr) {
         SCOPED_TRACE(when);
         DrawList list = DrawListBuilder::Build();
-        const auto frog = Of(list, Frog());
+        const auto frog = FacesOf(list, Frog());
         ASSERT_FALSE(frog.empty());
         EXPECT_TRUE(BoundsOf(frog).Inside(W(), H()));
         const auto& frogSlots = Frog().GetComponentInChildren<engine::Renderer>()->sharedMaterials();
@@ -124,7 +95,7 @@ protected:
         GameObject* lane = GroundLaneAt(FrogLane());
         ASSERT_NE(lane, nullptr);
         std::vector<const DrawList::Polygon*> ground;
-        for (const auto* p : Of(list, *lane))
+        for (const auto* p : FacesOf(list, *lane))
             if (p->renderer->transform().parent() == &lane->transform()) ground.push_back(p);
         ASSERT_FALSE(ground.empty());
         const Bounds band = BoundsOf(ground);
@@ -151,18 +122,18 @@ protected:
 
         RiverLaneManager* water = NearestWaterAhead(FrogLane());
         ASSERT_NE(water, nullptr);
-        const auto waterFaces = Of(list, water->gameObject());
+        const auto waterFaces = FacesOf(list, water->gameObject());
         ASSERT_FALSE(waterFaces.empty());
         EXPECT_TRUE(BoundsOf(waterFaces).Meets(W(), H()));
         int platformsShown = 0, itemsShown = 0;
         for (engine::Transform* child : water->platformsParent->Children()) {
-            const auto faces = Of(list, child->gameObject());
+            const auto faces = FacesOf(list, child->gameObject());
             if (faces.empty() || !BoundsOf(faces).Meets(W(), H())) continue;
             ++platformsShown;
             for (auto* item : child->gameObject().GetComponentsInChildren<CollectibleObj>()) {
                 const engine::Vector3 at = engine::Camera::main()->WorldToScreenPoint(item->transform().position());
                 if (at.x < 0 || at.x > W() || at.y < 0 || at.y > H()) continue;
-                const auto itemFaces = Of(list, item->gameObject());
+                const auto itemFaces = FacesOf(list, item->gameObject());
                 ASSERT_FALSE(itemFaces.empty()) << item->gameObject().name();
                 const engine::Renderer* body = itemFaces.back()->renderer;
                 bool colored = false;
@@ -206,22 +177,21 @@ TEST_F(GamePictureTest, TheFrogItsLaneAndTheWaterAheadAreDrawnAtTheStartAndAfter
 }
 
 TEST_F(GamePictureTest, TheDrawnFrogMovesDuringAHopAndTheCameraFollows) {
-    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-        if (b->gameObject().name() == "StartButton") b->Click();
+    picture::PressStart();
     world.Seconds(2);
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     const float cameraBefore = camera->transform().position().x;
-    const Bounds before = BoundsOf(Of(DrawListBuilder::Build(), Frog()));
+    const Bounds before = BoundsOf(FacesOf(DrawListBuilder::Build(), Frog()));
 
     world.Key(engine::KeyCode::UpArrow);
     world.Frames(2);  // inside the 0.1 s hop
-    const Bounds during = BoundsOf(Of(DrawListBuilder::Build(), Frog()));
+    const Bounds during = BoundsOf(FacesOf(DrawListBuilder::Build(), Frog()));
     world.Seconds(0.15f);
     ASSERT_EQ(FrogLane(), 1);
-    const Bounds landed = BoundsOf(Of(DrawListBuilder::Build(), Frog()));
+    const Bounds landed = BoundsOf(FacesOf(DrawListBuilder::Build(), Frog()));
     world.Seconds(2);
-    const Bounds followed = BoundsOf(Of(DrawListBuilder::Build(), Frog()));
+    const Bounds followed = BoundsOf(FacesOf(DrawListBuilder::Build(), Frog()));
 
     // Forward is up the screen; the tween shows in between.
     EXPECT_GT(during.cy(), before.cy() + 5);
@@ -241,13 +211,13 @@ TEST_F(GamePictureTest, AStarMakesTheFrogGlowAndTheGlowFadesBackToItsColours) {
     lives->CollectStar();
     world.Frame();
     const DrawList star = DrawListBuilder::Build();
-    const auto glowing = Of(star, Frog());
+    const auto glowing = FacesOf(star, Frog());
     EXPECT_TRUE(AnyInColor(glowing, Looks::Material("FrogGlowBody")->color()));
     EXPECT_TRUE(AnyInColor(glowing, Looks::Material("StarGlow")->color())) << "the halo";
     EXPECT_FALSE(AnyInColor(glowing, body));
     world.Seconds(12);
     const DrawList later = DrawListBuilder::Build();
-    const auto after = Of(later, Frog());
+    const auto after = FacesOf(later, Frog());
     EXPECT_TRUE(AnyInColor(after, body));
     EXPECT_FALSE(AnyInColor(after, Looks::Material("StarGlow")->color()));
 }

@@ -13,14 +13,11 @@
 #include "src/gameflow/GameModeProvider.h"
 #include "src/gameflow/LevelManager.h"
 #include "src/player/PlayerHop.h"
+#include "tests/app/PictureFixture.h"
 
 namespace {
 
-engine::Button* ButtonNamed(const std::string& name) {
-    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>(true))
-        if (b->gameObject().name() == name && b->gameObject().activeInHierarchy()) return b;
-    return nullptr;
-}
+using picture::ButtonNamed;
 
 engine::Vector3 FrogAt() { return PlayerHop::Instance->transform().position(); }
 

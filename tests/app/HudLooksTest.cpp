@@ -19,6 +19,7 @@
 #include "src/player/PlayerHop.h"
 #include "src/screens/CoinManager.h"
 #include "src/screens/SettingsManager.h"
+#include "tests/app/PictureFixture.h"
 
 using frontend::DrawList;
 
@@ -57,10 +58,7 @@ std::vector<std::string> CaptionOf(const DrawList& list, const engine::Button& b
 class HudLooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Screen::SetSize(1080, 1920);
-        RegisterScenes();
-        engine::SceneManager::LoadSceneNow(SceneNames::Start);
-        world.Frames(3);
+        picture::OpenStartScene(world);
         world.Seconds(1);
     }
     static engine::Button* SettingsButton(bool menu) {

@@ -32,6 +32,7 @@
 #include "src/rack/CollectibleObj.h"
 #include "src/rack/Match3Manager.h"
 #include "src/rack/Slot.h"
+#include "tests/app/PictureFixture.h"
 
 using engine::GameObject;
 using frontend::DrawList;
@@ -39,38 +40,9 @@ using frontend::DrawListBuilder;
 
 namespace {
 
-struct Bounds {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    bool empty() const { return x0 > x1; }
-    void Add(engine::Vector2 p) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    bool Holds(const Bounds& b, float slack = 0.5f) const {
-        return !b.empty() && b.x0 >= x0 - slack && b.x1 <= x1 + slack && b.y0 >= y0 - slack && b.y1 <= y1 + slack;
-    }
-    float area() const { return empty() ? 0 : (x1 - x0) * (y1 - y0); }
-};
-
-bool Under(const engine::Transform* t, const GameObject& root) {
-    for (; t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-
-std::vector<const DrawList::Polygon*> FacesOf(const DrawList& list, const GameObject& root) {
-    std::vector<const DrawList::Polygon*> out;
-    for (const auto& item : list.items)
-        if (auto* p = std::get_if<DrawList::Polygon>(&item); p && p->renderer && Under(&p->renderer->transform(), root))
-            out.push_back(p);
-    return out;
-}
-
-Bounds BoundsOf(const std::vector<const DrawList::Polygon*>& faces) {
-    Bounds b;
-    for (const auto* p : faces)
-        for (int i = 0; i < p->count; ++i) b.Add(p->points[i]);
-    return b;
-}
+using picture::Bounds;
+using picture::BoundsOf;
+using picture::FacesOf;
 
 std::vector<engine::Vector2> Corners(const std::vector<const DrawList::Polygon*>& faces) {
     std::vector<engine::Vector2> out;
@@ -91,15 +63,11 @@ bool Differ(const std::vector<engine::Vector2>& a, const std::vector<engine::Vec
 class ItemPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Screen::SetSize(1080, 1920);
-        RegisterScenes();
-        engine::SceneManager::LoadSceneNow(SceneNames::Start);
-        world.Frames(3);
+        picture::OpenStartScene(world);
         world.Seconds(1.5f);  // tiles fill a second after they start
     }
     void PressStart() {
-        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-            if (b->gameObject().name() == "StartButton") b->Click();
+        picture::PressStart();
         world.Seconds(2);
     }
     static PlayerHop& Frog() { return *PlayerHop::Instance; }

@@ -20,6 +20,7 @@
 #include "src/playfield/PlatformTile.h"
 #include "src/playfield/RiverLaneManager.h"
 #include "src/playfield/RiverPlatform.h"
+#include "tests/app/PictureFixture.h"
 
 using engine::GameObject;
 using engine::Templates;
@@ -76,11 +77,7 @@ struct Crossing {
     }
 };
 
-bool Under(const engine::Transform* t, const GameObject& root) {
-    for (; t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
+using picture::Under;
 
 bool Inside(const DrawList::Polygon& p, Vector2 q) {
     bool anyLeft = false, anyRight = false;

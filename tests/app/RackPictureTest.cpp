@@ -24,6 +24,7 @@
 #include "src/powerups/PowerUp.h"
 #include "src/rack/Match3Manager.h"
 #include "src/rack/Slot.h"
+#include "tests/app/PictureFixture.h"
 
 using Brio::Economy::Currency;
 using Brio::Economy::CurrencyManager;
@@ -33,22 +34,8 @@ using frontend::DrawListBuilder;
 
 namespace {
 
-struct Bounds {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    bool empty() const { return x0 > x1; }
-    void Add(engine::Vector2 p) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    bool Holds(const Bounds& b, float slack = 0.5f) const {
-        return !b.empty() && b.x0 >= x0 - slack && b.x1 <= x1 + slack && b.y0 >= y0 - slack && b.y1 <= y1 + slack;
-    }
-};
-
-bool Under(const engine::Transform* t, const GameObject& root) {
-    for (; t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
+using picture::Bounds;
+using picture::Under;
 
 std::vector<Bounds> FacesOf(const DrawList& list, const GameObject& root) {
     std::vector<Bounds> out;
@@ -72,17 +59,13 @@ Bounds Around(const std::vector<Bounds>& faces) {
 class RackPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Screen::SetSize(1080, 1920);
-        RegisterScenes();
-        engine::SceneManager::LoadSceneNow(SceneNames::Start);
-        world.Frames(3);
+        picture::OpenStartScene(world);
         auto& levels = *Brio::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
         levels.SetCurrentLevelIndex(4);
         levels.SetShownLevelIndex(5);
         levels.Reload();
         world.Frames(3);
-        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-            if (b->gameObject().name() == "StartButton") b->Click();
+        picture::PressStart();
         world.Seconds(2);
         rack = Match3Manager::Instance.Get();
         coins = CurrencyManager::Instance.Get();

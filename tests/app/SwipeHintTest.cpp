@@ -23,6 +23,7 @@
 #include "src/player/PlayerHop.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/LevelRiverLanesSetConfig.h"
+#include "tests/app/PictureFixture.h"
 
 using engine::GameObject;
 using frontend::DrawList;
@@ -49,13 +50,9 @@ bool SameUi(const DrawList::Item& a, const DrawList::Item& b) {
 class SwipeHintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Screen::SetSize(1080, 1920);
-        RegisterScenes();
-        engine::SceneManager::LoadSceneNow(SceneNames::Start);
-        world.Frames(3);
+        picture::OpenStartScene(world);
         world.Seconds(1);
-        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-            if (b->gameObject().name() == "StartButton") b->Click();
+        picture::PressStart();
         world.Seconds(2);
         ASSERT_NE(OnboardingSetup::Instance.Get(), nullptr);
         hand = &OnboardingSetup::Instance->handAnimator->gameObject();

@@ -25,41 +25,19 @@
 #include "src/gameflow/LevelManager.h"
 #include "src/hazards/Train.h"
 #include "src/playfield/RiverBorderLaneManager.h"
+#include "tests/app/PictureFixture.h"
 
 using engine::GameObject;
 using frontend::DrawList;
 
 namespace {
 
-engine::Button* ButtonNamed(const std::string& name) {
-    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>(true))
-        if (b->gameObject().name() == name && b->gameObject().activeInHierarchy()) return b;
-    return nullptr;
-}
+using picture::Bounds;
+using picture::ButtonNamed;
+using picture::BoundsOf;
+using picture::FacesOf;
 
-struct Bounds {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    bool empty() const { return x1 < x0; }
-    void Add(engine::Vector2 p) {
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    bool Inside(float w, float h) const { return !empty() && x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h; }
-    bool Meets(float w, float h) const { return !empty() && x1 > 0 && y1 > 0 && x0 < w && y0 < h; }
-};
-
-bool Under(const engine::Transform* t, const GameObject& root) {
-    for (; t; t = t->parent())
-        if (&t->gameObject() == &root) return true;
-    return false;
-}
-
-Bounds DrawnUnder(const DrawList& list, const GameObject& root) {
-    Bounds b;
-    for (const auto& item : list.items)
-        if (const auto* p = std::get_if<DrawList::Polygon>(&item); p && Under(&p->renderer->transform(), root))
-            for (int i = 0; i < p->count; ++i) b.Add(p->points[i]);
-    return b;
-}
+Bounds DrawnUnder(const DrawList& list, const GameObject& root) { return BoundsOf(FacesOf(list, root)); }
 
 }  // namespace
 
@@ -69,10 +47,7 @@ Bounds DrawnUnder(const DrawList& list, const GameObject& root) {
 // silenced music; the train comes more than a second after the warning began.
 TEST(TrainWarningTest, TheWarningIsSeenAndHeardInThePlayViewForItsWholeTimeBeforeTheTrainShows) {
     engine::testing::World world;
-    engine::Screen::SetSize(1080, 1920);
-    RegisterScenes();
-    engine::SceneManager::LoadSceneNow(SceneNames::Start);
-    world.Frames(3);
+    picture::OpenStartScene(world);
     auto& levels = *Brio::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
     levels.SetCurrentLevelIndex(4);
     levels.SetShownLevelIndex(5);

@@ -26,6 +26,7 @@
 #include "src/playfield/LevelRiverLanesSetConfig.h"
 #include "src/playfield/RiverBorderLaneManager.h"
 #include "src/playfield/RiverLaneManager.h"
+#include "tests/app/PictureFixture.h"
 
 using engine::GameObject;
 using frontend::DrawList;
@@ -132,10 +133,7 @@ GameObject& RackOnTheCamera() {
 // top it shows ground everywhere, no sky under the first lanes or over the last ones.
 TEST(ViewFramingTest, TheFrogsLaneAndTwoBehindItAreDrawnAboveTheRackAtEveryLane) {
     engine::testing::World world;
-    engine::Screen::SetSize(1080, 1920);
-    RegisterScenes();
-    engine::SceneManager::LoadSceneNow(SceneNames::Start);
-    world.Frames(3);
+    picture::OpenStartScene(world);
     const int levels = static_cast<int>(Levels().Container()->gameLevels.size());
     ASSERT_GE(levels, 5);
     for (int level = 0; level < levels; ++level) {
@@ -146,8 +144,7 @@ TEST(ViewFramingTest, TheFrogsLaneAndTwoBehindItAreDrawnAboveTheRackAtEveryLane)
             world.Frames(3);
         }
         world.Seconds(1);
-        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-            if (b->gameObject().name() == "StartButton") b->Click();
+        picture::PressStart();
         world.Seconds(2);
         // The ground beyond the border lanes wears the level's terrain skin, like the lanes.
         const auto beyond = engine::FindObjectsOfType<GroundBeyond>();

@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "src/playfield/RiverPlatform.h"
 #include "tests/app/ReferenceDrawing.h"
+#include "tests/app/PictureFixture.h"
 
 using namespace engine;
 using frontend::DrawList;
@@ -161,8 +162,7 @@ TEST_F(WorldDrawingTest, TheGameIsDrawnWithTheSameFacesInTheSameOrderAsThePlainB
             ASSERT_TRUE(std::holds_alternative<DrawList::Polygon>(list.items[i]));
     };
     check("start view");
-    for (Button* b : FindObjectsOfType<Button>())
-        if (b->gameObject().name() == "StartButton") b->Click();
+    picture::PressStart();
     world.Seconds(2);
     check("play view");
     for (KeyCode key : {KeyCode::UpArrow, KeyCode::UpArrow, KeyCode::LeftArrow, KeyCode::UpArrow}) {
