@@ -39,6 +39,9 @@ inline DVec D(engine::Vector3 v) { return {v.x, v.y, v.z}; }
 struct Pose {
     DVec axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     DVec origin;
+    // The largest coordinate met on the way down from the root: a float pose carries rounding of
+    // that size, however near the origin it ends.
+    double magnitude = 0;
     DVec Direction(DVec d) const { return axis[0] * d.x + axis[1] * d.y + axis[2] * d.z; }
     DVec Point(DVec p) const { return Direction(p) + origin; }
 };
@@ -66,7 +69,12 @@ inline Pose WorldPose(const Transform& t) {
     const Pose parent = WorldPose(*t.parent());
     Pose w;
     for (int i = 0; i < 3; ++i) w.axis[i] = parent.Direction(local.axis[i]);
-    w.origin = parent.Point(local.origin);
+    const DVec offset = parent.Direction(local.origin);
+    w.origin = offset + parent.origin;
+    w.magnitude = parent.magnitude;
+    for (int k = 0; k < 3; ++k)
+        w.magnitude =
+            std::max({w.magnitude, std::fabs(offset[k]), std::fabs(parent.origin[k]), std::fabs(w.origin[k])});
     return w;
 }
 
@@ -76,11 +84,13 @@ struct Shape {
     double mn[3]{}, mx[3]{};
     DVec centre;
     double radius = 0;
+    double magnitude = 0;  // of the pose it came from
 };
 
 inline Shape ShapeOf(const Collider& c) {
     const Pose w = WorldPose(c.transform());
     Shape s;
+    s.magnitude = w.magnitude;
     s.centre = w.Point(D(c.center()));
     double e[3];
     if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&c)) {
@@ -108,7 +118,7 @@ enum class Verdict { Apart, Overlap, Unsure };
 // is right.
 inline Verdict Judge(const Shape& a, const Shape& b) {
     if (!a.valid || !b.valid) return Verdict::Apart;
-    double scale = 1;
+    double scale = std::max({1.0, a.magnitude, b.magnitude});
     for (int k = 0; k < 3; ++k)
         scale = std::max({scale, std::fabs(a.mn[k]), std::fabs(a.mx[k]), std::fabs(b.mn[k]), std::fabs(b.mx[k])});
     const double tolerance = 4e-6 * scale;

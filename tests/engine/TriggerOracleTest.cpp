@@ -501,7 +501,9 @@ TEST(TriggerOracle, RandomScenesMatchTheTransformsEveryStep) {
     Log::SetQuiet(true);
     const long target = OracleColliderSteps();
     long total = 0, pairs = 0;
-    for (unsigned seed = 1; total < target; ++seed) {
+    // FROG_PHYSICS_SEED replays one scene.
+    const char* only = std::getenv("FROG_PHYSICS_SEED");
+    for (unsigned seed = only ? static_cast<unsigned>(std::atoi(only)) : 1; total < target; ++seed) {
         engine::testing::World world(seed);
         RandomScene scene(seed);
         scene.Build();
@@ -511,6 +513,7 @@ TEST(TriggerOracle, RandomScenesMatchTheTransformsEveryStep) {
         ASSERT_TRUE(Clean(scene.ledger, scene.mismatches)) << "seed " << seed;
         total += scene.colliderSteps;
         pairs += scene.mismatches.pairs;
+        if (only) break;
     }
     Log::SetQuiet(false);
     std::printf("trigger oracle: %ld collider-steps, %ld pairs judged, 0 late, missed or false\n", total, pairs);
