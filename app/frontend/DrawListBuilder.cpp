@@ -99,11 +99,7 @@ void DrawListBuilder::AddUi(DrawList& list) {
     engine::Runtime& runtime = engine::Runtime::Current();
     // The canvases FindObjectsOfType would give, in the same order.
     for (engine::Canvas* c : runtime.Service<engine::Registry<engine::Canvas>>().Members()) {
-        const engine::Component::EngineState& state = c->Engine();
-        if (state.destroyed || state.pendingDestroy) continue;
-        const engine::GameObject& go = c->gameObject();
-        if ((go.scene() && go.scene() == runtime.prototypeScene) || !go.activeInHierarchy()) continue;
-        if (!c->enabled() || !c->isRootCanvas()) continue;
+        if (!engine::Findable(*c, runtime.prototypeScene) || !c->enabled() || !c->isRootCanvas()) continue;
         c->FitRootToScreen();
         Collect(c->transform(), c->sortingOrder, entries);
     }

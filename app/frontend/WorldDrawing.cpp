@@ -516,10 +516,7 @@ void WorldDrawing::Draw(const engine::Camera& camera, std::vector<DrawList::Item
     MainColors mainColors;
     // The renderers FindObjectsOfType would give, in the same order, without a look at any other component.
     for (engine::Renderer* r : runtime.Service<engine::Registry<engine::Renderer>>().Members()) {
-        const engine::Component::EngineState& state = r->Engine();
-        if (!r->enabled() || state.destroyed || state.pendingDestroy) continue;
-        const engine::GameObject& go = r->gameObject();
-        if ((go.scene() && go.scene() == prototypes) || !go.activeInHierarchy()) continue;
+        if (!r->enabled() || !engine::Findable(*r, prototypes)) continue;
 
         const Pose world = walk.WorldOf(r->transform());
         if (!Finite(world.origin) || !Finite(world.basis.x) || !Finite(world.basis.y) || !Finite(world.basis.z))

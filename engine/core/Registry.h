@@ -6,6 +6,17 @@
 
 namespace engine {
 
+// Whether FindObjectsOfType would give `c`, `prototypes` being the runtime's prototype scene:
+// neither destroyed nor pending, no prototype, and active unless `includeInactive`. A registry's
+// reader skips members with it.
+inline bool Findable(const Component& c, const SceneData* prototypes, bool includeInactive = false) {
+    const Component::EngineState& state = c.Engine();
+    if (state.destroyed || state.pendingDestroy) return false;
+    const GameObject& go = c.gameObject();
+    if (go.scene() && go.scene() == prototypes) return false;
+    return includeInactive || go.activeInHierarchy();
+}
+
 // The objects of one class in a runtime, in the order they were made, so that a reader (the
 // drawing) walks them instead of every component. Each member holds a Membership that joins when
 // the member is made and leaves when it is freed; members that are dead, pending, inactive or
