@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/ContentError.h"
+#include "engine/tweening/Ease.h"
 #include "src/playfield/Billboard.h"
 #include "src/playfield/PhysicsLayers.h"
 #include "src/rack/CollectibleObj.h"
@@ -80,7 +81,7 @@ constexpr float MinFieldScale = 0.35f;
 // How far a coin, heart or star rises while it shrinks away.
 constexpr float CollectRise = 0.6f;
 
-float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
+float EaseOut(float t) { return engine::EaseValue(engine::Ease::OutQuad, t); }
 
 }  // namespace
 
