@@ -177,7 +177,7 @@ LevelRiverLanesSetConfig& PlayfieldContent::LoadLaneSet(const std::string& name)
                 try {
                     set->riverLanesConfigArray.push_back(&LoadLane(lanes[i]));
                 } catch (const ContentError& e) {
-                    // Say which entry of the set led to the bad lane context.file.
+                    // Say which entry of the set led to the bad lane file.
                     if (e.file() != FileOf("lanes", lanes[i])) throw;
                     throw ContentError(e.file(), e.field(),
                                        std::string(e.what()) + " (riverLanesConfigArray[" + std::to_string(i) +
