@@ -4,6 +4,7 @@
 #include "engine/store/PendingSaves.h"
 #include "engine/store/SaveFailureNotice.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -80,6 +81,25 @@ bool WriterMayBeAlive(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// Reads `fd` to its end, or to `limit` bytes, into `out`, with `read`, trying an interrupted read
+// again. A stream would end quietly at a failed read, handing back the part before it as the
+// whole: here a failed read gives its errno, and 0 means all was read.
+int ReadInto(int fd, std::string& out, Files::ReadCall read, std::size_t limit = std::string::npos) {
+    char chunk[64 * 1024];
+    while (out.size() < limit) {
+        const long n = read(fd, chunk, std::min(sizeof chunk, limit - out.size()));
+        if (n == 0) return 0;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        out.append(chunk, static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+long SystemRead(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+
 // Whether the file already holds exactly `text`: then a save has nothing to write, and the
 // flushes a rewrite costs (most records are unchanged at a quit) are spared. Any doubt: false.
 bool HoldsExactly(const fs::path& path, std::string_view text) {
@@ -87,20 +107,12 @@ bool HoldsExactly(const fs::path& path, std::string_view text) {
     if (fd < 0) return false;
     struct stat st {};
     bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == text.size();
-    std::string held(text.size() + 1, '\0');
-    std::size_t got = 0;
-    while (same && got < held.size()) {
-        ssize_t n = ::read(fd, held.data() + got, held.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) same = false;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
+    std::string held;
+    // One byte past the size seen, so a file that grew since is told apart.
+    if (same) same = ReadInto(fd, held, &SystemRead, text.size() + 1) == 0;
     ::close(fd);
-    return same && got == text.size() && std::string_view(held.data(), got) == text;
+    return same && held == text;
 }
-
-long SystemRead(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
 
 Files::ReadCall& ReadCallSlot() {
     static Files::ReadCall call = nullptr;
@@ -174,21 +186,10 @@ std::optional<std::string> Files::ReadAllText(const fs::path& path, std::string*
 
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return fail("cannot open: " + SystemError(errno));
-    // A stream would end quietly at a failed read, handing back the part before it as the whole.
     std::string text;
-    char chunk[64 * 1024];
-    for (;;) {
-        long n = CurrentReadCall()(fd, chunk, sizeof chunk);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            return fail("read failed after " + std::to_string(text.size()) + " bytes: " + SystemError(err));
-        }
-        text.append(chunk, static_cast<std::size_t>(n));
-    }
+    const int err = ReadInto(fd, text, CurrentReadCall());
     ::close(fd);
+    if (err != 0) return fail("read failed after " + std::to_string(text.size()) + " bytes: " + SystemError(err));
     MarkUnreadable(path, false);
     if (error) error->clear();
     return text;
