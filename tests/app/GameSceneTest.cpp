@@ -44,6 +44,7 @@
 #include "src/rack/ObjectivesManager.h"
 #include "src/rack/Slot.h"
 #include "src/screens/LoseScreenController.h"
+#include "tests/app/PictureFixture.h"
 
 namespace {
 
@@ -105,12 +106,7 @@ protected:
         return "";
     }
     // Reloads the game scene on the given level index.
-    void MoveTo(int level) {
-        Levels().SetCurrentLevelIndex(level);
-        Levels().SetShownLevelIndex(level + 1);
-        Levels().Reload();
-        world.Frames(3);
-    }
+    void MoveTo(int level) { picture::OpenLevel(world, level); }
 
     engine::testing::World world;
     engine::LogCapture log;

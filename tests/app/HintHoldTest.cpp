@@ -31,11 +31,7 @@ TEST(HintHoldTest, AKeyHeldFromTheHintsAppearanceThroughTheZoomsEndDoesNotMoveTh
     RegisterScenes();
     engine::SceneManager::LoadSceneNow(SceneNames::Start);
     world.Frames(3);
-    auto& levels = *Brio::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
-    levels.SetCurrentLevelIndex(1);
-    levels.SetShownLevelIndex(2);
-    levels.Reload();
-    world.Frames(3);
+    picture::OpenLevel(world, 1);
 
     ASSERT_NE(ButtonNamed("StartButton"), nullptr);
     ButtonNamed("StartButton")->Click();

@@ -118,11 +118,7 @@ TEST_F(ItemPictureTest, ItemsOnPlatformsAndGroundCellsAreDrawnInsideTheirOwnLane
     for (int level = 0; level < 5; ++level) {
         SCOPED_TRACE("level index " + std::to_string(level));
         if (level > 0) {
-            auto& levels = *Brio::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
-            levels.SetCurrentLevelIndex(level);
-            levels.SetShownLevelIndex(level + 1);
-            levels.Reload();
-            world.Frames(3);
+            picture::OpenLevel(world, level);
             world.Seconds(1.5f);
         }
         ExpectItemsInTheirLanes("start view", onPlatforms, onGround);

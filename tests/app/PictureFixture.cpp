@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
+#include "src/gameflow/GameModeProvider.h"
 
 using frontend::DrawList;
 
@@ -46,6 +47,14 @@ void OpenStartScene(engine::testing::World& world) {
     engine::Screen::SetSize(1080, 1920);
     RegisterScenes();
     engine::SceneManager::LoadSceneNow(SceneNames::Start);
+    world.Frames(3);
+}
+
+void OpenLevel(engine::testing::World& world, int index) {
+    auto& levels = *Brio::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
+    levels.SetCurrentLevelIndex(index);
+    levels.SetShownLevelIndex(index + 1);
+    levels.Reload();
     world.Frames(3);
 }
 

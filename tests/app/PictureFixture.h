@@ -40,6 +40,8 @@ Bounds BoundsOf(const std::vector<const frontend::DrawList::Polygon*>& faces);
 
 // The start scene in the window's 9:16 shape, past its first frames.
 void OpenStartScene(engine::testing::World& world);
+// Reloads the game scene on the level of that index (0 the first), as the level list opens it.
+void OpenLevel(engine::testing::World& world, int index);
 // Clicks the level's start button, as the player's tap on it does.
 void PressStart();
 // The button of that name that is shown, or null.

@@ -60,11 +60,7 @@ class RackPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         picture::OpenStartScene(world);
-        auto& levels = *Brio::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
-        levels.SetCurrentLevelIndex(4);
-        levels.SetShownLevelIndex(5);
-        levels.Reload();
-        world.Frames(3);
+        picture::OpenLevel(world, 4);
         picture::PressStart();
         world.Seconds(2);
         rack = Match3Manager::Instance.Get();

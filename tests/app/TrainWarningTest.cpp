@@ -48,11 +48,7 @@ Bounds DrawnUnder(const DrawList& list, const GameObject& root) { return BoundsO
 TEST(TrainWarningTest, TheWarningIsSeenAndHeardInThePlayViewForItsWholeTimeBeforeTheTrainShows) {
     engine::testing::World world;
     picture::OpenStartScene(world);
-    auto& levels = *Brio::GameModes::GameModeProvider::Instance->CurrentLevelsSystem;
-    levels.SetCurrentLevelIndex(4);
-    levels.SetShownLevelIndex(5);
-    levels.Reload();
-    world.Frames(3);
+    picture::OpenLevel(world, 4);
     ASSERT_NE(ButtonNamed("StartButton"), nullptr);
     ButtonNamed("StartButton")->Click();
     world.Seconds(2);
