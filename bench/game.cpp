@@ -9,14 +9,19 @@
 // BM_SteadyFrameAllocations counts the heap allocations of each frame of the 30-lane level after
 // a warm-up; frames in which an object or component was created (a log, a car, an item) are
 // counted apart, as spawning allocates by its nature.
+// With FROG_BENCH_TRACE=1 in the environment, each level run prints its slowest frames (with the
+// allocations and objects created in each) and the steady-frame count prints each allocation's stack.
 //
 //   ./build/release/bench_game
 //   ./build/release/bench_game --benchmark_filter=Hopping
 #include <benchmark/benchmark.h>
 
+#include <execinfo.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -37,9 +42,24 @@ using Clock = std::chrono::steady_clock;
 // Every heap allocation of the program passes here and is counted; the blocks stay malloc's own.
 namespace {
 std::atomic<unsigned long long> allocations{0};
+// With FROG_BENCH_TRACE set, the steady-frame count also keeps where each allocation came from
+// (fixed storage: recording must not allocate), printed as raw stacks for `nm`/`addr2line`.
+constexpr int TracedAllocations = 4096, TracedDepth = 12;
+bool tracingAllocations = false;
+void* allocationStacks[TracedAllocations][TracedDepth];
+int allocationDepths[TracedAllocations];
+std::size_t allocationSizes[TracedAllocations];
+int tracedAllocations = 0;
 
 void* CountedAlloc(std::size_t n) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (tracingAllocations && tracedAllocations < TracedAllocations) {
+        tracingAllocations = false;  // backtrace may allocate once itself
+        allocationSizes[tracedAllocations] = n;
+        allocationDepths[tracedAllocations] = backtrace(allocationStacks[tracedAllocations], TracedDepth);
+        ++tracedAllocations;
+        tracingAllocations = true;
+    }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -97,6 +117,15 @@ struct Sample {
     std::vector<double> frameMicros;  // thread CPU time
     std::vector<double> wallMicros;
     std::vector<double> movingColliders;  // per sampled frame
+    // With FROG_BENCH_TRACE set: what each frame did, to tell what the slowest ones were.
+    struct FrameTrace {
+        unsigned seed;
+        int frame;
+        double micros;
+        unsigned long long allocations, created;
+        bool restarted;
+    };
+    std::vector<FrameTrace> trace;
     std::size_t objects = 0;
     int restarts = 0;
 };
@@ -132,8 +161,11 @@ void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out) {
     int hop = 0;
     bool held = false;
     std::unordered_map<const engine::Collider*, engine::Vector3> positions;
+    const bool tracing = std::getenv("FROG_BENCH_TRACE") != nullptr;
     for (int f = 0; f < FramesPerSeed; ++f) {
+        bool restarted = false;
         if (bench::LevelOver()) {
+            restarted = true;
             // The level ended (lives lost or goal reached): start it again, untimed.
             world.input().ReleaseKey(pattern[(hop + 5) % 6]);
             held = false;
@@ -153,12 +185,17 @@ void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out) {
         }
         const bool sampled = f % 60 == 30;
         if (sampled) ColliderPositions(positions);
+        const unsigned long long created = world.runtime().CreatedCount();
+        const unsigned long long allocated = allocations.load();
         const double c0 = ThreadMicros();
         const auto t0 = Clock::now();
         world.Frame();
         const auto t1 = Clock::now();
         const double c1 = ThreadMicros();
         out.frameMicros.push_back(c1 - c0);
+        if (tracing)
+            out.trace.push_back({seed, f, c1 - c0, allocations.load() - allocated,
+                                 world.runtime().CreatedCount() - created, restarted});
         out.wallMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         if (sampled) out.movingColliders.push_back(static_cast<double>(MovedSince(positions)));
     }
@@ -198,6 +235,25 @@ void BM_GameFrame(benchmark::State& state, const LevelCase& level, bool hopping)
     state.counters["wall_p99_us"] = Percentile(sample.wallMicros, 0.99);
     state.counters["objects"] = static_cast<double>(sample.objects);
     state.counters["restarts"] = sample.restarts;
+    if (!sample.trace.empty()) {
+        // The slowest frames, then the slowest that created objects (spawning costs by its nature):
+        // a frame slow on one run only, with nothing created or allocated, is the machine.
+        auto slowest = sample.trace;
+        std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.micros > b.micros; });
+        int shown = 0, spawns = 0;
+        for (const auto& t : slowest) {
+            const bool spawn = t.created > 0;
+            if (shown < 6)
+                ++shown;
+            else if (spawn && spawns < 2)
+                ++spawns;
+            else
+                continue;
+            std::fprintf(stderr, "%s%s seed %u frame %d: %.1f us, %llu allocations, %llu created%s\n", level.name,
+                         hopping ? "/Hopping" : "/NoInput", t.seed, t.frame, t.micros, t.allocations, t.created,
+                         t.restarted ? ", after a restart" : "");
+        }
+    }
 }
 
 // Allocations of the frames of a level left to run with no input, after a warm-up.
@@ -206,6 +262,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
     constexpr int WarmUpFrames = 600;
     constexpr int CountedFrames = 600;
     unsigned long long steadyAllocations = 0, spawnAllocations = 0, worstSteady = 0;
+    const bool tracing = std::getenv("FROG_BENCH_TRACE") != nullptr;
     int steadyFrames = 0, spawnFrames = 0;
     for (auto _ : state) {
         engine::testing::World world(1000);
@@ -214,8 +271,12 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
         for (int f = 0; f < CountedFrames; ++f) {
             const unsigned long long created = world.runtime().CreatedCount();
             const unsigned long long before = allocations.load();
+            const int traced = tracedAllocations;
+            tracingAllocations = tracing;
             world.Frame();
+            tracingAllocations = false;
             const unsigned long long n = allocations.load() - before;
+            if (world.runtime().CreatedCount() != created) tracedAllocations = traced;  // spawns are not traced
             if (world.runtime().CreatedCount() != created) {
                 ++spawnFrames;
                 spawnAllocations += n;
@@ -226,6 +287,10 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
             }
         }
         bench::CloseLevelCopy();
+    }
+    for (int i = 0; i < tracedAllocations; ++i) {
+        std::fprintf(stderr, "steady allocation of %zu bytes:\n", allocationSizes[i]);
+        backtrace_symbols_fd(allocationStacks[i], allocationDepths[i], 2);
     }
     state.counters["steady_frames"] = steadyFrames;
     state.counters["allocs_steady"] = static_cast<double>(steadyAllocations);
