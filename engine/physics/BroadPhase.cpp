@@ -112,7 +112,12 @@ void BroadPhase::Insert(Collider& c, const GridEntry& e) {
     }
     ++inCells;
     for (int x = p.cx0; x <= p.cx1; ++x)
-        for (int z = p.cz0; z <= p.cz1; ++z) At(x, z).push_back(e);
+        for (int z = p.cz0; z <= p.cz1; ++z) {
+            auto& cell = At(x, z);
+            // A cell in use gets room for a crowded lane at once, so later steps do not regrow it.
+            if (cell.capacity() == 0) cell.reserve(FirstCellRoom);
+            cell.push_back(e);
+        }
 }
 
 void BroadPhase::Erase(Collider& c) {

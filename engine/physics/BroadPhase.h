@@ -45,6 +45,8 @@ public:
     // The most cells the occupied region may hold: what would stretch it further goes to the big list.
     static constexpr int MaxCells = 1 << 18;
     static constexpr int CellLimit = 1 << 20;
+    // Entries a cell has room for when it is first used.
+    static constexpr std::size_t FirstCellRoom = 32;
 
     // Places, moves or refreshes a collider from its current reach, layer and trigger flag.
     void Update(Collider& c);

@@ -22,7 +22,11 @@ class Collider;
 // list is settled.
 class ContactLedger {
 public:
-    explicit ContactLedger(const std::array<std::uint32_t, 32>& layerMatrix) : meets(&layerMatrix) {}
+    explicit ContactLedger(const std::array<std::uint32_t, 32>& layerMatrix) : meets(&layerMatrix) {
+        // A busy step's events fit from the start: the two lists swap and keep their storage.
+        events.reserve(128);
+        delivering.reserve(128);
+    }
 
     void Pair(const std::vector<Collider*>& work);
     // The events of the last Pair: exits, then enters, each in the order the colliders were made.

@@ -73,7 +73,8 @@ void NearPairs::Place(Collider& c, BroadPhase& grid, Vector3 moved) {
         if (o->proxy.nearStamp != now) Unlist(*o, &c);
     for (Collider* o : found)
         if (std::find(p.near.begin(), p.near.end(), o) == p.near.end()) o->proxy.near.push_back(&c);
-    p.near.swap(found);
+    // Copied, not swapped: each list keeps its own storage, so a steady step allocates nothing.
+    p.near.assign(found.begin(), found.end());
 }
 
 }  // namespace engine

@@ -34,14 +34,14 @@ PhysicsWorld* World() {
 }
 }  // namespace
 
-std::vector<RaycastHit> Physics::Cast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                      bool nearestOnly) {
-    std::vector<RaycastHit> hits;
+bool Physics::Cast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, std::vector<RaycastHit>* all,
+                   RaycastHit& best) {
+    // Every hit into `all`, or only the nearest into `best` (no list: a ray a frame allocates nothing).
+    const bool nearestOnly = all == nullptr;
     Vector3 d = direction.Normalized();
-    if (!Finite(origin) || !Finite(d) || d == Vector3::Zero() || !(maxDistance >= 0)) return hits;
+    if (!Finite(origin) || !Finite(d) || d == Vector3::Zero() || !(maxDistance >= 0)) return false;
     PhysicsWorld* w = World();
-    if (!w) return hits;
-    RaycastHit best;
+    if (!w) return false;
     bool found = false;
     // A collider met in several cells gives the same hit each time: harmless for the nearest,
     // removed below for all.
@@ -52,7 +52,8 @@ std::vector<RaycastHit> Physics::Cast(Vector3 origin, Vector3 direction, float m
         h.collider = e.collider;
         h.point = origin + d * h.distance;
         if (!nearestOnly) {
-            hits.push_back(h);
+            all->push_back(h);
+            found = true;
         } else if (!found || Nearer(h, best)) {
             best = h;
             found = true;
@@ -64,23 +65,20 @@ std::vector<RaycastHit> Physics::Cast(Vector3 origin, Vector3 direction, float m
         // Anything not yet seen starts in a later cell, so it cannot be nearer.
         return !(nearestOnly && found && best.distance < exit);
     });
-    if (nearestOnly) {
-        if (found) hits.push_back(best);
-    } else {
-        SortUnique(hits);
-    }
-    return hits;
+    if (!nearestOnly) SortUnique(*all);
+    return found;
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
-    auto hits = Cast(origin, direction, maxDistance, layerMask, true);
-    if (hits.empty()) return false;
-    hit = hits.front();
+    RaycastHit best;
+    if (!Cast(origin, direction, maxDistance, layerMask, nullptr, best)) return false;
+    hit = best;
     return true;
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
-    return !Cast(origin, direction, maxDistance, layerMask, true).empty();
+    RaycastHit best;
+    return Cast(origin, direction, maxDistance, layerMask, nullptr, best);
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
@@ -88,11 +86,14 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
-    return Cast(origin, direction, maxDistance, layerMask, false);
+    std::vector<RaycastHit> hits;
+    RaycastHit unused;
+    Cast(origin, direction, maxDistance, layerMask, &hits, unused);
+    return hits;
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
-    return Cast(ray.origin, ray.direction, maxDistance, layerMask, false);
+    return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask);
 }
 
 std::vector<RaycastHit> Physics::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,

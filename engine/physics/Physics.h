@@ -40,8 +40,8 @@ public:
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
 private:
-    static std::vector<RaycastHit> Cast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                        bool nearestOnly);
+    static bool Cast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, std::vector<RaycastHit>* all,
+                     RaycastHit& best);
 };
 
 }  // namespace engine

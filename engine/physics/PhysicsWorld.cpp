@@ -31,6 +31,9 @@ bool SameShape(const ColliderShape& a, const ColliderShape& b) {
 
 PhysicsWorld::PhysicsWorld() : meets{}, ledger(meets) {
     meets.fill(0xFFFFFFFFu);
+    // Room for a busy frame's moves up front: the queues then keep their storage across steps.
+    moved.reserve(InitialMoves);
+    flushing.reserve(InitialMoves);
     Transform::SetChangeSink(&PhysicsWorld::TransformChanged);
 }
 
@@ -83,6 +86,10 @@ void PhysicsWorld::Register(Collider& c) {
     p.partsSerial = 0;  // its size or centre may have changed while it was off
     p.allIndex = all.size();
     all.push_back(&c);
+    // Its lists get their room where it comes into play, not on the step of its first contact;
+    // a collider switched off and on again keeps what it had.
+    if (p.near.capacity() == 0) p.near.reserve(InitialNear);
+    if (p.contacts.capacity() == 0) p.contacts.reserve(InitialContacts);
     CountCollider(c, 1);
     Reshape(c, c.ComputeShape());
     MarkForStep(c);

@@ -61,6 +61,11 @@ public:
     void OnEndOfFrame() override;
 
 private:
+    // First room of the move queues and of each collider's lists: sizes a busy level reaches.
+    static constexpr std::size_t InitialMoves = 512;
+    static constexpr std::size_t InitialNear = 48;
+    static constexpr std::size_t InitialContacts = 4;
+
     static void TransformChanged(Transform& t);
     void RefreshSubtree(Transform& root);
     // The world pose of `t` under its parent's (`parent`, or none at the root), from its cache
