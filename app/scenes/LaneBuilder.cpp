@@ -41,18 +41,19 @@ void CheckLevelLists(const AllLevelsConfig& lanes) {
                            std::to_string(lanes.levels.size()) + "; the levels beyond have no lanes.");
 }
 
-// Kill volumes along both sides of the level, a cell beyond its outermost cells: a frog carried off
+// Kill volumes along both sides of the level, just past its edge line: a frog carried off
 // the playfield on a log loses a life there. They are no enemy volumes: the logs' items drift
 // through them on their way into the field and must arrive.
 void AddSideKillVolumes(const AllLevelsConfig& lanes) {
     auto* provider = Brio::GameModes::GameModeProvider::Instance.Get();
     const int level = provider && provider->CurrentLevelsSystem ? provider->CurrentLevelsSystem->LevelIndex() : 0;
     if (level < 0 || level >= static_cast<int>(lanes.levels.size()) || !lanes.levels[level]) return;
-    const float side = static_cast<float>(lanes.levels[level]->horizontalSize) + 1.5f;
+    const float side =
+        static_cast<float>(lanes.levels[level]->horizontalSize) + PlayfieldGeometry::SideKillVolumeBeyond;
     for (float z : {-side, side}) {
         GameObject* volume = Instantiate(Templates::Get("KillVolume"));
         volume->transform().SetPosition({KillVolumeCentreX, PlayfieldGeometry::KillVolumeCentreY, z});
-        volume->transform().SetLocalScale({KillVolumeLength, 1, 1});
+        volume->transform().SetLocalScale({KillVolumeLength, 1, PlayfieldGeometry::SideKillVolumeDepth});
         auto* killer = volume->GetComponent<GameOverCollider>();
         killer->damageOptions = GameOverCollider::DamageOptions::LoseLife;
         killer->isEnemy = false;

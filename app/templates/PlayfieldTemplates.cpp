@@ -4,6 +4,7 @@
 
 #include "app/templates/GroundLaneLook.h"
 #include "app/templates/Looks.h"
+#include "app/templates/PlayableEdgeLook.h"
 #include "app/templates/TemplateParts.h"
 #include "app/templates/TrainSignalLook.h"
 
@@ -44,6 +45,18 @@ constexpr int DecorationSlots = 14;
 using TemplateParts::Box;
 using TemplateParts::Child;
 using TemplateParts::Preset;
+
+// A lane's two edge lines, lying on its surface at height `surface`; a line spans the lane's
+// width so that lines meet from lane to lane. PlayableEdgeLook places them.
+void AddEdgeLines(GameObject* lane, float surface) {
+    auto* look = lane->AddComponent<PlayableEdgeLook>();
+    for (int i = 0; i < 2; ++i) {
+        GameObject* line = Child(lane, i == 0 ? "EdgeLineNear" : "EdgeLineFar");
+        Looks::Add(line, {Shape::Box({0, surface + 0.01f, 0}, {1, 0.02f, 0.08f})}, {"PlayableEdge"});
+        line->SetActive(false);
+        look->lines[i] = line;
+    }
+}
 
 // A landing tile: a trigger on PlatformTileLayer that hop rays find at the frog's resting height
 // and that meets the despawn volumes; `length` along the lane.
@@ -178,6 +191,7 @@ GameObject* MakeWaterLane(const char* name, bool moving) {
         look->SetActive(false);
     }
     lane->visualOptions = &visuals->transform();
+    AddEdgeLines(root, -0.3f);
     return root;
 }
 
@@ -254,6 +268,7 @@ GameObject* MakeGroundLane() {
                                       (z + row) % 2 == 0 ? 0 : 1));
     finish->SetActive(false);
     look->finishMarking = finish;
+    AddEdgeLines(root, 0.015f);
 
     GameObject* visuals = Child(root, "Visuals");
     lane->visualParent = &visuals->transform();

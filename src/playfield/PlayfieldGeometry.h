@@ -45,6 +45,13 @@ constexpr float GroundSlabCentreY = -GroundSlabHeight / 2;
 constexpr float KillVolumeHeight = 0.8f;
 constexpr float KillVolumeCentreY = FrogRestHeight;
 
+// The playable cells end half a cell past the outermost ones (|z| = zMax), where the lanes draw
+// their edge line. A side kill volume stands beyond it so that the frog's trigger meets it just as
+// the frog's centre crosses that line: a frog carried off is lost where it is drawn leaving.
+constexpr float PlayableEdgeBeyond = 0.5f;
+constexpr float SideKillVolumeDepth = 1;
+constexpr float SideKillVolumeBeyond = PlayableEdgeBeyond + FrogTriggerWidth / 2 + SideKillVolumeDepth / 2;
+
 namespace detail {
 constexpr float WorldTriggerTop = FrogRestHeight + FrogTriggerTop;
 constexpr float WorldTriggerBottom = FrogRestHeight + FrogTriggerBottom;
