@@ -73,6 +73,7 @@ private:
         ShapeParts parts;
         unsigned partsSerial = 0;
         unsigned long long pairStamp = 0;  // found by the ledger's current query
+        unsigned long long pairPass = 0;   // the ledger's pass that last paired it
         unsigned generation = 0;
         bool stepDirty = false;
         // The layer and trigger flag the grid's entries were written with.

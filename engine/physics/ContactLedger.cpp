@@ -22,9 +22,11 @@ void ContactLedger::Record(bool enter, Collider* x, Collider* y) {
 }
 
 void ContactLedger::Pair(const std::vector<Collider*>& work) {
+    const unsigned long long pass = ++pairPass;
     for (Collider* c : work) {
         auto& p = c->proxy;
         if (!p.registered) continue;
+        p.pairPass = pass;
         // What it overlaps now, once each: a stamp marks what was found.
         const unsigned long long stamp = ++pairStamp;
         want.clear();
@@ -33,6 +35,8 @@ void ContactLedger::Pair(const std::vector<Collider*>& work) {
             const GridEntry self{p.shape.min, p.shape.max, &p.shape, c, &c->gameObject(), p.layer, p.trigger};
             for (Collider* d : p.near) {
                 const auto& q = d->proxy;
+                // Paired earlier in this pass: it judged this pair then, from the same shapes.
+                if (q.pairPass == pass) continue;
                 const GridEntry other{q.shape.min, q.shape.max, &q.shape, d, &d->gameObject(), q.layer, q.trigger};
                 if (!MayMeet(self, other) || !p.shape.Overlaps(q.shape)) continue;
                 d->proxy.pairStamp = stamp;
@@ -41,7 +45,7 @@ void ContactLedger::Pair(const std::vector<Collider*>& work) {
         }
         for (std::size_t i = 0; i < p.contacts.size();) {
             Collider* e = p.contacts[i];
-            if (e->proxy.pairStamp == stamp) {
+            if (e->proxy.pairStamp == stamp || e->proxy.pairPass == pass) {
                 ++i;
                 continue;
             }

@@ -19,7 +19,9 @@ class Collider;
 // as before, so its entry is still right; every other pair has at least one side in `work`, and
 // that side is paired afresh against every collider near it, which is every collider it may
 // overlap (NearPairs). Each change to a list is one event, and events are delivered only once every
-// list is settled.
+// list is settled. A pair whose both sides are in `work` is judged once, by the side paired first:
+// that side's pass settles its entry with every collider it is near or touches, and near lists
+// and contact lists are symmetric, so the later side has nothing left to judge with it.
 class ContactLedger {
 public:
     explicit ContactLedger(const std::array<std::uint32_t, 32>& layerMatrix) : meets(&layerMatrix) {
@@ -53,6 +55,7 @@ private:
     const std::array<std::uint32_t, 32>* meets;
     std::vector<Collider*> want;
     unsigned long long pairStamp = 0;
+    unsigned long long pairPass = 0;  // one per Pair call
     std::vector<Contact> events;
     std::vector<Contact> delivering;
     std::vector<Component*> targets;
