@@ -201,8 +201,11 @@ void ItemLook::FitToLane() {
     if (!viewer || !viewer->isActiveAndEnabled()) viewer = engine::Camera::main();
     const engine::Camera* camera = viewer.Get();
     if (!camera || lookHeight <= 0) return;
+    // Only the eye's place matters, compared by value: the camera may be set to the same pose
+    // again every frame.
     const engine::Vector3 eye = camera->transform().position();
-    if (fitted && eye == fittedFor) return;
+    const bool moved = itemPose.Changed(&transform()) || !fitted || eye != fittedFor;
+    if (!moved && fitOnlyOnChange) return;
     fitted = true;
     fittedFor = eye;
     const engine::Vector3 surface = transform().TransformPoint(surfaceAt);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/templates/PoseStamp.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -60,6 +61,11 @@ public:
     // The holder's surface below the item (world y), once the item has been stood on it.
     bool standing() const { return stood && surfaceFound; }
 
+    // A lying look is fitted to its lane again only when the camera or its pose, or the item's
+    // pose (its holder's with it), changed. Off, it is fitted every frame: the reference the
+    // shortcut is held against.
+    static inline bool fitOnlyOnChange = true;
+
 protected:
     void LateUpdate() override;
 
@@ -81,10 +87,11 @@ private:
     float laidScale = 1;
     engine::Vector3 surfaceAt;  // the holder's surface under the item, in the item's space
     engine::Vector3 laidAt;
-    // The view the look was last fitted to its lane for.
+    // The view and the pose the look was last fitted to its lane for.
     engine::Ref<engine::Camera> viewer;
     bool fitted = false;
     engine::Vector3 fittedFor;
+    PoseStamp itemPose;
     bool shadowShown = true;
     bool gone = false;
 };

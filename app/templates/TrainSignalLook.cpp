@@ -37,8 +37,10 @@ void TrainSignalLook::Start() {
 
 void TrainSignalLook::LateUpdate() {
     engine::GameObject* go = lamp.Get();
-    const engine::Camera* camera = engine::Camera::main();
-    if (!go || !go->activeSelf() || !camera) return;
+    if (!go || !go->activeSelf()) return;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    if (ViewUnchanged(*camera, go->transform()) && placeOnlyOnChange) return;
     // Where the screen's side edges meet the lane's ground, at the lane's row on the screen.
     const engine::Vector3 base = transform().TransformPoint({LampX, 0, 0});
     const engine::Vector3 row = camera->WorldToScreenPoint(base);
@@ -48,7 +50,10 @@ void TrainSignalLook::LateUpdate() {
         float lo = 1e9f, hi = -1e9f;
         for (const float x : {ScreenMargin * width, (1 - ScreenMargin) * width}) {
             const engine::Ray ray = camera->ScreenPointToRay({x, row.y, 0});
-            if (ray.direction.y > -1e-4f) return;
+            if (ray.direction.y > -1e-4f) {
+                lampVersion = go->transform().positionVersion;
+                return;
+            }
             const float t = (base.y - ray.origin.y) / ray.direction.y;
             const float localZ = transform().InverseTransformPoint(ray.origin + ray.direction * t).z;
             lo = std::min(lo, localZ);
@@ -57,6 +62,32 @@ void TrainSignalLook::LateUpdate() {
         z = side > 0 ? std::min(edgeZ, hi - ViewInset) : std::max(edgeZ, lo + ViewInset);
     }
     go->transform().SetLocalPosition({LampX, 0, z});
+    lampVersion = go->transform().positionVersion;
+}
+
+// Records the view it is asked about, so a change found here is placed for this frame. The camera
+// is compared by its world pose, as it may be set to the same pose again every frame.
+bool TrainSignalLook::ViewUnchanged(engine::Camera& camera, const engine::Transform& lampPose) {
+    bool same = placedFor.Get() == &camera;
+    if (!same) placedFor = &camera;
+    same = !lanePose.Changed(&transform()) && same;
+    const engine::Transform& eye = camera.transform();
+    const engine::Vector3 at = eye.position();
+    const engine::Quaternion turn = eye.rotation();
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    same = same && eyeAt == at && eyeTurn == turn && fieldOfView == camera.fieldOfView && orthographicSize == camera.orthographicSize &&
+           nearClip == camera.nearClipPlane && orthographic == camera.orthographic && screenWidth == w &&
+           screenHeight == h && placedSide == side && lampVersion == lampPose.positionVersion;
+    eyeAt = at;
+    eyeTurn = turn;
+    fieldOfView = camera.fieldOfView;
+    orthographicSize = camera.orthographicSize;
+    nearClip = camera.nearClipPlane;
+    orthographic = camera.orthographic;
+    screenWidth = w;
+    screenHeight = h;
+    placedSide = side;
+    return same;
 }
 
 void TrainSignalLook::Update() {

@@ -1,8 +1,11 @@
 #pragma once
+#include "app/templates/PoseStamp.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Animator;
+class Camera;
 class GameObject;
 class MeshRenderer;
 }  // namespace engine
@@ -26,15 +29,30 @@ public:
 
     bool lit() const { return isLit; }
 
+    // The lamp is placed again only when what its place depends on changed: the camera and its
+    // pose and lens, the screen's size, the lane's pose, or the lamp moved by anything else. Off,
+    // it is placed every frame: the reference the shortcut is held against.
+    static inline bool placeOnlyOnChange = true;
+
     void Start() override;
     void Update() override;
     void LateUpdate() override;
 
 private:
     void SetLit(bool on);
+    bool ViewUnchanged(engine::Camera& camera, const engine::Transform& lampPose);
 
     float edgeZ = 0;  // the lamp's place beyond the playable cells, lane-local
     bool isLit = false;
     bool wasWarning = false;
     float warningTime = 0;
+    // What the lamp was last placed for.
+    engine::Ref<engine::Camera> placedFor;
+    PoseStamp lanePose;
+    engine::Vector3 eyeAt;
+    engine::Quaternion eyeTurn;
+    float fieldOfView = 0, orthographicSize = 0, nearClip = 0, placedSide = 0;
+    bool orthographic = false;
+    int screenWidth = 0, screenHeight = 0;
+    unsigned lampVersion = 0;
 };

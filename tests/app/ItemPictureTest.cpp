@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/input/KeyCode.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +34,7 @@
 #include "src/rack/CollectibleObj.h"
 #include "src/rack/Match3Manager.h"
 #include "src/rack/Slot.h"
+#include "tests/app/PictureDigest.h"
 #include "tests/app/PictureFixture.h"
 
 using engine::GameObject;
@@ -220,6 +223,43 @@ TEST_F(ItemPictureTest, APickedItemSpinsThenSitsInsideItsSlotWithoutItsShadow) {
         }
         EXPECT_FALSE(item->GetComponent<ItemLook>()->shadow->enabled());
     }
+}
+
+// Fitting a lying look to its lane only when the view or the item moved draws every frame exactly
+// as fitting it every frame does: the start view while the tiles fill, then the frog hopping on,
+// the camera following it past items riding logs.
+TEST(ItemLookShortcutTest, FittingOnlyOnChangeDrawsWhatFittingEveryFrameDraws) {
+    struct Film {
+        std::vector<std::uint64_t> frames;
+        int itemsOnLogs = 0;
+    };
+    const auto film = [](bool onChange) {
+        ItemLook::fitOnlyOnChange = onChange;
+        engine::testing::World world;
+        picture::OpenStartScene(world);
+        Film out;
+        for (int frame = 0; frame < 60 * 8; ++frame) {
+            // A hop forward every half second, held for a frame.
+            if (frame == 120) picture::PressStart();
+            if (frame > 240 && frame % 30 == 10) world.PressKey(engine::KeyCode::UpArrow);
+            if (frame > 240 && frame % 30 == 11) world.ReleaseKey(engine::KeyCode::UpArrow);
+            world.Frame();
+            out.frames.push_back(testing_picture::Digest(DrawListBuilder::Build()));
+        }
+        for (CollectibleObj* item : engine::FindObjectsOfType<CollectibleObj>())
+            if (item->gameObject().GetComponentInParent<RiverPlatform>()) ++out.itemsOnLogs;
+        ItemLook::fitOnlyOnChange = true;
+        return out;
+    };
+    const Film everyFrame = film(false), onChange = film(true);
+    EXPECT_GT(everyFrame.itemsOnLogs, 0) << "items rode logs";
+    ASSERT_EQ(everyFrame.frames.size(), onChange.frames.size());
+    int moving = 0;
+    for (std::size_t f = 0; f < everyFrame.frames.size(); ++f) {
+        ASSERT_EQ(everyFrame.frames[f], onChange.frames[f]) << "frame " << f << " drawn differently";
+        moving += f > 0 && everyFrame.frames[f] != everyFrame.frames[f - 1] ? 1 : 0;
+    }
+    EXPECT_GT(moving, 60 * 4) << "the picture moved";
 }
 
 TEST_F(ItemPictureTest, AnItemWithNoLookOrNoSurfaceUnderItIsAContentError) {

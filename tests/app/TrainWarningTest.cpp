@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/World.h"
@@ -25,6 +27,7 @@
 #include "src/gameflow/LevelManager.h"
 #include "src/hazards/Train.h"
 #include "src/playfield/RiverBorderLaneManager.h"
+#include "tests/app/PictureDigest.h"
 #include "tests/app/PictureFixture.h"
 
 using engine::GameObject;
@@ -118,4 +121,52 @@ TEST(TrainWarningTest, TheWarningIsSeenAndHeardInThePlayViewForItsWholeTimeBefor
     // Once the train is past the playable cells the bell stops, while the signals still stand on.
     for (int frame = 0; frame < 60 * 6 && bell->isPlaying; ++frame) world.Frame();
     EXPECT_FALSE(bell->isPlaying);
+}
+
+// Placing a lamp only when its view or lane changed draws every frame exactly as placing it every
+// frame does, over the fifth level's start and play with the frog hopping on and aside, the camera
+// following it, the lamps blinking, and the window narrowed for a while.
+TEST(TrainWarningTest, PlacingOnlyOnChangeDrawsWhatPlacingEveryFrameDraws) {
+    struct Film {
+        std::vector<std::uint64_t> frames;
+        int litFrames = 0, lampMoves = 0;
+    };
+    const auto film = [](bool onChange) {
+        TrainSignalLook::placeOnlyOnChange = onChange;
+        engine::testing::World world;
+        picture::OpenStartScene(world);
+        picture::OpenLevel(world, 4);
+        picture::PressStart();
+        Film out;
+        std::vector<float> lastZ;
+        const engine::KeyCode hops[] = {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow,
+                                        engine::KeyCode::UpArrow, engine::KeyCode::RightArrow};
+        for (int frame = 0; frame < 60 * 10; ++frame) {
+            const engine::KeyCode key = hops[(frame / 40) % 4];
+            if (frame > 120 && frame < 300 && frame % 40 == 0) world.PressKey(key);
+            if (frame > 120 && frame < 300 && frame % 40 == 1) world.ReleaseKey(key);
+            // A narrower window for a while: the lamps come in with the view's edges.
+            if (frame == 5) engine::Screen::SetSize(900, 1920);
+            if (frame == 30) engine::Screen::SetSize(1080, 1920);
+            world.Frame();
+            out.frames.push_back(testing_picture::Digest(frontend::DrawListBuilder::Build()));
+            std::vector<float> z;
+            bool lit = false;
+            for (TrainSignalLook* look : engine::FindObjectsOfType<TrainSignalLook>()) {
+                lit = lit || look->lit();
+                if (look->lamp && look->lamp->activeInHierarchy()) z.push_back(look->lamp->transform().localPosition().z);
+            }
+            out.litFrames += lit ? 1 : 0;
+            out.lampMoves += !lastZ.empty() && z != lastZ ? 1 : 0;
+            lastZ = z;
+        }
+        TrainSignalLook::placeOnlyOnChange = true;
+        return out;
+    };
+    const Film everyFrame = film(false), onChange = film(true);
+    EXPECT_GT(everyFrame.litFrames, 30) << "lamps blinked";
+    EXPECT_GT(everyFrame.lampMoves, 10) << "lamps moved with the view";
+    ASSERT_EQ(everyFrame.frames.size(), onChange.frames.size());
+    for (std::size_t f = 0; f < everyFrame.frames.size(); ++f)
+        ASSERT_EQ(everyFrame.frames[f], onChange.frames[f]) << "frame " << f << " drawn differently";
 }
