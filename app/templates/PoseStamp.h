@@ -1,10 +1,11 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
 // Tells whether a transform's world pose may have moved since it was last looked at, from the
-// local pose versions of it and each of its ancestors: every change of a local pose or of a
-// parent bumps one, so an unchanged stamp means the very same world pose. A chain deeper than it
-// keeps always counts as changed.
+// local pose of it and of each of its ancestors, compared by value: a world pose is computed from
+// these alone, so an unchanged chain gives the very same numbers, even where a pose is set again
+// to what it was every frame. A chain deeper than it keeps always counts as changed.
 class PoseStamp {
 public:
     // True when the pose may have changed (or was never seen); records what it sees now.
@@ -16,7 +17,7 @@ public:
                 count = -1;
                 return true;
             }
-            const Link link{a, a->axesVersion, a->positionVersion};
+            const Link link{a, a->localPosition(), a->localRotation(), a->localScale()};
             same = same && n < count && links[n] == link;
             links[n] = link;
         }
@@ -29,7 +30,9 @@ public:
 private:
     struct Link {
         const engine::Transform* at = nullptr;
-        unsigned axes = 0, position = 0;
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        engine::Vector3 scale;
         bool operator==(const Link&) const = default;
     };
     static constexpr int MaxDepth = 12;
