@@ -201,10 +201,10 @@ void ItemLook::FitToLane() {
     if (!viewer || !viewer->isActiveAndEnabled()) viewer = engine::Camera::main();
     const engine::Camera* camera = viewer.Get();
     if (!camera || lookHeight <= 0) return;
-    // Only the eye's place matters, compared by value: the camera may be set to the same pose
-    // again every frame.
+    // Only the eye's place and the surface's x and y matter: the camera is compared by its place,
+    // and a holder drifting along its lane is no change.
     const engine::Vector3 eye = camera->transform().position();
-    const bool moved = itemPose.Changed(&transform()) || !fitted || eye != fittedFor;
+    const bool moved = itemPose.Changed(&transform(), true) || !fitted || eye != fittedFor;
     if (!moved && fitOnlyOnChange) return;
     fitted = true;
     fittedFor = eye;
