@@ -37,8 +37,10 @@ void ContactLedger::Pair(const std::vector<Collider*>& work) {
                 const auto& q = d->proxy;
                 // Paired earlier in this pass: it judged this pair then, from the same shapes.
                 if (q.pairPass == pass) continue;
+                // The shapes first: most near pairs end there, before the other's object is read.
+                if (!p.shape.Overlaps(q.shape)) continue;
                 const GridEntry other{q.shape.min, q.shape.max, &q.shape, d, &d->gameObject(), q.layer, q.trigger};
-                if (!MayMeet(self, other) || !p.shape.Overlaps(q.shape)) continue;
+                if (!MayMeet(self, other)) continue;
                 d->proxy.pairStamp = stamp;
                 want.push_back(d);
             }
