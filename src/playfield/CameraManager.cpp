@@ -1,5 +1,6 @@
 #include "src/playfield/CameraManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -61,7 +62,8 @@ engine::Routine CameraManager::ZoomFOV() {
     if (!self) co_return;
     engine::Camera* camera = mainCamera.Get();
     if (!camera) {
-        engine::Log::Error("CameraManager on '" + gameObject().name() + "' has no camera to zoom; the frog is released");
+        engine::Log::Error("CameraManager on '" + gameObject().name() +
+                           "' has no camera to zoom; the frog is released");
         if (PlayfieldFrog* frog = PlayfieldFrog::Current()) frog->SetBlockMove(false);
         co_return;
     }
@@ -92,7 +94,10 @@ void CameraManager::LateUpdate() {
         target.x = _minPosX + p * (_maxPosX - _minPosX);
         target.y = _minPosY + p * (_maxPosY - _minPosY);
         targetPitch = _minRotX + p * (_maxRotX - _minRotX);
-        target.z = _minPosZ + s * (_maxPosZ - _minPosZ);
+        // On a level wider than the asset's sideways range the edge cells and the playable edge
+        // beyond them would leave the view: the rig then reaches as far as the forward mode's limit.
+        const float sideLo = std::min(_minPosZ, -_sideMax), sideHi = std::max(_maxPosZ, _sideMax);
+        target.z = sideLo + s * (sideHi - sideLo);
     }
     const float t = engine::Mathf::Clamp01(_sideFollowSpeed * engine::Time::DeltaTime());
     rig.SetPosition(current + (target - current) * t);

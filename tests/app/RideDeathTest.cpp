@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/frontend/DrawListBuilder.h"
 #include "app/templates/PlayableEdgeLook.h"
@@ -13,22 +15,26 @@
 #include "engine/testing/World.h"
 #include "src/player/LivesManager.h"
 #include "src/player/PlayerHop.h"
+#include "src/playfield/AllLevelsConfig.h"
+#include "src/playfield/LanesSpawner.h"
 #include "src/playfield/PlatformTile.h"
 #include "tests/app/PictureFixture.h"
 
 namespace {
 
-// The drawn edge lines of the lane at world x `laneX`, in screen x, least first; empty when the
-// lane draws none.
+// The drawn edge lines of the lane at world x `laneX`, the one at world +z first: on screen the
+// least x first, as screen x grows toward -z (a lane may be turned). An end drawn nowhere on screen
+// has empty bounds; there are none at all when the lane draws no lines.
 std::vector<picture::Bounds> EdgeLinesOf(const frontend::DrawList& list, float laneX) {
-    std::vector<picture::Bounds> found;
     for (PlayableEdgeLook* look : engine::FindObjectsOfType<PlayableEdgeLook>()) {
         if (std::abs(look->transform().position().x - laneX) > 0.01f) continue;
-        for (auto& line : look->lines)
-            if (line) found.push_back(picture::BoundsOf(picture::FacesOf(list, *line.Get())));
+        engine::GameObject* a = look->lines[0].Get();
+        engine::GameObject* b = look->lines[1].Get();
+        if (!a || !b) return {};
+        if (a->transform().position().z < b->transform().position().z) std::swap(a, b);
+        return {picture::BoundsOf(picture::FacesOf(list, *a)), picture::BoundsOf(picture::FacesOf(list, *b))};
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.cx() < b.cx(); });
-    return found;
+    return {};
 }
 
 // The screen x of the middle of what the frog draws at its feet (the lowest tenth of its drawing):
@@ -86,12 +92,16 @@ TEST(RideDeathTest, ALogCarriesTheFrogOffOnlyWhereTheDrawingShowsItLeaving) {
         hit = hop->isRespawning;
         if (!hit) {
             ++ridden;
-            EXPECT_GT(feet, lines[0].cx() - slack) << "unharmed at frame " << frame << " yet drawn past the edge";
-            EXPECT_LT(feet, lines[1].cx() + slack) << "unharmed at frame " << frame << " yet drawn past the edge";
+            if (!lines[0].empty()) {
+                EXPECT_GT(feet, lines[0].cx() - slack) << "unharmed at frame " << frame << " yet drawn past the edge";
+            }
+            if (!lines[1].empty()) {
+                EXPECT_LT(feet, lines[1].cx() + slack) << "unharmed at frame " << frame << " yet drawn past the edge";
+            }
             continue;
         }
         // Hit: past the line it drifted toward, and that line is on screen.
-        const bool towardLow = feet < (lines[0].cx() + lines[1].cx()) / 2;
+        const bool towardLow = lines[1].empty() || (!lines[0].empty() && feet - lines[0].cx() < lines[1].cx() - feet);
         const picture::Bounds& edge = towardLow ? lines[0] : lines[1];
         EXPECT_TRUE(
             edge.Inside(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())))
@@ -105,4 +115,33 @@ TEST(RideDeathTest, ALogCarriesTheFrogOffOnlyWhereTheDrawingShowsItLeaving) {
     EXPECT_GT(ridden, 30) << "the frog rode the log before it was carried off";
     world.Seconds(0.5f);
     EXPECT_EQ(lives->CurrentLives(), livesAtStart - 1) << "carried off the playfield costs one life";
+}
+
+// On every shipped level, however wide, a frog on an edge cell sees the edge beyond it: the line
+// and the frog are both inside the view once the camera has followed it there.
+TEST(RideDeathTest, EveryLevelKeepsTheEdgeBesideAnEdgeCellInView) {
+    engine::testing::World world;
+    picture::OpenStartScene(world);
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const int levels = static_cast<int>(LanesSpawner::Instance->allLevels->levels.size());
+    ASSERT_GT(levels, 1);
+    for (int level = 0; level < levels; ++level) {
+        picture::OpenLevel(world, level);
+        picture::PressStart();
+        world.Seconds(2.5f);
+        const int zMax = LanesSpawner::Instance->zMax;
+        for (int side : {-1, 1}) {
+            SCOPED_TRACE("level " + std::to_string(level + 1) + " side " + std::to_string(side));
+            PlayerHop* hop = PlayerHop::Instance.Get();
+            const engine::Vector3 at = hop->transform().position();
+            hop->transform().SetPosition({std::round(at.x), at.y, static_cast<float>(side * zMax)});
+            world.Seconds(1.5f);
+            const frontend::DrawList list = frontend::DrawListBuilder::Build();
+            const std::vector<picture::Bounds> lines = EdgeLinesOf(list, std::round(at.x));
+            ASSERT_EQ(lines.size(), 2u);
+            // Screen x grows toward -z.
+            EXPECT_TRUE(lines[side < 0 ? 1 : 0].Inside(w, h)) << "the edge beside the frog is in view";
+            EXPECT_TRUE(picture::BoundsOf(picture::FacesOf(list, hop->gameObject())).Inside(w, h));
+        }
+    }
 }
