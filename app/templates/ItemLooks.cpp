@@ -201,11 +201,10 @@ void ItemLook::FitToLane() {
     if (!viewer || !viewer->isActiveAndEnabled()) viewer = engine::Camera::main();
     const engine::Camera* camera = viewer.Get();
     if (!camera || lookHeight <= 0) return;
-    // Only the eye's place and the surface's x and y matter: the camera is compared by its place,
-    // and a holder drifting along its lane is no change.
+    // The fit reads the eye's place and the surface's x and y; a lying item's holder moves along
+    // its lane only, so the eye alone decides.
     const engine::Vector3 eye = camera->transform().position();
-    const bool moved = itemPose.Changed(&transform(), true) || !fitted || eye != fittedFor;
-    if (!moved && fitOnlyOnChange) return;
+    if (fitted && eye == fittedFor && fitOnlyOnChange) return;
     fitted = true;
     fittedFor = eye;
     const engine::Vector3 surface = transform().TransformPoint(surfaceAt);

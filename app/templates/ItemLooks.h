@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "app/templates/PoseStamp.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -61,9 +60,8 @@ public:
     // The holder's surface below the item (world y), once the item has been stood on it.
     bool standing() const { return stood && surfaceFound; }
 
-    // A lying look is fitted to its lane again only when the camera or its pose, or the item's
-    // pose (its holder's with it), changed. Off, it is fitted every frame: the reference the
-    // shortcut is held against.
+    // A lying look is fitted to its lane again only when the eye moved. Off, it is fitted every
+    // frame: the reference the shortcut is held against.
     static inline bool fitOnlyOnChange = true;
 
 protected:
@@ -91,7 +89,6 @@ private:
     engine::Ref<engine::Camera> viewer;
     bool fitted = false;
     engine::Vector3 fittedFor;
-    PoseStamp itemPose;
     bool shadowShown = true;
     bool gone = false;
 };

@@ -68,26 +68,31 @@ void TrainSignalLook::LateUpdate() {
 // Records the view it is asked about, so a change found here is placed for this frame. The camera
 // is compared by its world pose, as it may be set to the same pose again every frame.
 bool TrainSignalLook::ViewUnchanged(engine::Camera& camera, const engine::Transform& lampPose) {
-    bool same = placedFor.Get() == &camera;
-    if (!same) placedFor = &camera;
-    same = !lanePose.Changed(&transform()) && same;
     const engine::Transform& eye = camera.transform();
     const engine::Vector3 at = eye.position();
     const engine::Quaternion turn = eye.rotation();
     const int w = engine::Screen::width(), h = engine::Screen::height();
-    same = same && eyeAt == at && eyeTurn == turn && fieldOfView == camera.fieldOfView && orthographicSize == camera.orthographicSize &&
-           nearClip == camera.nearClipPlane && orthographic == camera.orthographic && screenWidth == w &&
-           screenHeight == h && placedSide == side && lampVersion == lampPose.positionVersion;
-    eyeAt = at;
-    eyeTurn = turn;
-    fieldOfView = camera.fieldOfView;
-    orthographicSize = camera.orthographicSize;
-    nearClip = camera.nearClipPlane;
-    orthographic = camera.orthographic;
-    screenWidth = w;
-    screenHeight = h;
-    placedSide = side;
-    return same;
+    const bool sameView = placedFor.Get() == &camera && eyeAt == at && eyeTurn == turn &&
+                          fieldOfView == camera.fieldOfView && orthographicSize == camera.orthographicSize &&
+                          nearClip == camera.nearClipPlane && orthographic == camera.orthographic &&
+                          screenWidth == w && screenHeight == h && placedSide == side &&
+                          lampVersion == lampPose.positionVersion;
+    if (!sameView) {
+        if (placedFor.Get() != &camera) placedFor = &camera;
+        eyeAt = at;
+        eyeTurn = turn;
+        fieldOfView = camera.fieldOfView;
+        orthographicSize = camera.orthographicSize;
+        nearClip = camera.nearClipPlane;
+        orthographic = camera.orthographic;
+        screenWidth = w;
+        screenHeight = h;
+        placedSide = side;
+        // Placed anyway: the lane is looked at afresh once the view holds still.
+        lanePose.Forget();
+        return false;
+    }
+    return !lanePose.Changed(&transform());
 }
 
 void TrainSignalLook::Update() {
