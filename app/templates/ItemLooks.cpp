@@ -201,13 +201,14 @@ void ItemLook::FitToLane() {
     if (!viewer || !viewer->isActiveAndEnabled()) viewer = engine::Camera::main();
     const engine::Camera* camera = viewer.Get();
     if (!camera || lookHeight <= 0) return;
-    // The fit reads the eye's place and the surface's x and y; a lying item's holder moves along
-    // its lane only, so the eye alone decides.
+    // The fit reads only the eye's place and the surface's x and y, so while those stand still (a
+    // holder drifting along its lane moves neither) the last fit still holds.
     const engine::Vector3 eye = camera->transform().position();
-    if (fitted && eye == fittedFor && fitOnlyOnChange) return;
+    const engine::Vector3 surface = transform().TransformPoint(surfaceAt);
+    if (fitted && eye == fittedFor && surface.x == fittedOn.x && surface.y == fittedOn.y && fitOnlyOnChange) return;
     fitted = true;
     fittedFor = eye;
-    const engine::Vector3 surface = transform().TransformPoint(surfaceAt);
+    fittedOn = surface;
     const float farEdge = std::round(surface.x) + LaneHalfWidth;
     const float ahead = farEdge - eye.x, below = eye.y - surface.y;
     float size = fieldScale;

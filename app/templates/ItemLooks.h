@@ -89,6 +89,7 @@ private:
     engine::Ref<engine::Camera> viewer;
     bool fitted = false;
     engine::Vector3 fittedFor;
+    engine::Vector3 fittedOn;
     bool shadowShown = true;
     bool gone = false;
 };
