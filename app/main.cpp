@@ -31,22 +31,23 @@ struct Options {
 };
 
 void Usage(std::FILE* to) {
-    std::fprintf(to,
-                 "usage: frog [--headless | --window] [--frames N | --seconds S] [--data-dir PATH] [--verbose] [--help]\n"
-                 "  --headless       run without a window even where there is a display\n"
-                 "  --window         open a window even where no display is set (for example with\n"
-                 "                   SDL_VIDEODRIVER=offscreen); fail with exit code 1 if none opens\n"
-                 "  --frames N       frames to run headless (default 600, 10 s at 60 frames per second);\n"
-                 "                   in a window, stop after N frames\n"
-                 "  --seconds S      seconds of game time to run headless, at 60 frames per second;\n"
-                 "                   in a window, stop after S real seconds\n"
-                 "  --data-dir PATH  folder for saves, settings and the log (else FROG_DATA_DIR, else the XDG\n"
-                 "                   data folder)\n"
-                 "  --verbose        print the whole log on the terminal, not only warnings and errors\n"
-                 "Without --headless or --window, a window opens when DISPLAY or WAYLAND_DISPLAY is set and\n"
-                 "the video system starts; otherwise frog runs headless.\n"
-                 "Exit code 1: a scene's content is bad (the screen and the terminal name the file and field),\n"
-                 "or --window opened no window; 2: a bad option.\n");
+    std::fprintf(
+        to,
+        "usage: frog [--headless | --window] [--frames N | --seconds S] [--data-dir PATH] [--verbose] [--help]\n"
+        "  --headless       run without a window even where there is a display\n"
+        "  --window         open a window even where no display is set (for example with\n"
+        "                   SDL_VIDEODRIVER=offscreen); fail with exit code 1 if none opens\n"
+        "  --frames N       frames to run headless (default 600, 10 s at 60 frames per second);\n"
+        "                   in a window, stop after N frames\n"
+        "  --seconds S      seconds of game time to run headless, at 60 frames per second;\n"
+        "                   in a window, stop after S real seconds\n"
+        "  --data-dir PATH  folder for saves, settings and the log (else FROG_DATA_DIR, else the XDG\n"
+        "                   data folder)\n"
+        "  --verbose        print the whole log on the terminal, not only warnings and errors\n"
+        "Without --headless or --window, a window opens when DISPLAY or WAYLAND_DISPLAY is set and\n"
+        "the video system starts; otherwise frog runs headless.\n"
+        "Exit code 1: a scene's content is bad (the screen and the terminal name the file and field),\n"
+        "or --window opened no window; 2: a bad option.\n");
 }
 
 bool ParseInt(const std::string& s, int& out) {
@@ -133,12 +134,11 @@ int main(int argc, char** argv) {
     constexpr bool releaseBuild = false;
 #endif
     const auto env = [](const char* name) -> const char* { return std::getenv(name); };
-    engine::Log::SetTerminal(frontend::LogSetup::Terminal(releaseBuild, options.verbose,
-                                                          frontend::LogSetup::ColourTerminal(stderr, env)));
+    engine::Log::SetTerminal(
+        frontend::LogSetup::Terminal(releaseBuild, options.verbose, frontend::LogSetup::ColourTerminal(stderr, env)));
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     std::string logError;
-    if (!frontend::LogSetup::OpenFileThenDataFolder(logError))
-        engine::Log::Warning("No log file: " + logError);
+    if (!frontend::LogSetup::OpenFileThenDataFolder(logError)) engine::Log::Warning("No log file: " + logError);
 
     using Mode = frontend::DisplayChoice::Mode;
     const bool display = frontend::DisplayChoice::HasDisplay([](const char* name) { return std::getenv(name); });

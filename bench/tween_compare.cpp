@@ -57,9 +57,8 @@ constexpr float Step = 0.02f;
 constexpr float Long = 1e6f;  // none ends while measured
 
 void Report(benchmark::State& state, long long bytes) {
-    state.counters["time_per_tween"] =
-        benchmark::Counter(static_cast<double>(Count), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["time_per_tween"] = benchmark::Counter(
+        static_cast<double>(Count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["bytes_per_tween"] = static_cast<double>(bytes) / Count;
 }
 
@@ -207,8 +206,7 @@ void BM_TweenyPosition(benchmark::State& state) {
 BENCHMARK(BM_TweenyPosition)->Unit(benchmark::kMicrosecond);
 #else
 void BM_TweenyMissing(benchmark::State& state) {
-    for (auto _ : state) {
-    }
+    for (auto _ : state) {}
     state.SkipWithError("tweeny is not installed (libtweeny-dev; scripts/setup.sh installs it): comparison skipped");
 }
 BENCHMARK(BM_TweenyMissing);

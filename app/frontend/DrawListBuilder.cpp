@@ -70,9 +70,7 @@ DrawList::Label::Align AlignOf(engine::Text::Alignment a) {
 
 }  // namespace
 
-std::optional<Color> DrawListBuilder::RendererColor(const engine::Renderer& r) {
-    return WorldDrawing::SlotColor(r, 0);
-}
+std::optional<Color> DrawListBuilder::RendererColor(const engine::Renderer& r) { return WorldDrawing::SlotColor(r, 0); }
 
 DrawList DrawListBuilder::Build() {
     DrawList list;

@@ -128,8 +128,8 @@ UnitMesh MakeSphere() {
         const float lat = -Pi / 2 + Pi * static_cast<float>(s) / SphereStacks;
         for (int i = 0; i < SphereSlices; ++i) {
             const float a = 2 * Pi * static_cast<float>(i) / SphereSlices;
-            m.vertices.push_back({0.5f * std::cos(lat) * std::cos(a), 0.5f * std::sin(lat),
-                                  0.5f * std::cos(lat) * std::sin(a)});
+            m.vertices.push_back(
+                {0.5f * std::cos(lat) * std::cos(a), 0.5f * std::sin(lat), 0.5f * std::cos(lat) * std::sin(a)});
         }
     }
     const int top = static_cast<int>(m.vertices.size());
@@ -344,8 +344,8 @@ void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Ve
         const Vector3 normal = outward / std::sqrt(length2);
         const int count = std::min(face.count, DrawList::Polygon::MaxPoints - 1);
         const int* index = &mesh.indices[static_cast<std::size_t>(face.first)];
-        const float light = WorldDrawing::Ambient +
-                            (1 - WorldDrawing::Ambient) * std::max(0.0f, Vector3::Dot(normal, view.light));
+        const float light =
+            WorldDrawing::Ambient + (1 - WorldDrawing::Ambient) * std::max(0.0f, Vector3::Dot(normal, view.light));
         const Color shaded = ClampedColor({color.r * light, color.g * light, color.b * light, color.a});
 
         if (allInFront) {
@@ -451,8 +451,9 @@ bool WorldDrawing::CameraUsable(const engine::Camera& camera) {
         return false;
     if (engine::Screen::width() <= 0 || engine::Screen::height() <= 0) return false;
     if (!(camera.farClipPlane > camera.nearClipPlane) || !std::isfinite(camera.farClipPlane)) return false;
-    if (camera.orthographic) return camera.orthographicSize > 0 && std::isfinite(camera.orthographicSize) &&
-                                    std::isfinite(camera.nearClipPlane);
+    if (camera.orthographic)
+        return camera.orthographicSize > 0 && std::isfinite(camera.orthographicSize) &&
+               std::isfinite(camera.nearClipPlane);
     return camera.nearClipPlane > 0 && camera.fieldOfView > 0 && camera.fieldOfView < 180;
 }
 

@@ -19,7 +19,8 @@ void GroundLaneLook::Start() {
         laneKind = Kind::Border;
     else if (lane && lane->isTrain)
         laneKind = Kind::Rails;
-    else if (lane && lane->obstaclesParent && !lane->obstaclesParent->gameObject().GetComponentsInChildren<Crab>(true).empty())
+    else if (lane && lane->obstaclesParent &&
+             !lane->obstaclesParent->gameObject().GetComponentsInChildren<Crab>(true).empty())
         laneKind = Kind::Sand;
     else if (x == 0)
         laneKind = Kind::Start;
@@ -36,7 +37,8 @@ void GroundLaneLook::Start() {
                             ? static_cast<int>(spawner->outOffBoundsLanesSetConfig->riverLanesConfigArray.size())
                             : 0;
     engine::MeshRenderer* r = ground.Get();
-    if (laneKind == Kind::Border && r && !r->shapes.empty() && beyond > 0 && (x == -borders || x == lanes + borders - 1)) {
+    if (laneKind == Kind::Border && r && !r->shapes.empty() && beyond > 0 &&
+        (x == -borders || x == lanes + borders - 1)) {
         // Its own object, not part of the lane: the ground beyond is no lane's.
         engine::GameObject* rest = engine::GameObject::Create("GroundBeyond");
         rest->transform().SetPosition(r->transform().position());

@@ -39,7 +39,7 @@ const Color MutedColor{0.4f, 0.4f, 0.4f, 1};
 // The end screens cover the HUD and the pause button (the settings canvas, 30), under the hint
 // pop-ups' root (40) and the cheat menu (50).
 constexpr int EndScreenOrder = 35;
-constexpr const char* CoinGlyph = "\u25CF";   // a disc
+constexpr const char* CoinGlyph = "\u25CF";  // a disc
 constexpr const char* HeartGlyph = "\u2665";
 // The menu's button opens settings, the game's pauses: each looks like what it does.
 constexpr const char* SettingsGlyph = "\u2699";  // a gear
@@ -171,8 +171,8 @@ SettingsParts MakeSettings(bool isMenu) {
     auto* settings = root->AddComponent<SettingsManager>();
     settings->isMenu = isMenu;
     settings->hapticsSettings = Tap();
-    settings->settingsButton =
-        ButtonNode(root, "SettingsButton", isMenu ? SettingsGlyph : PauseGlyph, {1, 1}, {-90, -220}, MutedColor, {120, 120});
+    settings->settingsButton = ButtonNode(root, "SettingsButton", isMenu ? SettingsGlyph : PauseGlyph, {1, 1},
+                                          {-90, -220}, MutedColor, {120, 120});
     if (isMenu) settings->settingsButton->gameObject().GetComponentInChildren<engine::Text>()->fontSize = 84;
 
     GameObject* window = Panel(root, "SettingsWindow", false);
@@ -197,10 +197,10 @@ SettingsParts MakeSettings(bool isMenu) {
     settings->continueButton = ButtonNode(window, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, -330});
     engine::Button* giveUpConfirm = nullptr;
     if (!isMenu) {
-        settings->giveUpButton = ButtonNode(window, "GiveUpButton", "Give up", {0.5f, 0.5f}, {-230, -500}, MutedColor,
-                                            {400, 110});
-        settings->backHomeButton = ButtonNode(window, "HomeButton", "Home", {0.5f, 0.5f}, {230, -500}, MutedColor,
-                                              {400, 110});
+        settings->giveUpButton =
+            ButtonNode(window, "GiveUpButton", "Give up", {0.5f, 0.5f}, {-230, -500}, MutedColor, {400, 110});
+        settings->backHomeButton =
+            ButtonNode(window, "HomeButton", "Home", {0.5f, 0.5f}, {230, -500}, MutedColor, {400, 110});
         GameObject* sure = Panel(root, "AreYouSureWindow", false);
         settings->areYouSureWindow = sure;
         Label(sure, "Title", "Give up this level?", {0.5f, 0.5f}, {0, 200}, 64);
@@ -232,8 +232,9 @@ GameObject* MakeLevelManager() {
 void RegisterScreenTemplates() {
     using engine::Templates;
     Templates::Register("HeartImage", [] { return Token(nullptr, "HeartImage", HeartGlyph, {0, 0}, 64, "Heart"); });
-    Templates::Register("CoinImage",
-                        [] { return Token(nullptr, "CoinImage", CoinGlyph, {0, 0}, 64, "Coin", "CoinInner"); });
+    Templates::Register("CoinImage", [] {
+        return Token(nullptr, "CoinImage", CoinGlyph, {0, 0}, 64, "Coin", "CoinInner");
+    });
     Templates::Register("Hud", [] { return MakeHud().root; });
     Templates::Register("WinScreen", [] { return MakeWinScreen(); });
     Templates::Register("LoseScreen", [] { return MakeLoseScreen(); });

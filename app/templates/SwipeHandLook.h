@@ -16,12 +16,12 @@ class Text;
 class SwipeHandLook : public engine::Component {
 public:
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::Renderer> band;           // the rack's back: the hand stays within its picture
-    engine::Ref<engine::Text> hand, shadow, mark;  // the hand, its shadow and the arrow of the swipe asked for
-    engine::Color handColor{0.12f, 0.1f, 0.08f, 1};   // dark on the rack's light slots
-    engine::Color shadowColor{1, 1, 1, 0.7f};         // a light edge where it crosses the frame
-    float period = 1.2f;      // seconds per sweep
-    float sideSweep = 320;    // pixels at most of a sideways sweep
+    engine::Ref<engine::Renderer> band;              // the rack's back: the hand stays within its picture
+    engine::Ref<engine::Text> hand, shadow, mark;    // the hand, its shadow and the arrow of the swipe asked for
+    engine::Color handColor{0.12f, 0.1f, 0.08f, 1};  // dark on the rack's light slots
+    engine::Color shadowColor{1, 1, 1, 0.7f};        // a light edge where it crosses the frame
+    float period = 1.2f;                             // seconds per sweep
+    float sideSweep = 320;                           // pixels at most of a sideways sweep
 
     // Places the hand for the current moment of its sweep; false when the band is not on screen.
     bool Place();

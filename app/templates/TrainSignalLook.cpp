@@ -74,9 +74,8 @@ bool TrainSignalLook::ViewUnchanged(engine::Camera& camera, const engine::Transf
     const int w = engine::Screen::width(), h = engine::Screen::height();
     const bool sameView = placedFor.Get() == &camera && eyeAt == at && eyeTurn == turn &&
                           fieldOfView == camera.fieldOfView && orthographicSize == camera.orthographicSize &&
-                          nearClip == camera.nearClipPlane && orthographic == camera.orthographic &&
-                          screenWidth == w && screenHeight == h && placedSide == side &&
-                          lampVersion == lampPose.positionVersion;
+                          nearClip == camera.nearClipPlane && orthographic == camera.orthographic && screenWidth == w &&
+                          screenHeight == h && placedSide == side && lampVersion == lampPose.positionVersion;
     if (!sameView) {
         if (placedFor.Get() != &camera) placedFor = &camera;
         eyeAt = at;

@@ -36,8 +36,8 @@ engine::GameObject* Span(engine::GameObject* parent, const std::string& name, en
     return go;
 }
 
-engine::Text* Text(engine::GameObject* parent, const std::string& name, const std::string& text,
-                   engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size, float fontSize) {
+engine::Text* Text(engine::GameObject* parent, const std::string& name, const std::string& text, engine::Vector2 anchor,
+                   engine::Vector2 offset, engine::Vector2 size, float fontSize) {
     auto* label = Rect(parent, name, anchor, offset, size)->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;

@@ -22,8 +22,8 @@ engine::GameObject* Rect(engine::GameObject* parent, const std::string& name, en
 engine::GameObject* Span(engine::GameObject* parent, const std::string& name, engine::Vector2 anchorMin = {0, 0},
                          engine::Vector2 anchorMax = {1, 1});
 // A text in a rectangle of its own, placed as Rect places it.
-engine::Text* Text(engine::GameObject* parent, const std::string& name, const std::string& text,
-                   engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size, float fontSize);
+engine::Text* Text(engine::GameObject* parent, const std::string& name, const std::string& text, engine::Vector2 anchor,
+                   engine::Vector2 offset, engine::Vector2 size, float fontSize);
 // A root canvas as large as the screen, drawn over those of a lower `sortingOrder`.
 engine::GameObject* ScreenCanvas(const std::string& name, int sortingOrder);
 

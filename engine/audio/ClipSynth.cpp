@@ -58,8 +58,9 @@ void ReadPattern(const std::string& text, ClipSynth::Layer& layer, const JsonRea
         } else if (token != "-") {
             const double f = ClipSynth::NoteFrequency(token);
             if (f <= 0)
-                throw ContentError(ctx.file, ctx.FieldPath("notes"),
-                                   "not a note, \"_\" or \"-\": \"" + token + "\" (step " + std::to_string(step + 1) + ")");
+                throw ContentError(
+                    ctx.file, ctx.FieldPath("notes"),
+                    "not a note, \"_\" or \"-\": \"" + token + "\" (step " + std::to_string(step + 1) + ")");
             layer.notes.push_back({f, step, 1});
         }
         ++step;
@@ -118,9 +119,7 @@ ClipSynth::Layer ReadLayer(const Json& json, const JsonRead::Context& ctx) {
 float Release(const ClipSynth::Layer& l) { return std::max(l.release, MinRelease); }
 float PatternLength(const ClipSynth::Layer& l) { return static_cast<float>(l.patternSteps) * l.step; }
 // Where the layer's sound ends when it plays once.
-float End(const ClipSynth::Layer& l) {
-    return (l.step > 0 ? PatternLength(l) : l.start + l.length) + Release(l);
-}
+float End(const ClipSynth::Layer& l) { return (l.step > 0 ? PatternLength(l) : l.start + l.length) + Release(l); }
 
 // The envelope level `t` seconds into a note held for `gate` seconds.
 double Envelope(const ClipSynth::Layer& l, double t, double gate) {
@@ -199,8 +198,10 @@ double ClipSynth::NoteFrequency(std::string_view name) {
     if (letter < 'A' || letter > 'G') return 0;
     int semitone = semitones[letter - 'A'];
     std::size_t i = 1;
-    if (name[i] == '#') ++semitone, ++i;
-    else if (name[i] == 'b') --semitone, ++i;
+    if (name[i] == '#')
+        ++semitone, ++i;
+    else if (name[i] == 'b')
+        --semitone, ++i;
     std::string_view octaveText = name.substr(i);
     if (octaveText.empty() || octaveText.size() > 2) return 0;
     int octave = 0;
@@ -229,7 +230,8 @@ ClipSynth::Description ClipSynth::FromJson(const Json& document, const std::stri
         d.layers.push_back(ReadLayer((*layers)[i], ctx.Child("layers[" + std::to_string(i) + "]")));
     const float length = Length(d);
     if (length > MaxClipSeconds)
-        throw ContentError(file, "layers", "the clip lasts " + ToText(length) + " s, more than " + ToText(MaxClipSeconds));
+        throw ContentError(file, "layers",
+                           "the clip lasts " + ToText(length) + " s, more than " + ToText(MaxClipSeconds));
     return d;
 }
 

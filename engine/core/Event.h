@@ -36,8 +36,7 @@ public:
     }
     // A method of the owner as the handler, dropped with the owner: Subscribe(this, &Crab::RespawnCheck).
     template <class C, class M>
-        requires std::is_member_function_pointer_v<M>
-    Subscription Subscribe(C* owner, M method) {
+    requires std::is_member_function_pointer_v<M> Subscription Subscribe(C* owner, M method) {
         return Subscribe(owner, [owner, method](Args... args) { std::invoke(method, owner, args...); });
     }
     void Unsubscribe(Subscription& s) {

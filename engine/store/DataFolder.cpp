@@ -43,8 +43,7 @@ std::optional<std::string> Env(const char* name) {
 
 std::optional<std::string> HomeFolder() {
     if (auto home = Env("HOME")) return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir)
-        return std::string(pw->pw_dir);
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return std::string(pw->pw_dir);
     return std::nullopt;
 }
 

@@ -175,8 +175,7 @@ std::optional<std::string> Files::ReadAllText(const fs::path& path, std::string*
     std::error_code ec;
     auto status = fs::status(path, ec);
     // A file where a folder of the path should be also means nothing is there.
-    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
-        return fail(ec.message());
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) return fail(ec.message());
     if (!fs::exists(status)) {
         MarkUnreadable(path, false);
         if (error) *error = NotFound;

@@ -21,8 +21,7 @@ public:
     // A path that exists but cannot be read (a folder, no permission, an I/O error, also one
     // that stops the read midway) is left alone: WriteAllText refuses to replace it until a
     // later read of it succeeds. A read cut short is never taken for the whole file.
-    static std::optional<std::string> ReadAllText(const std::filesystem::path& path,
-                                                  std::string* error = nullptr);
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* error = nullptr);
 
     // The system call ReadAllText reads with; tests put one in that fails midway. Null: the system's.
     using ReadCall = long (*)(int fd, void* buffer, std::size_t size);

@@ -120,17 +120,14 @@ void Put(const std::string& key, Json value, StoredSettings::Write why) {
 
 }  // namespace
 
-std::filesystem::path StoredSettings::FilePath() {
-    return std::filesystem::path(DataFolder::Path()) / FileName;
-}
+std::filesystem::path StoredSettings::FilePath() { return std::filesystem::path(DataFolder::Path()) / FileName; }
 
 int StoredSettings::GetInt(const std::string& key, int defaultValue) {
     const Json* v = Find(key);
     if (!v || !v->is_number_integer()) return defaultValue;
     if (v->is_number_unsigned()) {
         auto u = v->get<std::uint64_t>();
-        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u)
-                                                                                 : defaultValue;
+        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u) : defaultValue;
     }
     auto i = v->get<std::int64_t>();
     if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return defaultValue;
@@ -150,8 +147,7 @@ float StoredSettings::GetFloat(const std::string& key, float defaultValue) {
 
 void StoredSettings::SetFloat(const std::string& key, float value, Write why) {
     if (!std::isfinite(value)) {
-        Log::Error("Stored setting \"" + key + "\" not changed: " + std::to_string(value) +
-                   " is not a finite number");
+        Log::Error("Stored setting \"" + key + "\" not changed: " + std::to_string(value) + " is not a finite number");
         return;
     }
     Put(key, Json(static_cast<double>(value)), why);

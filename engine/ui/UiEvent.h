@@ -26,17 +26,14 @@ public:
     }
     // A method of the owner, called while the owner lives: AddListener(this, &WinScreen::Reload).
     template <class C, class M>
-        requires std::is_member_function_pointer_v<M>
-    Subscription AddListener(C* owner, M method) {
+    requires std::is_member_function_pointer_v<M> Subscription AddListener(C* owner, M method) {
         return AddListener(owner, Handler([owner, method](Args... args) { std::invoke(method, owner, args...); }));
     }
     void RemoveListener(const Subscription& s) { runtime.Unsubscribe(s); }
     void RemoveAllListeners() { runtime.Clear(); }
 
     // Scene wiring: a handler that lives as long as `owner`.
-    void AddPersistentListener(const Object* owner, Handler fn) {
-        persistent.Subscribe(owner, Guarded(std::move(fn)));
-    }
+    void AddPersistentListener(const Object* owner, Handler fn) { persistent.Subscribe(owner, Guarded(std::move(fn))); }
     // Scene wiring by method name: calls a method the target bound with BindMethod.
     void AddPersistentListener(Component* target, const std::string& methodName) {
         Ref<Component> ref(target);

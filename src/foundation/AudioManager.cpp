@@ -71,7 +71,8 @@ void AudioManager::SetVolume(engine::AudioMixerGroup* group, const char* paramet
 
 // The start step's volume: the stored one, else 0 dB, applied and stored.
 void AudioManager::ApplyStoredVolume(engine::AudioMixerGroup* group, const char* parameter) {
-    SetVolume(group, parameter, engine::StoredSettings::GetFloat(parameter, 0), engine::StoredSettings::HasKey(parameter));
+    SetVolume(group, parameter, engine::StoredSettings::GetFloat(parameter, 0),
+              engine::StoredSettings::HasKey(parameter));
 }
 
 void AudioManager::SetMusicVolume(float volume) { SetVolume(musicMixerGroup, "MusicVol", volume); }

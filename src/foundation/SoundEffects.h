@@ -25,8 +25,8 @@ enum class SoundEffect : int {
 
 // The clip of each effect (content/audio/<name>.json), in the order of SoundEffect.
 inline constexpr const char* SoundEffectClips[] = {
-    "PickUpCoin", "Click",  "PickUpItem", "SharkBite", "LifeLost",   "LoseScreen", "Whoosh",   "ExtraSlot",
-    "Magnet",     "Merge",  "Tick",       "Respawn",   "PickUpStar", "Trampoline", "LevelWon",
+    "PickUpCoin", "Click", "PickUpItem", "SharkBite", "LifeLost",   "LoseScreen", "Whoosh",   "ExtraSlot",
+    "Magnet",     "Merge", "Tick",       "Respawn",   "PickUpStar", "Trampoline", "LevelWon",
 };
 inline constexpr std::size_t SoundEffectCount = std::size(SoundEffectClips);
 static_assert(static_cast<std::size_t>(SoundEffect::LevelWon) + 1 == SoundEffectCount,

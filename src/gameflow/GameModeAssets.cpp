@@ -42,7 +42,8 @@ const engine::Template* TemplateNamed(const std::string& name, const std::string
 
 std::string Required(const Json& doc, const char* field, const JsonRead::Context& ctx) {
     std::string value;
-    if (!JsonRead::Field(doc, field, value, ctx) || value.empty()) throw ContentError(ctx.file, ctx.FieldPath(field), "missing");
+    if (!JsonRead::Field(doc, field, value, ctx) || value.empty())
+        throw ContentError(ctx.file, ctx.FieldPath(field), "missing");
     return value;
 }
 

@@ -121,9 +121,12 @@ void Crab::LateUpdate() {
 }
 
 void Crab::AfterPause() {
-    if (!playerInLane) StartCoroutine(IE_CrabSleep());
-    else if (playerInRange) StartCoroutine(IE_CrabAttack());
-    else SetCrabState(CrabStates::Moving);
+    if (!playerInLane)
+        StartCoroutine(IE_CrabSleep());
+    else if (playerInRange)
+        StartCoroutine(IE_CrabAttack());
+    else
+        SetCrabState(CrabStates::Moving);
 }
 
 engine::Routine Crab::IE_CrabWake() {
@@ -137,8 +140,10 @@ engine::Routine Crab::IE_CrabSleep() {
     SetCrabState(CrabStates::FallAsleep);
     Trigger("Stop");
     co_yield engine::Seconds(sleepSpeed);
-    if (playerInLane) StartCoroutine(IE_CrabWake());
-    else SetCrabState(CrabStates::Sleep);
+    if (playerInLane)
+        StartCoroutine(IE_CrabWake());
+    else
+        SetCrabState(CrabStates::Sleep);
 }
 
 engine::Routine Crab::IE_CrabStopping() {
@@ -161,6 +166,8 @@ engine::Routine Crab::IE_CrabAttack() {
         isAttackingLeft = isLeft;
         co_yield engine::Seconds(attackSpeed);
     } while (playerInRange);
-    if (playerInLane) SetCrabState(CrabStates::Moving);
-    else StartCoroutine(IE_CrabStopping());
+    if (playerInLane)
+        SetCrabState(CrabStates::Moving);
+    else
+        StartCoroutine(IE_CrabStopping());
 }

@@ -37,7 +37,8 @@ void Shark::Trigger(const char* triggerName) {
 }
 
 void Shark::PickCell() {
-    const int cell = positionsList[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(positionsList.size())))];
+    const int cell =
+        positionsList[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(positionsList.size())))];
     const engine::Vector3 local = transform().localPosition();
     transform().SetLocalPosition({0, local.y, static_cast<float>(cell)});
 }

@@ -22,7 +22,8 @@ void MetaWorldController::GenerateWorld(bool playerWorld, const std::vector<Meta
     PlayerWorld = playerWorld;
     ActiveBuildings.clear();
     if (Buildings.size() > BuildingData.size())
-        engine::Log::Error("World " + std::to_string(WorldId) + " has more building slots than building data: the "
+        engine::Log::Error("World " + std::to_string(WorldId) +
+                           " has more building slots than building data: the "
                            "extra slots stay empty");
     for (std::size_t i = 0; i < Buildings.size(); ++i)
         if (MetaWorldBuilding* building = Buildings[i].Get())

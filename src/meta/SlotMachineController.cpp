@@ -70,8 +70,9 @@ void SlotMachineController::SetRowsSpinValues() {
 void SlotMachineController::SpawnSlotsInRows() {
     const SlotDatasContainer* container = Config->allSlotDatas;
     if (!container || container->slotDatas.empty()) {
-        DebugsController::Send(container ? "DatasContainer named " + container->name() + " has no Datas: rows stay empty"
-                                         : "SlotMachineConfig.allSlotDatas is missing: rows stay empty",
+        DebugsController::Send(container
+                                   ? "DatasContainer named " + container->name() + " has no Datas: rows stay empty"
+                                   : "SlotMachineConfig.allSlotDatas is missing: rows stay empty",
                                DebugType::Error);
         return;
     }

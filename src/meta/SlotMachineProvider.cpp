@@ -32,22 +32,24 @@ void SlotMachineProvider::AddSlotMachine(SlotMachineController* newSlotMachine) 
     auto found = std::find_if(slotMachinesStored.begin(), slotMachinesStored.end(),
                               [&](const engine::Ref<SlotMachineController>& m) { return m.Raw() == newSlotMachine; });
     if (found != slotMachinesStored.end()) {
-        DebugsController::Send("Tried to add a existing SlotMachineController to the provider. This should be prevented "
-                               "as it can cause weird behaviours.",
-                               DebugType::Warning);
+        DebugsController::Send(
+            "Tried to add a existing SlotMachineController to the provider. This should be prevented "
+            "as it can cause weird behaviours.",
+            DebugType::Warning);
         return;
     }
     slotMachinesStored.emplace_back(newSlotMachine);
 }
 
 void SlotMachineProvider::RemoveSlotMachine(SlotMachineController* destroyedSlotMachine) {
-    auto found = std::find_if(slotMachinesStored.begin(), slotMachinesStored.end(), [&](const engine::Ref<SlotMachineController>& m) {
-        return m.Raw() == destroyedSlotMachine;
-    });
+    auto found =
+        std::find_if(slotMachinesStored.begin(), slotMachinesStored.end(),
+                     [&](const engine::Ref<SlotMachineController>& m) { return m.Raw() == destroyedSlotMachine; });
     if (found == slotMachinesStored.end()) {
-        DebugsController::Send("Tried to remove a SlotMachineController that doesnt exist in the provider. This should "
-                               "be prevented as it can cause weird behaviours.",
-                               DebugType::Warning);
+        DebugsController::Send(
+            "Tried to remove a SlotMachineController that doesnt exist in the provider. This should "
+            "be prevented as it can cause weird behaviours.",
+            DebugType::Warning);
         return;
     }
     slotMachinesStored.erase(found);

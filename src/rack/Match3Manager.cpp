@@ -215,7 +215,8 @@ engine::Routine Match3Manager::MoveToSlot(engine::Ref<CollectibleObj> objToMove,
     // The rack stands fixed to the view, far smaller than the field: the item takes the slot's size
     // and faces the view as it flies in.
     engine::Tweens::Scale(item, 1, moveTimeForItemTranslate).SetEase(easeForItemTranslate);
-    engine::Tweens::LocalRotate(item, engine::Quaternion::Identity(), moveTimeForItemTranslate).SetEase(easeForItemTranslate);
+    engine::Tweens::LocalRotate(item, engine::Quaternion::Identity(), moveTimeForItemTranslate)
+        .SetEase(easeForItemTranslate);
     co_await engine::NextFrame();
 }
 
@@ -336,7 +337,8 @@ engine::Routine Match3Manager::Merge(const MatchType* matchType) {
     if (engine::GameObject* middle = m1.Get()) {
         const engine::Template* particle = mergeParticle.Find();
         engine::Transform* anchor = &middle->transform();
-        if (anchor->childCount() > 0 && anchor->GetChild(0)->childCount() > 0) anchor = anchor->GetChild(0)->GetChild(0);
+        if (anchor->childCount() > 0 && anchor->GetChild(0)->childCount() > 0)
+            anchor = anchor->GetChild(0)->GetChild(0);
         if (particle) {
             engine::GameObject* effect = engine::Instantiate(*particle, anchor);
             effect->transform().SetLocalPosition(engine::Vector3::Zero());

@@ -50,7 +50,8 @@ bool Match3Manager::Powerup_Magnet() {
     if (magnetInUse) return false;
     engine::GameObject* magnetObject = magnet.Get();
     if (!MagnetSlotParent(magnetObject, MagnetSlots - 1)) {
-        Log::Error("Match3Manager on '" + gameObject().name() + "' has no magnet with three slots; the magnet does nothing");
+        Log::Error("Match3Manager on '" + gameObject().name() +
+                   "' has no magnet with three slots; the magnet does nothing");
         return false;
     }
 
@@ -106,9 +107,8 @@ bool Match3Manager::Powerup_Magnet() {
     if (missing <= 0 || !itemTemplate) return true;
     for (int k = 0; k < missing; ++k) {
         const float x = static_cast<float>(engine::Random::Range(2, 8));
-        engine::GameObject* item =
-            engine::Instantiate(*itemTemplate, engine::Vector3(x, 1, 10.0f * static_cast<float>(side)),
-                                engine::Quaternion::Identity());
+        engine::GameObject* item = engine::Instantiate(
+            *itemTemplate, engine::Vector3(x, 1, 10.0f * static_cast<float>(side)), engine::Quaternion::Identity());
         if (!item) continue;
         if (auto* collider = item->GetComponent<engine::Collider>()) collider->SetEnabled(false);
         SetItemTrigger(*item, "Selected");
@@ -145,7 +145,8 @@ engine::Routine Match3Manager::MoveToMagnet(engine::Ref<engine::GameObject> item
         if (engine::Transform* middle = MagnetSlotParent(magnet.Get(), MagnetMiddle))
             item->transform().SetParent(middle, true);
         SetItemTrigger(*item, "MagnetMatch");
-        engine::Tweens::LocalMove(item->transform(), engine::Vector3::Zero(), magnetMergeJoinTime).SetEase(magnetJoinEase);
+        engine::Tweens::LocalMove(item->transform(), engine::Vector3::Zero(), magnetMergeJoinTime)
+            .SetEase(magnetJoinEase);
         co_await engine::Seconds(magnetMergeJoinTime);
         if (item) engine::Destroy(item.Get());
         co_return;
@@ -177,8 +178,8 @@ bool Match3Manager::Powerup_ExtraSlot() {
                      ? parent->GetChild(extra)->gameObject().GetComponent<Slot>()
                      : nullptr;
     if (!slot) {
-        Log::Error("Match3Manager on '" + gameObject().name() + "' has no extra slot at child " + std::to_string(extra) +
-                   " of slotsParent; the extra slot does nothing");
+        Log::Error("Match3Manager on '" + gameObject().name() + "' has no extra slot at child " +
+                   std::to_string(extra) + " of slotsParent; the extra slot does nothing");
         return false;
     }
 

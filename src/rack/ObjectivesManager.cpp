@@ -64,7 +64,8 @@ int ObjectivesManager::TypesToRemove(float losses, int needed) {
 void ObjectivesManager::StartGenerateObjectives(int level) {
     LanesSpawner* spawner = LanesSpawner::Instance.Get();
     const AllLevelsConfig* all = spawner ? spawner->allLevels : nullptr;
-    if (!all || level < 0 || level >= static_cast<int>(all->levels.size()) || !all->levels[static_cast<std::size_t>(level)]) {
+    if (!all || level < 0 || level >= static_cast<int>(all->levels.size()) ||
+        !all->levels[static_cast<std::size_t>(level)]) {
         Log::Error("ObjectivesManager: no level " + std::to_string(level) + " in the level list; no goal is set up");
         return;
     }
@@ -73,8 +74,8 @@ void ObjectivesManager::StartGenerateObjectives(int level) {
     objectivesConfig = levelConfig.objectivesConfig;
     itemsConfig = levelConfig.itemsConfig;
     if (!objectivesConfig || !itemsConfig) {
-        Log::Error("Level '" + levelConfig.name + "' names no " + (objectivesConfig ? "itemsConfig" : "objectivesConfig") +
-                   "; no goal is set up");
+        Log::Error("Level '" + levelConfig.name + "' names no " +
+                   (objectivesConfig ? "itemsConfig" : "objectivesConfig") + "; no goal is set up");
         return;
     }
 
@@ -91,7 +92,8 @@ void ObjectivesManager::StartGenerateObjectives(int level) {
                 }
             }
         } else {
-            Log::Error("Level '" + levelConfig.name + "' has more than 3 item types but the scene has no AdaptiveDifficulity");
+            Log::Error("Level '" + levelConfig.name +
+                       "' has more than 3 item types but the scene has no AdaptiveDifficulity");
         }
         Log::Info("LOSEES NEEDED" + std::to_string(needed));
         if (losses >= static_cast<float>(needed)) {
@@ -137,9 +139,18 @@ void ObjectivesManager::GenerateSpawnPie(PlatformType type) {
     float base = 0;
     SpawnPie* pie = nullptr;
     switch (type) {
-        case PlatformType::Moving: base = _logSpawnRate; pie = &logsSpawnPie; break;
-        case PlatformType::Sinking: base = _turtleSpawnRate; pie = &turtleSpawnPie; break;
-        case PlatformType::Static: base = _stoneSpawnRate; pie = &stoneSpawnPie; break;
+        case PlatformType::Moving:
+            base = _logSpawnRate;
+            pie = &logsSpawnPie;
+            break;
+        case PlatformType::Sinking:
+            base = _turtleSpawnRate;
+            pie = &turtleSpawnPie;
+            break;
+        case PlatformType::Static:
+            base = _stoneSpawnRate;
+            pie = &stoneSpawnPie;
+            break;
     }
     if (!pie) return;
     const float coin = base + _coinSpawnChance;
@@ -196,7 +207,8 @@ void ObjectivesManager::WinGame() {
         if (hop->OnTrampoline.Count() > 0) hop->OnTrampoline.Raise();
     }
     if (frogModel)
-        engine::Tweens::LocalRotate(frogModel->transform(), engine::Vector3{0, -90, 0}, winRotationTime).SetEase(winRotationEase);
+        engine::Tweens::LocalRotate(frogModel->transform(), engine::Vector3{0, -90, 0}, winRotationTime)
+            .SetEase(winRotationEase);
     AudioManager::PlayFXIfPresent(SoundEffect::LevelWon);
     AnimatorExtensions::SetTrigger(frogModel, "Win");
     using Brio::GameModes::GameModeProvider;

@@ -21,7 +21,9 @@ using engine::JsonRead;
 
 namespace {
 
-std::string FileOf(const std::string& folder, const std::string& name) { return "rack/" + folder + "/" + name + ".json"; }
+std::string FileOf(const std::string& folder, const std::string& name) {
+    return "rack/" + folder + "/" + name + ".json";
+}
 
 // Weights and caps are counts or shares: negative or non-finite values would bend the spawn pies.
 void ReadNonNegative(const Json& record, const char* field, float& out, const JsonRead::Context& context) {

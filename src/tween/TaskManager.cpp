@@ -95,8 +95,7 @@ engine::Routine TaskManager::TaskState::CallWrapper(std::shared_ptr<TaskState> s
 // ---- the host's own scheduler ----
 
 void TaskManager::DeferStart(std::shared_ptr<void> owner, std::shared_ptr<TaskState> state, DeferredStart start) {
-    Host().pending.push_back(
-        {std::move(owner), std::move(state), start, engine::Runtime::Current().time.frameCount});
+    Host().pending.push_back({std::move(owner), std::move(state), start, engine::Runtime::Current().time.frameCount});
 }
 
 void TaskManager::StartTween(std::shared_ptr<TaskState> state, std::shared_ptr<void> keepAlive) {

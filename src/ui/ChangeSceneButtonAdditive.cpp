@@ -19,10 +19,13 @@ void ChangeSceneButtonAdditive::Start() {
 
 // The manager outlives every scene; without this a later load would call a destroyed button.
 void ChangeSceneButtonAdditive::OnDestroy() {
-    if (SceneAppManager* scenes = SceneAppManager::Instance.Get()) scenes->OnNewSceneLoaded.Unsubscribe(sceneSubscription);
+    if (SceneAppManager* scenes = SceneAppManager::Instance.Get())
+        scenes->OnNewSceneLoaded.Unsubscribe(sceneSubscription);
 }
 
-void ChangeSceneButtonAdditive::SceneChanged(SceneData* newSceneData) { onSelect.Raise(this, TargetSceneData == newSceneData); }
+void ChangeSceneButtonAdditive::SceneChanged(SceneData* newSceneData) {
+    onSelect.Raise(this, TargetSceneData == newSceneData);
+}
 
 void ChangeSceneButtonAdditive::SetSelection(bool state) {
     onSelect.Raise(this, state);

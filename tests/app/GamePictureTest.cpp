@@ -138,7 +138,8 @@ protected:
                 const engine::Renderer* body = itemFaces.back()->renderer;
                 bool colored = false;
                 for (const auto* f : itemFaces)
-                    if (f->renderer->sharedMaterial() && InColor(*f, f->renderer->sharedMaterial()->color())) colored = true;
+                    if (f->renderer->sharedMaterial() && InColor(*f, f->renderer->sharedMaterial()->color()))
+                        colored = true;
                 EXPECT_TRUE(colored) << item->gameObject().name() << " " << body->gameObject().name();
                 ++itemsShown;
             }

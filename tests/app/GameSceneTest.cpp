@@ -418,7 +418,9 @@ using frontend::DrawList;
 struct Bounds {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     bool empty() const { return x0 > x1; }
-    void Add(engine::Vector2 p) { x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y); }
+    void Add(engine::Vector2 p) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
     bool Holds(engine::Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
 };
 
@@ -464,7 +466,8 @@ TEST_F(GameSceneTest, TheGoalBarAndTheRackAreDrawnWhereThePlayerLooks) {
     EXPECT_GT(count->box.y, h * 0.75f) << "at the top of the screen";
     const DrawList::Quad* fill = nullptr;
     for (const auto& item : list.items)
-        if (const auto* q = std::get_if<DrawList::Quad>(&item); q && q->fill == DrawList::Quad::Fill::Horizontal) fill = q;
+        if (const auto* q = std::get_if<DrawList::Quad>(&item); q && q->fill == DrawList::Quad::Fill::Horizontal)
+            fill = q;
     ASSERT_NE(fill, nullptr) << "the goal bar's fill is drawn";
     EXPECT_FLOAT_EQ(fill->fillAmount, 0);
     goal->OnMerge.Raise();

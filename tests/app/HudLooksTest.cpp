@@ -115,6 +115,5 @@ TEST_F(HudLooksTest, TheHomeSettingsButtonIsDrawnAsSettingsAndTheGamesAsPause) {
     engine::SceneManager::LoadScene(SceneNames::Home);
     world.Frames(3);
     ASSERT_NE(SettingsButton(true), nullptr);
-    EXPECT_EQ(CaptionOf(frontend::DrawListBuilder::Build(), *SettingsButton(true)),
-              std::vector<std::string>{"\u2699"});
+    EXPECT_EQ(CaptionOf(frontend::DrawListBuilder::Build(), *SettingsButton(true)), std::vector<std::string>{"\u2699"});
 }

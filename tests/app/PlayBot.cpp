@@ -56,16 +56,16 @@ struct Tile {
 struct Lane {
     Kind kind = Kind::Ground;
     bool present = false;
-    bool warned = false;              // a train is announced and not yet there
+    bool warned = false;  // a train is announced and not yet there
     struct Mover {
         float z0, v;
     };
     std::vector<Mover> trains;
-    std::vector<int> blocked;         // ground cells the frog cannot take
-    std::map<int, int> cellItems;     // ground cell -> item value
-    std::vector<float> hazards;       // z of crabs and sharks
+    std::vector<int> blocked;      // ground cells the frog cannot take
+    std::map<int, int> cellItems;  // ground cell -> item value
+    std::vector<float> hazards;    // z of crabs and sharks
     float hazardReach = 0;
-    bool passOnly = false;            // a crab wakes to a frog that stays: hop straight through
+    bool passOnly = false;  // a crab wakes to a frog that stays: hop straight through
     std::vector<Tile> tiles;
 };
 
@@ -101,7 +101,8 @@ struct World {
     int zMax = 0;
 
     bool Blocked(const Lane& lane, int cell) const {
-        return std::abs(cell) >= zMax || std::find(lane.blocked.begin(), lane.blocked.end(), cell) != lane.blocked.end();
+        return std::abs(cell) >= zMax ||
+               std::find(lane.blocked.begin(), lane.blocked.end(), cell) != lane.blocked.end();
     }
     bool NearHazard(const Lane& lane, float z) const {
         for (float h : lane.hazards)
@@ -168,7 +169,8 @@ World Read() {
         cell = cell < 0 ? cell : (value < 0 ? value : std::max(cell, value));
     }
     for (Trampoline* t : engine::FindObjectsOfType<Trampoline>())
-        if (Lane* lane = laneAt(t->transform().position().x)) lane->blocked.push_back(Round(t->transform().position().z));
+        if (Lane* lane = laneAt(t->transform().position().x))
+            lane->blocked.push_back(Round(t->transform().position().z));
     for (Train* t : engine::FindObjectsOfType<Train>())
         if (Lane* lane = laneAt(t->transform().position().x))
             lane->trains.push_back({t->transform().position().z, t->trainSpeed * t->transform().forward().z});
@@ -197,7 +199,8 @@ struct State {
 
 float ZOf(const World& w, const State& s, int step) {
     const Lane& lane = w.lanes[static_cast<std::size_t>(s.lane)];
-    return lane.kind == Kind::Ground ? static_cast<float>(s.anchor) : lane.tiles[static_cast<std::size_t>(s.anchor)].Z(step);
+    return lane.kind == Kind::Ground ? static_cast<float>(s.anchor)
+                                     : lane.tiles[static_cast<std::size_t>(s.anchor)].Z(step);
 }
 
 // Safe to stand at this place during this decision; `value` gets what is picked up there.
@@ -426,7 +429,8 @@ PlayBot::Result PlayBot::PlayLevel(float limitSeconds) {
         Step();
     }
     result.gameSeconds = engine::Time::time() - begin;
-    if (ObjectivesManager* goal = ObjectivesManager::Instance.Get()) result.merges += static_cast<int>(goal->currentMatches);
+    if (ObjectivesManager* goal = ObjectivesManager::Instance.Get())
+        result.merges += static_cast<int>(goal->currentMatches);
     return result;
 }
 

@@ -132,8 +132,8 @@ UnitMesh MakeSphere() {
         const float lat = -Pi / 2 + Pi * static_cast<float>(s) / SphereStacks;
         for (int i = 0; i < SphereSlices; ++i) {
             const float a = 2 * Pi * static_cast<float>(i) / SphereSlices;
-            m.vertices.push_back({0.5f * std::cos(lat) * std::cos(a), 0.5f * std::sin(lat),
-                                  0.5f * std::cos(lat) * std::sin(a)});
+            m.vertices.push_back(
+                {0.5f * std::cos(lat) * std::cos(a), 0.5f * std::sin(lat), 0.5f * std::cos(lat) * std::sin(a)});
         }
     }
     const int top = static_cast<int>(m.vertices.size());
@@ -262,8 +262,8 @@ void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Ve
         const Vector3 normal = (cofactor * face.normal * side).Normalized();
         const Vector3 faceCentre = centre + linear * face.centre;
         // Faces seen edge-on cover nothing; the margin keeps rounding from showing them.
-        const bool facing = view.orthographic ? normal.z < -1e-4f
-                                              : Vector3::Dot(normal, faceCentre) < -1e-4f * faceCentre.Magnitude();
+        const bool facing =
+            view.orthographic ? normal.z < -1e-4f : Vector3::Dot(normal, faceCentre) < -1e-4f * faceCentre.Magnitude();
         if (!facing || normal == Vector3{}) continue;
         const int count = std::min(face.count, DrawList::Polygon::MaxPoints - 1);
         bool behind = true, beyond = true;
@@ -280,8 +280,8 @@ void AddShape(const View& view, const Shape& shape, const Basis& objectBasis, Ve
         DrawList::Polygon p;
         p.count = n;
         for (int i = 0; i < n; ++i) p.points[i] = view.ToScreen(clipped[i]);
-        const float light = WorldDrawing::Ambient +
-                            (1 - WorldDrawing::Ambient) * std::max(0.0f, Vector3::Dot(normal, view.light));
+        const float light =
+            WorldDrawing::Ambient + (1 - WorldDrawing::Ambient) * std::max(0.0f, Vector3::Dot(normal, view.light));
         p.color = Clamped({color.r * light, color.g * light, color.b * light, color.a});
         // Ordered by the farthest corner: a ground face then goes behind what stands on it,
         // which its centre alone would not (half of a frog on a lane lies beyond the lane's middle).
@@ -321,8 +321,9 @@ bool CameraUsable(const engine::Camera& camera) {
         return false;
     if (engine::Screen::width() <= 0 || engine::Screen::height() <= 0) return false;
     if (!(camera.farClipPlane > camera.nearClipPlane) || !std::isfinite(camera.farClipPlane)) return false;
-    if (camera.orthographic) return camera.orthographicSize > 0 && std::isfinite(camera.orthographicSize) &&
-                                    std::isfinite(camera.nearClipPlane);
+    if (camera.orthographic)
+        return camera.orthographicSize > 0 && std::isfinite(camera.orthographicSize) &&
+               std::isfinite(camera.nearClipPlane);
     return camera.nearClipPlane > 0 && camera.fieldOfView > 0 && camera.fieldOfView < 180;
 }
 

@@ -73,7 +73,7 @@ protected:
                 if (!matched[j] && SameUi(item, without.items[j])) found = matched[j] = true;
             if (found) continue;
             const DrawList::Box& b = std::holds_alternative<DrawList::Quad>(item) ? std::get<DrawList::Quad>(item).box
-                                                                                    : std::get<DrawList::Label>(item).box;
+                                                                                  : std::get<DrawList::Label>(item).box;
             boxes.push_back({b.x, b.y, b.x + b.width, b.y + b.height});
         }
         return boxes;
@@ -85,8 +85,8 @@ protected:
         for (const auto& item : list.items)
             if (auto* p = std::get_if<DrawList::Polygon>(&item); p && p->renderer->gameObject().name() == "Back")
                 for (int i = 0; i < p->count; ++i)
-                    b = {std::min(b.x0, p->points[i].x), std::min(b.y0, p->points[i].y),
-                         std::max(b.x1, p->points[i].x), std::max(b.y1, p->points[i].y)};
+                    b = {std::min(b.x0, p->points[i].x), std::min(b.y0, p->points[i].y), std::max(b.x1, p->points[i].x),
+                         std::max(b.y1, p->points[i].y)};
         return b;
     }
 
@@ -108,9 +108,10 @@ protected:
             const Box rack = RackBack(list);
             for (int lane = 0; lane <= last; ++lane)
                 for (int z = -zMax; z <= zMax; ++z)
-                    for (auto [dx, dz] : {std::pair{0.0f, 0.0f}, {-0.35f, -0.35f}, {-0.35f, 0.35f}, {0.35f, -0.35f}, {0.35f, 0.35f}}) {
-                        const engine::Vector3 at = camera->WorldToScreenPoint(
-                            {static_cast<float>(lane) + dx, 0, static_cast<float>(z) + dz});
+                    for (auto [dx, dz] :
+                         {std::pair{0.0f, 0.0f}, {-0.35f, -0.35f}, {-0.35f, 0.35f}, {0.35f, -0.35f}, {0.35f, 0.35f}}) {
+                        const engine::Vector3 at =
+                            camera->WorldToScreenPoint({static_cast<float>(lane) + dx, 0, static_cast<float>(z) + dz});
                         const engine::Vector2 p{at.x, at.y};
                         if (!(at.z > 0) || p.x < 0 || p.x > w || p.y < 0 || p.y > h || rack.Holds(p)) continue;
                         ++cellPoints;

@@ -36,8 +36,8 @@ using frontend::DrawList;
 namespace {
 
 using picture::Bounds;
-using picture::ButtonNamed;
 using picture::BoundsOf;
+using picture::ButtonNamed;
 using picture::FacesOf;
 
 Bounds DrawnUnder(const DrawList& list, const GameObject& root) { return BoundsOf(FacesOf(list, root)); }
@@ -139,8 +139,8 @@ TEST(TrainWarningTest, PlacingOnlyOnChangeDrawsWhatPlacingEveryFrameDraws) {
         picture::PressStart();
         Film out;
         std::vector<float> lastZ;
-        const engine::KeyCode hops[] = {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow,
-                                        engine::KeyCode::UpArrow, engine::KeyCode::RightArrow};
+        const engine::KeyCode hops[] = {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow, engine::KeyCode::UpArrow,
+                                        engine::KeyCode::RightArrow};
         for (int frame = 0; frame < 60 * 10; ++frame) {
             const engine::KeyCode key = hops[(frame / 40) % 4];
             if (frame > 120 && frame < 300 && frame % 40 == 0) world.PressKey(key);
@@ -154,7 +154,8 @@ TEST(TrainWarningTest, PlacingOnlyOnChangeDrawsWhatPlacingEveryFrameDraws) {
             bool lit = false;
             for (TrainSignalLook* look : engine::FindObjectsOfType<TrainSignalLook>()) {
                 lit = lit || look->lit();
-                if (look->lamp && look->lamp->activeInHierarchy()) z.push_back(look->lamp->transform().localPosition().z);
+                if (look->lamp && look->lamp->activeInHierarchy())
+                    z.push_back(look->lamp->transform().localPosition().z);
             }
             out.litFrames += lit ? 1 : 0;
             out.lampMoves += !lastZ.empty() && z != lastZ ? 1 : 0;

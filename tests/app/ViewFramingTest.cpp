@@ -88,7 +88,8 @@ std::map<int, float> LowestShownRowByLane(const DrawList& list, const GameObject
             if (!SpanAt(*p, x, y0, y1)) continue;
             const GameObject* lane = UnderAny(t, roots);
             const int who = lane ? roots.at(lane) : -999;
-            for (int r = std::max(0, static_cast<int>(y0 / Row) + 1); r <= std::min<int>(owner.size() - 1, y1 / Row); ++r)
+            for (int r = std::max(0, static_cast<int>(y0 / Row) + 1); r <= std::min<int>(owner.size() - 1, y1 / Row);
+                 ++r)
                 if (owner[static_cast<std::size_t>(r)] == -1000) owner[static_cast<std::size_t>(r)] = who;
         }
         for (std::size_t r = 0; r < owner.size(); ++r) {
@@ -149,8 +150,7 @@ TEST(ViewFramingTest, TheFrogsLaneAndTwoBehindItAreDrawnAboveTheRackAtEveryLane)
         // The ground beyond the border lanes wears the level's terrain skin, like the lanes.
         const auto beyond = engine::FindObjectsOfType<GroundBeyond>();
         EXPECT_EQ(beyond.size(), 2u);
-        for (const GroundBeyond* g : beyond)
-            EXPECT_EQ(g->look->sharedMaterials(), g->lane->sharedMaterials());
+        for (const GroundBeyond* g : beyond) EXPECT_EQ(g->look->sharedMaterials(), g->lane->sharedMaterials());
         GameObject& rack = RackOnTheCamera();
         const float furniture = BottomFurnitureTop(frontend::DrawListBuilder::Build(), rack);
         ASSERT_GT(furniture, 0);

@@ -81,7 +81,8 @@ protected:
     static int IndexOf(const DrawList& list, const Renderer* r, bool last) {
         int found = -1;
         for (int i = 0; i < static_cast<int>(list.items.size()); ++i)
-            if (auto* p = std::get_if<DrawList::Polygon>(&list.items[static_cast<std::size_t>(i)]); p && p->renderer == r) {
+            if (auto* p = std::get_if<DrawList::Polygon>(&list.items[static_cast<std::size_t>(i)]);
+                p && p->renderer == r) {
                 if (!last) return i;
                 found = i;
             }
@@ -356,8 +357,15 @@ TEST_F(WorldDrawingTest, BadInputSkipsOrFallsBackAndNeverCrashes) {
         {"fov nan", [](Camera& c) { c.fieldOfView = Nan; }},
         {"near 0", [](Camera& c) { c.nearClipPlane = 0; }},
         {"far before near", [](Camera& c) { c.farClipPlane = 0.1f; }},
-        {"ortho size 0", [](Camera& c) { c.orthographic = true; c.orthographicSize = 0; }},
-        {"position nan", [](Camera& c) { c.transform().SetPosition({Nan, 0, 0}); }},
+        {"ortho size 0",
+         [](Camera& c) {
+             c.orthographic = true;
+             c.orthographicSize = 0;
+         }},
+        {"position nan",
+         [](Camera& c) {
+             c.transform().SetPosition({Nan, 0, 0});
+         }},
     };
     for (const CameraCase& c : spoiled) {
         SCOPED_TRACE(c.what);

@@ -41,7 +41,8 @@ TEST(ContactTeardown, ASideTakenAwayByTheFirstSidesCallbackDoesNotHearTheContact
         {"other object deactivated", [](Ear&, Collider& o) { o.gameObject().SetActive(false); }, {"frog enter coin"}},
         {"other collider disabled", [](Ear&, Collider& o) { o.SetEnabled(false); }, {"frog enter coin"}},
         // A side that hides itself on touch is still heard by the other.
-        {"own object deactivated", [](Ear& self, Collider&) { self.gameObject().SetActive(false); },
+        {"own object deactivated",
+         [](Ear& self, Collider&) { self.gameObject().SetActive(false); },
          {"frog enter coin", "coin enter frog"}},
     };
     for (auto& c : cases) {

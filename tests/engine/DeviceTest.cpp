@@ -73,8 +73,9 @@ public:
     }
     static std::string Response(int status, const std::string& reason, const std::string& body,
                                 const std::string& extraHeaders = "") {
-        return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+        return "HTTP/1.1 " + std::to_string(status) + " " + reason +
+               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n" + extraHeaders +
+               "\r\n" + body;
     }
 
 private:
@@ -221,8 +222,7 @@ TEST(Devices, HttpGetReportsBodyStatusAndErrors) {
         {"/missing", Fixed(LoopbackServer::Response(404, "Not Found", "no such sheet"))},
         {"/big", Fixed(LoopbackServer::Response(200, "OK", std::string(5000, 'x')))},
         // No length given: the cap must stop the stream itself.
-        {"/stream",
-         Fixed("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'y'))},
+        {"/stream", Fixed("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'y'))},
         {"/slow",
          [](int fd, const std::atomic<bool>& stopping) {
              // Say nothing until the client gives up and hangs up: a client that never gives up
@@ -359,8 +359,8 @@ TEST(Devices, ApplicationOpensOnlySafeLinksAndRaisesLifecycleEvents) {
     };
     for (Case c : {Case{"https://example.com/privacy", true}, Case{"HTTP://example.com", true},
                    Case{"mailto:support@example.com", true}, Case{"file:///etc/passwd", false},
-                   Case{"javascript:alert(1)", false}, Case{"https://example.com/a b", false},
-                   Case{"--help", false}, Case{"https:", false}}) {
+                   Case{"javascript:alert(1)", false}, Case{"https://example.com/a b", false}, Case{"--help", false},
+                   Case{"https:", false}}) {
         EXPECT_EQ(Application::Current().OpenURL(c.url), c.opens) << c.url;
     }
     EXPECT_EQ(RecordingApplication::Current().OpenedUrls().size(), 3u);

@@ -70,9 +70,8 @@ struct LeavesAPuff : Component {
 TEST(ReentrantCallbacks, WhatAnUnloadingSceneSpawnsGoesWithTheScene) {
     for (auto when : {LeavesAPuff::When::Disable, LeavesAPuff::When::Destroy}) {
         engine::testing::World world;
-        SceneManager::RegisterScene("Level", 0, [when] {
-            GameObject::Create("enemy")->AddComponent<LeavesAPuff>()->when = when;
-        });
+        SceneManager::RegisterScene("Level", 0,
+                                    [when] { GameObject::Create("enemy")->AddComponent<LeavesAPuff>()->when = when; });
         SceneManager::RegisterScene("Menu", 1, [] { GameObject::Create("menu"); });
         SceneManager::LoadSceneNow("Level");
         world.Frame();

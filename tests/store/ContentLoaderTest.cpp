@@ -29,12 +29,13 @@ struct ContentLoaderTest : ::testing::Test {
         ASSERT_TRUE(Files::WriteAllText(content / relative, text));
     }
     Speed& LoadSpeed(const std::string& name) {
-        return ContentLoader::Load<Speed>(name, "speeds/" + name + ".json", [this](const Json& record, const auto& context) {
-            ++reads;
-            auto speed = std::make_unique<Speed>();
-            JsonRead::Field(record, "value", speed->value, context);
-            return speed;
-        });
+        return ContentLoader::Load<Speed>(name, "speeds/" + name + ".json",
+                                          [this](const Json& record, const auto& context) {
+                                              ++reads;
+                                              auto speed = std::make_unique<Speed>();
+                                              JsonRead::Field(record, "value", speed->value, context);
+                                              return speed;
+                                          });
     }
 };
 

@@ -207,13 +207,13 @@ TEST(SaveFaults, OnlyChangesOnPurposeGoOverASettingsFileThatReadsAgain) {
     const fs::path settings = StoredSettings::FilePath();
     Plant(settings / "inside.txt", "in the way");
     StoredSettings::Reload();
-    StoredSettings::SetString("PLAYER_ID", "new", Write::Fallback);        // the file's wins
-    StoredSettings::SetFloat("FXVol", 0.0f, Write::Fallback);              // absent there: kept
+    StoredSettings::SetString("PLAYER_ID", "new", Write::Fallback);  // the file's wins
+    StoredSettings::SetFloat("FXVol", 0.0f, Write::Fallback);        // absent there: kept
     StoredSettings::SetFloat("MusicVol", 0.0f, Write::Fallback);
-    StoredSettings::SetFloat("MusicVol", -50.0f);                          // then chosen: goes on top
+    StoredSettings::SetFloat("MusicVol", -50.0f);  // then chosen: goes on top
     StoredSettings::SetInt("Haptics", 1);
-    StoredSettings::SetInt("Haptics", 0, Write::Fallback);                 // never demotes a choice
-    StoredSettings::DeleteKey("Terrain");                                  // deleted from the file too
+    StoredSettings::SetInt("Haptics", 0, Write::Fallback);  // never demotes a choice
+    StoredSettings::DeleteKey("Terrain");                   // deleted from the file too
 
     fs::remove_all(settings);
     Plant(settings, R"({"PLAYER_ID": "old", "MusicVol": 0.0, "Haptics": 5, "Terrain": 2, "Coins": 7})");

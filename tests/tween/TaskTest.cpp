@@ -70,7 +70,8 @@ TEST_F(TaskLifecycle, StartDelayCountsWholeFixedSteps) {
         float fixedStep, delay;
         int framesToFirstStep;
     };
-    for (Case c : {Case{0.25f, 0.5f, 2}, Case{0.25f, 0.0f, 1}, Case{0.25f, 0.3f, 2}, Case{0.02f, 0.1f, 6}}) {  // five float steps of 0.02 stay below 0.1
+    for (Case c : {Case{0.25f, 0.5f, 2}, Case{0.25f, 0.0f, 1}, Case{0.25f, 0.3f, 2},
+                   Case{0.02f, 0.1f, 6}}) {  // five float steps of 0.02 stay below 0.1
         engine::Time::SetFixedDeltaTime(c.fixedStep);
         std::vector<std::string> log;
         Task task(Steps(log, 1), true, c.delay);
@@ -210,7 +211,9 @@ TEST_F(TaskLifecycle, DroppedHandleStillNotifiesItsSubscribers) {
 TEST_F(TaskLifecycle, StopOrAbortDuringTheStartDelayKeepsTheTweenFromStarting) {
     auto* go = engine::GameObject::Create("mover");
     Task stopped(Animate::FloatAnimationRoutine(0, 5, 1, Easing::Type::Linear,
-                                                [go](float v) { go->transform().SetPosition({v, 0, 0}); }),
+                                                [go](float v) {
+                                                    go->transform().SetPosition({v, 0, 0});
+                                                }),
                  true, 0.1f);
     Record(stopped);
     Task aborted(Steps(steps, 3), true, 0.1f);

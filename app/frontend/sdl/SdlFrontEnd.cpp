@@ -171,8 +171,8 @@ struct VSyncState {
 };
 
 // Follows the app's settings that the window honours, when they change.
-void ApplySettings(const engine::AppSettings& app, SDL_Renderer* renderer, int& sleepTimeout, int& width,
-                   int& height, VSyncState& vSync) {
+void ApplySettings(const engine::AppSettings& app, SDL_Renderer* renderer, int& sleepTimeout, int& width, int& height,
+                   VSyncState& vSync) {
     if (app.sleepTimeout != sleepTimeout) {
         sleepTimeout = app.sleepTimeout;
         if (sleepTimeout == -1)
