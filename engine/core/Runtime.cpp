@@ -338,9 +338,9 @@ void Runtime::DisableAndDestroy(GameObject& go) {
     GiveBack(std::move(list));
     Transform& tr = go.transform();
     if (Transform* p = tr.parent()) p->RemoveChild(&tr);
-    if (tr.subtreeColliders && tr.parent()) tr.parent()->ColliderLayoutChanged();
-    for (Transform* a = tr.parent(); a && tr.subtreeColliders; a = a->parent())
-        a->subtreeColliders -= tr.subtreeColliders;
+    if (tr.physics().subtreeColliders && tr.parent()) tr.parent()->ColliderLayoutChanged();
+    for (Transform* a = tr.parent(); a && tr.physics().subtreeColliders; a = a->parent())
+        a->physics().subtreeColliders -= tr.physics().subtreeColliders;
     tr.parentPtr = nullptr;
     needsFree = true;
 }

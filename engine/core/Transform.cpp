@@ -78,15 +78,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     if (parentPtr) parentPtr->RemoveChild(this);
-    if (subtreeColliders && parentPtr) parentPtr->ColliderLayoutChanged();
-    for (Transform* a = parentPtr; a && subtreeColliders; a = a->parentPtr) a->subtreeColliders -= subtreeColliders;
+    if (physicsLink.subtreeColliders && parentPtr) parentPtr->ColliderLayoutChanged();
+    for (Transform* a = parentPtr; a && physicsLink.subtreeColliders; a = a->parentPtr)
+        a->physicsLink.subtreeColliders -= physicsLink.subtreeColliders;
     parentPtr = newParent;
     if (newParent) {
         newParent->children.push_back(this);
         owner->sceneData = newParent->owner->sceneData;
     }
-    for (Transform* a = parentPtr; a && subtreeColliders; a = a->parentPtr) a->subtreeColliders += subtreeColliders;
-    if (subtreeColliders && parentPtr) parentPtr->ColliderLayoutChanged();
+    for (Transform* a = parentPtr; a && physicsLink.subtreeColliders; a = a->parentPtr)
+        a->physicsLink.subtreeColliders += physicsLink.subtreeColliders;
+    if (physicsLink.subtreeColliders && parentPtr) parentPtr->ColliderLayoutChanged();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);

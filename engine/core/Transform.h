@@ -86,37 +86,43 @@ public:
     // changes costs one call. What holds no collider moves for free.
     using ChangeSink = void (*)(Transform&);
     static void SetChangeSink(ChangeSink sink) { changeSink = sink; }
-    bool changeQueued = false;
-    // Colliders registered on this object, and on it and everything below it, kept by the physics
-    // world, so its refresh of a moved subtree skips what holds none.
-    unsigned ownColliders = 0;
-    Collider* firstCollider = nullptr;  // those registered on this object, linked through the physics world
-    unsigned subtreeColliders = 0;
-    // Bumped whenever the colliders below change: added, removed, reparented, reshaped, or moved
-    // relative to this transform.
-    unsigned colliderLayout = 0;
+    // What the physics world keeps on a transform, behind one link: whether a change is queued with
+    // the sink (set and cleared by its receiver), the colliders registered on this object (linked
+    // through the physics world) and their count on it and everything below it, so a refresh of a
+    // moved subtree skips what holds none; a counter bumped whenever the colliders below change
+    // (added, removed, reparented, reshaped, or moved relative to this transform); and the world pose
+    // it last measured this transform with: its axes, and the parent's axes applied to the local
+    // position (the world origin less the parent's), reused while the local versions and the
+    // parent's cached axes (its serial) are as they were, which gives the very numbers measuring
+    // afresh would.
+    struct PhysicsLink {
+        bool changeQueued = false;
+        unsigned ownColliders = 0;
+        Collider* firstCollider = nullptr;
+        unsigned subtreeColliders = 0;
+        unsigned colliderLayout = 0;
+        struct Pose {
+            Vector3 axisX, axisY, axisZ, offset;
+            unsigned axesVersion = ~0u, positionVersion = ~0u;
+            unsigned serial = 0;        // changes whenever the cached axes do; never 0 once measured
+            unsigned parentSerial = 0;  // the parent's serial it was built from; 0: not from the parent's cache
+        } pose;
+    };
+    PhysicsLink& physics() { return physicsLink; }
+    const PhysicsLink& physics() const { return physicsLink; }
     // Bumped by every change of the local rotation or scale, and of the local position (both by a
     // new parent): the world poses cached below hold while these stay as they were.
     unsigned axesVersion = 0, positionVersion = 0;
-    // The world pose the physics world last measured this transform with: its axes, and the
-    // parent's axes applied to the local position (the world origin less the parent's). Reused
-    // while the local versions and the parent's cached axes (its serial) are as they were, which
-    // gives the very numbers measuring afresh would.
-    struct PhysicsPose {
-        Vector3 axisX, axisY, axisZ, offset;
-        unsigned axesVersion = ~0u, positionVersion = ~0u;
-        unsigned serial = 0;        // changes whenever the cached axes do; never 0 once measured
-        unsigned parentSerial = 0;  // the parent's serial it was built from; 0: not from the parent's cache
-    } physicsPose;
     void ColliderLayoutChanged() {
-        for (Transform* a = this; a; a = a->parentPtr) ++a->colliderLayout;
+        for (Transform* a = this; a; a = a->parentPtr) ++a->physicsLink.colliderLayout;
     }
     void Changed() {
-        if (!changeQueued && subtreeColliders && changeSink) changeSink(*this);
+        if (!physicsLink.changeQueued && physicsLink.subtreeColliders && changeSink) changeSink(*this);
     }
 
 private:
     static inline ChangeSink changeSink = nullptr;
+    PhysicsLink physicsLink;
     friend class GameObject;
     friend class Runtime;
     void RemoveChild(Transform* child);

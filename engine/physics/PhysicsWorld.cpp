@@ -60,7 +60,7 @@ void PhysicsWorld::TransformChanged(Transform& t) {
         sinkWorld = w;
     }
     if (w->all.empty()) return;
-    t.changeQueued = true;
+    t.physics().changeQueued = true;
     w->moved.emplace_back(&t);
 }
 
@@ -114,12 +114,12 @@ void PhysicsWorld::Unregister(Collider& c) {
 
 void PhysicsWorld::CountCollider(Collider& c, int delta) {
     Transform& t = c.transform();
-    t.ownColliders = static_cast<unsigned>(static_cast<int>(t.ownColliders) + delta);
+    t.physics().ownColliders = static_cast<unsigned>(static_cast<int>(t.physics().ownColliders) + delta);
     if (delta > 0) {
-        c.proxy.nextOnObject = t.firstCollider;
-        t.firstCollider = &c;
+        c.proxy.nextOnObject = t.physics().firstCollider;
+        t.physics().firstCollider = &c;
     } else {
-        for (Collider** at = &t.firstCollider; *at; at = &(*at)->proxy.nextOnObject)
+        for (Collider** at = &t.physics().firstCollider; *at; at = &(*at)->proxy.nextOnObject)
             if (*at == &c) {
                 *at = c.proxy.nextOnObject;
                 break;
@@ -127,8 +127,8 @@ void PhysicsWorld::CountCollider(Collider& c, int delta) {
         c.proxy.nextOnObject = nullptr;
     }
     for (Transform* a = &t; a; a = a->parent()) {
-        a->subtreeColliders = static_cast<unsigned>(static_cast<int>(a->subtreeColliders) + delta);
-        ++a->colliderLayout;
+        a->physics().subtreeColliders = static_cast<unsigned>(static_cast<int>(a->physics().subtreeColliders) + delta);
+        ++a->physics().colliderLayout;
     }
 }
 
@@ -184,14 +184,14 @@ void PhysicsWorld::Flush() {
     for (auto& r : flushing) {
         Transform* t = r.Get();
         if (!t) continue;
-        t->changeQueued = false;
+        t->physics().changeQueued = false;
         RefreshSubtree(*t);
     }
     flushing.clear();
 }
 
 void PhysicsWorld::Measure(Transform& t, const WorldMatrix* parent, unsigned parentSerial, WorldMatrix& out) {
-    auto& cache = t.physicsPose;
+    auto& cache = t.physics().pose;
     if (parentSerial != 0 && cache.parentSerial == parentSerial && cache.axesVersion == t.axesVersion) {
         // The parent's axes and its own turn and scale are as they were: so are its axes.
         out.axisX = cache.axisX;
@@ -226,7 +226,7 @@ void PhysicsWorld::Measure(Transform& t, const WorldMatrix* parent, unsigned par
 void PhysicsWorld::RefreshSubtree(Transform& root) {
     // The world pose goes down the walk with it, parent times local, as WorldMatrix::Of builds it;
     // branches without colliders are left out.
-    if (root.subtreeColliders == 0) return;
+    if (root.physics().subtreeColliders == 0) return;
     WorldMatrix rootWorld;
     Transform* parent = root.parent();
     if (!parent) {
@@ -247,8 +247,8 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
         const Pending at = walk.back();
         walk.pop_back();
         Transform* t = at.transform;
-        const unsigned serial = t->physicsPose.serial;
-        for (Collider* c = t->firstCollider; c; c = c->proxy.nextOnObject) {
+        const unsigned serial = t->physics().pose.serial;
+        for (Collider* c = t->physics().firstCollider; c; c = c->proxy.nextOnObject) {
             // Measured already in this flush, under another moved transform: poses do not change
             // during a flush, so that shape is current.
             if (c->proxy.flushStamp == flushStamp) continue;
@@ -260,7 +260,7 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
             Reshape(*c, ColliderShape::At(c->proxy.parts, at.world.origin));
         }
         for (Transform* child : t->Children())
-            if (child->subtreeColliders > 0) {
+            if (child->physics().subtreeColliders > 0) {
                 walk.push_back({child, {}});
                 Measure(*child, &at.world, serial, walk.back().world);
             }

@@ -93,8 +93,9 @@ TEST_F(PhaseList, ComponentsEnabledDisabledOrMadeDuringAPass) {
 // Switched off and on in any order, over and over, components keep execution order, then
 // creation order.
 TEST_F(PhaseList, TogglingKeepsExecutionThenCreationOrder) {
-    std::vector<Actor*> all{Make<LateActor>("late1"), Make("n1"), Make<EarlyActor>("early1"), Make("n2"),
-                            Make<LateActor>("late2"), Make<EarlyActor>("early2"), Make("n3")};
+    std::vector<Actor*> all{
+        Make<LateActor>("late1"),   Make("n1"), Make<EarlyActor>("early1"), Make("n2"), Make<LateActor>("late2"),
+        Make<EarlyActor>("early2"), Make("n3")};
     world.Frame();
     for (int round = 0; round < 5; ++round) {
         for (std::size_t i = round % 2; i < all.size(); i += 2) all[i]->SetEnabled(false);
@@ -195,14 +196,14 @@ TEST(PhysicsFlush, CollidersFollowMovedAncestorsThroughReparenting) {
     BoxCollider* rider = Box("rider", {0, 0, 0}, false);
     world.Frame();
     rider->transform().SetParent(&deck->transform());
-    EXPECT_EQ(raft->transform().subtreeColliders, 1u);
+    EXPECT_EQ(raft->transform().physics().subtreeColliders, 1u);
     raft->transform().SetPosition({10, 0, 0});
     world.Frames(2);
     EXPECT_EQ(touches, (std::vector<std::string>{"wall enter rider", "rider enter wall"}));
     EXPECT_FLOAT_EQ(rider->worldShape().min.x, 9.5f);
 
     rider->transform().SetParent(nullptr);
-    EXPECT_EQ(raft->transform().subtreeColliders, 0u);
+    EXPECT_EQ(raft->transform().physics().subtreeColliders, 0u);
     raft->transform().SetPosition({-10, 0, 0});
     world.Frames(2);
     EXPECT_EQ(touches.size(), 2u) << "the rider stayed where it was";
@@ -220,5 +221,5 @@ TEST(PhysicsFlush, CollidersFollowMovedAncestorsThroughReparenting) {
     // Destroying the subtree takes its count with it.
     Destroy(deck);
     world.Frame();
-    EXPECT_EQ(raft->transform().subtreeColliders, 0u);
+    EXPECT_EQ(raft->transform().physics().subtreeColliders, 0u);
 }
