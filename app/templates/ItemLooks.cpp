@@ -18,6 +18,8 @@
 #include "engine/tweening/Ease.h"
 #include "src/playfield/Billboard.h"
 #include "src/playfield/PhysicsLayers.h"
+#include "src/playfield/RiverBorderLaneManager.h"
+#include "src/playfield/RiverLaneManager.h"
 #include "src/rack/CollectibleObj.h"
 
 using engine::Shape;
@@ -144,8 +146,9 @@ void ItemLook::LateUpdate() {
     // The shadow lies on the holder's surface only; the pick-up's shadow switch takes it away.
     const bool casts = b && b->shadowCastingMode != engine::ShadowCastingMode::Off;
     if (c && c->enabled()) {
-        // Lying where it can be picked up: nothing moves but what the view asks.
-        if (!stood) Stand();
+        // Lying where it can be picked up: nothing moves but what the view asks. Laid on another
+        // holder, it looks for its surface again.
+        if (!stood || transform().parent() != heldBy) Stand();
         if (surfaceFound) FitToLane();
         ShowShadow(surfaceFound && casts);
         return;
@@ -165,6 +168,9 @@ void ItemLook::ShowShadow(bool shown) {
 
 void ItemLook::Stand() {
     stood = true;
+    surfaceFound = false;
+    fitted = false;
+    heldBy = transform().parent();
     engine::Transform* model = stance.Get();
     if (!model) return;
     const engine::Vector3 at = transform().position();
@@ -181,7 +187,26 @@ void ItemLook::Stand() {
     // A tile's and a lane's origin is the level of its surface.
     surfaceAt = transform().InverseTransformPoint({at.x, hit.transform()->position().y, at.z});
     surfaceFound = true;
+    engine::Transform* lane = nullptr;
+    if (const auto* water = gameObject().GetComponentInParent<RiverLaneManager>())
+        lane = &water->transform();
+    else if (const auto* ground = gameObject().GetComponentInParent<RiverBorderLaneManager>())
+        lane = &ground->transform();
+    band = lane;
+    placeInBand.Forget();
     Lay(fieldScale);
+}
+
+// The surface under the item, in the world. In a lane, it is taken where the lane's middle line
+// passes (along the lane, z in its space, counts for nothing): the fit reads the lane and the
+// height, which a holder drifting down its lane leaves as they are.
+engine::Vector3 ItemLook::Surface() const {
+    const engine::Transform* lane = band.Get();
+    if (!lane) return transform().TransformPoint(surfaceAt);
+    engine::Vector3 p = surfaceAt;
+    for (const engine::Transform* a = &transform(); a && a != lane; a = a->parent())
+        p = a->localRotation() * engine::Vector3::Scale(a->localScale(), p) + a->localPosition();
+    return lane->TransformPoint({p.x, p.y, 0});
 }
 
 void ItemLook::Lay(float size) {
@@ -201,10 +226,15 @@ void ItemLook::FitToLane() {
     if (!viewer || !viewer->isActiveAndEnabled()) viewer = engine::Camera::main();
     const engine::Camera* camera = viewer.Get();
     if (!camera || lookHeight <= 0) return;
-    // The fit reads only the eye's place and the surface's x and y, so while those stand still (a
-    // holder drifting along its lane moves neither) the last fit still holds.
+    // The fit reads only the eye's place and the surface's x and y, so while the eye, the lane and
+    // the surface's place across the lane stand as they were, the last fit still holds.
     const engine::Vector3 eye = camera->transform().position();
-    const engine::Vector3 surface = transform().TransformPoint(surfaceAt);
+    if (fitOnlyOnChange) {
+        const bool placeMoved = placeInBand.Changed(&transform(), band.Get());
+        if (fitted && eye == fittedFor && !placeMoved) return;
+    }
+    if (fitted) ++refits;
+    const engine::Vector3 surface = Surface();
     if (fitted && eye == fittedFor && surface.x == fittedOn.x && surface.y == fittedOn.y && fitOnlyOnChange) return;
     fitted = true;
     fittedFor = eye;

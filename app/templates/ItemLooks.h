@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/templates/PoseStamp.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -60,9 +61,12 @@ public:
     // The holder's surface below the item (world y), once the item has been stood on it.
     bool standing() const { return stood && surfaceFound; }
 
-    // A lying look is fitted to its lane again only when the eye moved. Off, it is fitted every
-    // frame: the reference the shortcut is held against.
+    // A lying look is fitted to its lane again only when the eye, the lane or the surface's place
+    // across the lane moved. Off, it is fitted every frame: the reference the shortcut is held
+    // against.
     static inline bool fitOnlyOnChange = true;
+    // Fits looked at again for a look already fitted, counted for the tests of the shortcut.
+    static inline unsigned long long refits = 0;
 
 protected:
     void LateUpdate() override;
@@ -71,6 +75,7 @@ private:
     void Stand();
     void Lay(float size);
     void FitToLane();
+    engine::Vector3 Surface() const;
     void ShowShadow(bool shown);
     void Spin(float dt);
     void Rise(float dt);
@@ -85,11 +90,16 @@ private:
     float laidScale = 1;
     engine::Vector3 surfaceAt;  // the holder's surface under the item, in the item's space
     engine::Vector3 laidAt;
+    // The holder the surface was found on, and the lane the item lies in (none: the item lies
+    // on its own, and the fit reads its whole world place).
+    const engine::Transform* heldBy = nullptr;
+    engine::Ref<engine::Transform> band;
     // The view and the pose the look was last fitted to its lane for.
     engine::Ref<engine::Camera> viewer;
     bool fitted = false;
     engine::Vector3 fittedFor;
     engine::Vector3 fittedOn;
+    PoseStamp placeInBand;
     bool shadowShown = true;
     bool gone = false;
 };

@@ -3,39 +3,83 @@
 #include "engine/core/Transform.h"
 
 // Tells whether a transform's world pose may have moved since it was last looked at, from the
-// local pose of it and of each of its ancestors, compared by value: a world pose is computed from
-// these alone, so an unchanged chain gives the very same numbers, even where a pose is set again
-// to what it was every frame. A chain deeper than it keeps always counts as changed.
+// local pose of it and of each of its ancestors: a link whose versions stand as last seen is
+// unchanged, and so is one set again to the pose it had, compared by value. A world pose is
+// computed from these alone, so an unchanged chain gives the very same numbers. A chain deeper
+// than it keeps always counts as changed.
+//
+// Given a lane (`band`) on the chain, it tells instead whether a point held below the lane may
+// have moved across or up the lane, that is in its x or y in the lane's space: a link below the
+// lane that moved only along its parent's z, with no turn on any link between it and the lane,
+// carried the point along the lane and nowhere else (a log drifting down its lane), as a link
+// without a turn maps z to z and x, y to x, y, each by its own scale and offset, exactly.
 class PoseStamp {
 public:
     // True when the pose may have changed (or was never seen); records what it sees now.
-    bool Changed(const engine::Transform* t) {
-        bool same = true;
+    bool Changed(const engine::Transform* t, const engine::Transform* band = nullptr) {
+        int n = 0;
+        for (const engine::Transform* a = t; a; a = a->parent(), ++n) {
+            if (n >= count || versions[n].at != a) return Record(t, band);
+            const Versions& v = versions[n];
+            if (v.axes != a->axesVersion || v.position != a->positionVersion)
+                if (!SameAfterSet(n, a)) return Record(t, band);
+        }
+        if (n != count) return Record(t, band);
+        return false;
+    }
+    void Forget() { count = -1; }
+
+private:
+    // Read every frame, so kept apart from the poses, which are read only when a link was set.
+    struct Versions {
+        const engine::Transform* at = nullptr;
+        unsigned axes = 0, position = 0;
+    };
+    struct Pose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        engine::Vector3 scale;
+        bool alongFree = false;  // below the lane, and no link between it and the lane turns
+    };
+    // A link set since it was seen: unchanged if set to the same pose, or moved only along the lane
+    // where it may.
+    bool SameAfterSet(int n, const engine::Transform* a) {
+        Pose& seen = poses[n];
+        const engine::Vector3 p = a->localPosition();
+        if (versions[n].axes != a->axesVersion &&
+            (a->localRotation() != seen.rotation || a->localScale() != seen.scale))
+            return false;
+        if (p.x != seen.position.x || p.y != seen.position.y || (p.z != seen.position.z && !seen.alongFree))
+            return false;
+        seen.position = p;
+        versions[n] = {a, a->axesVersion, a->positionVersion};
+        return true;
+    }
+    bool Record(const engine::Transform* t, const engine::Transform* band) {
         int n = 0;
         for (const engine::Transform* a = t; a; a = a->parent(), ++n) {
             if (n == MaxDepth) {
                 count = -1;
                 return true;
             }
-            const Link link{a, a->localPosition(), a->localRotation(), a->localScale()};
-            same = same && n < count && links[n] == link;
-            links[n] = link;
+            versions[n] = {a, a->axesVersion, a->positionVersion};
+            poses[n] = {a->localPosition(), a->localRotation(), a->localScale()};
         }
-        same = same && n == count;
         count = n;
-        return !same;
+        // From the lane down: each link is free to move along the lane while none above it turns.
+        bool turnAbove = false, inside = false;
+        for (int i = n - 1; i >= 0; --i) {
+            poses[i].alongFree = inside && !turnAbove;
+            if (inside) {
+                const engine::Quaternion q = poses[i].rotation;
+                turnAbove = turnAbove || q.x != 0 || q.y != 0 || q.z != 0;
+            }
+            if (band && versions[i].at == band) inside = true;
+        }
+        return true;
     }
-    void Forget() { count = -1; }
-
-private:
-    struct Link {
-        const engine::Transform* at = nullptr;
-        engine::Vector3 position;
-        engine::Quaternion rotation;
-        engine::Vector3 scale;
-        bool operator==(const Link&) const = default;
-    };
-    static constexpr int MaxDepth = 12;
-    Link links[MaxDepth];
+    static constexpr int MaxDepth = 16;
+    Versions versions[MaxDepth];
+    Pose poses[MaxDepth];
     int count = -1;
 };

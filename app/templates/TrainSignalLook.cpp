@@ -41,6 +41,7 @@ void TrainSignalLook::LateUpdate() {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     if (ViewUnchanged(*camera, go->transform()) && placeOnlyOnChange) return;
+    ++placements;
     // Where the screen's side edges meet the lane's ground, at the lane's row on the screen.
     const engine::Vector3 base = transform().TransformPoint({LampX, 0, 0});
     const engine::Vector3 row = camera->WorldToScreenPoint(base);
@@ -95,8 +96,9 @@ bool TrainSignalLook::ViewUnchanged(engine::Camera& camera, const engine::Transf
 }
 
 void TrainSignalLook::Update() {
+    static const int TrainBool = engine::Animator::StringToHash("Train");
     const engine::Animator* a = signal.Get();
-    const bool warning = a && a->GetBool("Train");
+    const bool warning = a && a->GetBool(TrainBool);
     if (warning && !wasWarning) warningTime = 0;
     wasWarning = warning;
     if (!warning) {

@@ -33,6 +33,8 @@ public:
     // pose and lens, the screen's size, the lane's pose, or the lamp moved by anything else. Off,
     // it is placed every frame: the reference the shortcut is held against.
     static inline bool placeOnlyOnChange = true;
+    // Placements, counted for the tests of the shortcut.
+    static inline unsigned long long placements = 0;
 
     void Start() override;
     void Update() override;

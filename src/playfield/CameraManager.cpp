@@ -81,7 +81,8 @@ void CameraManager::LateUpdate() {
     const Vector3 frogPos = frog->transform().position();
     engine::Transform& rig = transform();
     const Vector3 current = rig.position();
-    const Vector3 angles = rig.eulerAngles();
+    const engine::Quaternion rotation = rig.rotation();
+    const Vector3 angles = anglesKept && rotation == keptRotation ? keptAngles : rig.eulerAngles();
     Vector3 target = current;
     float targetPitch = angles.x;
     if (_isMovingForward) {
@@ -100,7 +101,14 @@ void CameraManager::LateUpdate() {
         target.z = sideLo + s * (sideHi - sideLo);
     }
     const float t = engine::Mathf::Clamp01(_sideFollowSpeed * engine::Time::DeltaTime());
-    rig.SetPosition(current + (target - current) * t);
+    // A pose that reached its target is left as it stands, so the view holds still.
+    const Vector3 position = current + (target - current) * t;
+    if (position != current) rig.SetPosition(position);
     // Plain numbers of degrees, not the shortest arc; only the pitch moves.
-    rig.SetEulerAngles(Vector3(angles.x + (targetPitch - angles.x) * t, angles.y, angles.z));
+    const Vector3 next(angles.x + (targetPitch - angles.x) * t, angles.y, angles.z);
+    if (anglesKept && next == angles && rotation == keptRotation) return;
+    rig.SetEulerAngles(next);
+    keptAngles = next;
+    keptRotation = rig.rotation();
+    anglesKept = true;
 }

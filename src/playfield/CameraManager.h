@@ -62,4 +62,10 @@ protected:
 private:
     std::int32_t highestXPos = 0;
     std::int32_t maxLanes = 0;
+    // The angles the follow last set, and the rotation they gave: while nothing else turned the
+    // rig, they are its current angles, free of the low bits a read back through the rotation
+    // would change each frame (which would make everything that watches the view redo its work).
+    engine::Vector3 keptAngles;
+    engine::Quaternion keptRotation;
+    bool anglesKept = false;
 };
