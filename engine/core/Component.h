@@ -96,7 +96,7 @@ public:
     };
     EngineState& Engine() { return engineState; }
     const EngineState& Engine() const { return engineState; }
-    std::vector<std::shared_ptr<RoutineState>>& Routines() { return routines; }
+    RoutineList& Routines() { return routines; }
 
 private:
     friend class GameObject;
@@ -104,7 +104,7 @@ private:
     GameObject* owner = nullptr;
     bool enabledFlag = true;
     EngineState engineState;
-    std::vector<std::shared_ptr<RoutineState>> routines;
+    RoutineList routines;
     std::map<std::string, std::function<void()>> methods;
     std::map<std::string, std::function<Routine(std::any)>> routineMethods;
 };

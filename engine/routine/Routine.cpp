@@ -1,36 +1,124 @@
 #include "engine/routine/Routine.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FROG_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FROG_POOL_POISONS 1
+#endif
+#endif
+#ifdef FROG_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
 
-Wait NextFrame() { return Wait{}; }
-Wait Seconds(double s) {
-    Wait w;
-    w.kind = Wait::Kind::Seconds;
-    w.seconds = s;
-    return w;
+// ---- the frame pool ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t PoolClasses = RoutineFramePool::LargestPooled / RoutineFramePool::Granule;
+// Blocks of a class are cut from slabs of this many, so warming the pool up costs few heap calls.
+constexpr std::size_t BlocksPerSlab = 16;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// A slab's header, chaining every slab so the blocks stay reachable for the leak checker.
+struct alignas(std::max_align_t) Slab {
+    Slab* next;
+};
+
+struct Pool {
+    FreeBlock* free[PoolClasses] = {};
+    Slab* slabs = nullptr;
+    RoutineFramePool::Counts counts;
+};
+
+// Constant-initialised and trivially destroyed: frames may come and go in static constructors and
+// destructors of other files.
+constinit Pool thePool{};
+Pool& ThePool() { return thePool; }
+
+std::size_t ClassOf(std::size_t bytes) { return (std::max<std::size_t>(bytes, 1) - 1) / RoutineFramePool::Granule; }
+
+void Poison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t n) {
+#ifdef FROG_POOL_POISONS
+    ASAN_POISON_MEMORY_REGION(p, n);
+#endif
 }
-Wait RealSeconds(double s) {
-    Wait w;
-    w.kind = Wait::Kind::RealSeconds;
-    w.seconds = s;
-    return w;
+
+void Unpoison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t n) {
+#ifdef FROG_POOL_POISONS
+    ASAN_UNPOISON_MEMORY_REGION(p, n);
+#endif
 }
-Wait NextFixedStep() {
-    Wait w;
-    w.kind = Wait::Kind::FixedStep;
-    return w;
+
+}  // namespace
+
+void* RoutineFramePool::Take(std::size_t bytes) {
+    Pool& pool = ThePool();
+    if (bytes > LargestPooled) {
+        ++pool.counts.oversize;
+        return ::operator new(bytes);
+    }
+    const std::size_t c = ClassOf(bytes);
+    const std::size_t size = (c + 1) * Granule;
+    if (!pool.free[c]) {
+        void* raw = std::malloc(sizeof(Slab) + size * BlocksPerSlab);
+        if (!raw) throw std::bad_alloc();
+        Slab* slab = static_cast<Slab*>(raw);
+        slab->next = pool.slabs;
+        pool.slabs = slab;
+        char* blocks = reinterpret_cast<char*>(slab + 1);
+        for (std::size_t i = BlocksPerSlab; i-- > 0;) {
+            auto* b = reinterpret_cast<FreeBlock*>(blocks + i * size);
+            b->next = pool.free[c];
+            pool.free[c] = b;
+            Poison(b, size);
+        }
+        pool.counts.made += BlocksPerSlab;
+    }
+    FreeBlock* b = pool.free[c];
+    Unpoison(b, size);
+    pool.free[c] = b->next;
+    ++pool.counts.taken;
+    return b;
 }
+
+void RoutineFramePool::Give(void* block, std::size_t bytes) noexcept {
+    if (!block) return;
+    if (bytes > LargestPooled) {
+        ::operator delete(block);
+        return;
+    }
+    Pool& pool = ThePool();
+    const std::size_t c = ClassOf(bytes);
+    auto* b = static_cast<FreeBlock*>(block);
+    b->next = pool.free[c];
+    pool.free[c] = b;
+    Poison(b, (c + 1) * Granule);
+}
+
+const RoutineFramePool::Counts& RoutineFramePool::Stats() { return ThePool().counts; }
+
+// ---- waits and routines -------------------------------------------------------------------------
+
 Wait Until(std::function<bool()> predicate) {
     Wait w;
     w.kind = Wait::Kind::Until;
     w.predicate = std::move(predicate);
     return w;
 }
+
 Wait WaitFor(RoutineHandle handle) {
     Wait w;
     w.kind = Wait::Kind::Handle;
@@ -38,38 +126,98 @@ Wait WaitFor(RoutineHandle handle) {
     return w;
 }
 
+namespace {
+// Nested routines ride in their wait through a shared block from the pool.
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(RoutineFramePool::Take(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { RoutineFramePool::Give(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const PoolAllocator<U>&) const {
+        return true;
+    }
+};
+
+Wait NestedWait(Routine&& nested) {
+    Wait w;
+    w.kind = Wait::Kind::Nested;
+    w.nested = std::allocate_shared<Routine>(PoolAllocator<Routine>(), std::move(nested));
+    return w;
+}
+}  // namespace
+
 std::suspend_always Routine::promise_type::yield_value(Routine&& nested) {
-    current = Wait{};
-    current.kind = Wait::Kind::Nested;
-    current.nested = std::make_shared<Routine>(std::move(nested));
+    Put(NestedWait(std::move(nested)));
     return {};
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(Routine&& nested) {
-    Wait w;
-    w.kind = Wait::Kind::Nested;
-    w.nested = std::make_shared<Routine>(std::move(nested));
-    return {this, std::move(w)};
+    Put(NestedWait(std::move(nested)));
+    return {};
 }
 
-bool Routine::MoveNext() {
-    if (!handle || handle.done()) return false;
-    handle.resume();
-    if (handle.promise().error) {
-        auto e = handle.promise().error;
-        handle.promise().error = nullptr;
-        std::rethrow_exception(e);
-    }
-    return !handle.done();
+void Routine::RethrowError() {
+    auto e = handle.promise().error;
+    handle.promise().error = nullptr;
+    std::rethrow_exception(e);
 }
 
-bool RoutineHandle::IsDone() const { return !state || state->done; }
+void FreeRoutineState(RoutineState* s) {
+    // Only an ended routine loses its last reference; its waiters were handed on when it ended.
+    RoutineScheduler::Unlink(*s);
+    for (RoutineState* w = std::exchange(s->firstWaiter, nullptr); w;) DropRoutine(std::exchange(w, w->nextWaiter));
+    delete s;
+}
 
 void RoutineHandle::Stop() {
     if (state && !state->done && Runtime::Exists()) Runtime::Current().routines().Stop(state);
 }
 
+RoutineList::~RoutineList() {
+    for (RoutineState* s = first; s;) {
+        RoutineState* next = s->next;
+        s->list = nullptr;
+        s->prev = s->next = nullptr;
+        s->host = nullptr;
+        s->done = s->stopped = true;
+        s = next;
+    }
+    first = last = nullptr;
+}
+
 // ---- scheduler -------------------------------------------------------------------------------
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+void RoutineScheduler::Link(RoutineList& list, RoutineState& s) {
+    s.list = &list;
+    s.prev = list.last;
+    s.next = nullptr;
+    if (list.last)
+        list.last->next = &s;
+    else
+        list.first = &s;
+    list.last = &s;
+}
+
+void RoutineScheduler::Unlink(RoutineState& s) {
+    RoutineList* list = s.list;
+    if (!list) return;
+    if (s.prev)
+        s.prev->next = s.next;
+    else
+        list->first = s.next;
+    if (s.next)
+        s.next->prev = s.prev;
+    else
+        list->last = s.prev;
+    s.list = nullptr;
+    s.prev = s.next = nullptr;
+}
 
 RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     if (!host || host->Engine().destroyed || !host->gameObject().activeInHierarchy()) {
@@ -77,21 +225,21 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
                    (host ? host->gameObject().name() : std::string("null")) + "' is inactive or destroyed!");
         return {};
     }
-    auto state = std::make_shared<RoutineState>();
+    auto* state = new RoutineState;
     state->routine = std::move(routine);
     state->host = host;
-    state->hostLife = host->LifeHandle();
-    auto& list = host->Routines();
-    // Finished routines leave the host's list lazily, so finishing stays O(1).
-    if (list.size() >= 32 && list.size() == list.capacity())
-        std::erase_if(list, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
-    list.push_back(state);
-    Step(state);
-    return RoutineHandle(state);
+    Link(host->Routines(), *state);
+    RoutineHandle handle(state);
+    RetainRoutine(state);  // the step's own reference
+    Resume(state, Runtime::Current().time);
+    return handle;
 }
 
-void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& state) {
-    if (Advance(*state)) Schedule(state);
+void RoutineScheduler::Resume(RoutineState* state, const TimeState& time) {
+    if (Advance(*state))
+        Schedule(state, time);
+    else
+        DropRoutine(state);
 }
 
 bool RoutineScheduler::Advance(RoutineState& s) {
@@ -118,144 +266,191 @@ bool RoutineScheduler::Advance(RoutineState& s) {
         Finish(*state, true);
         return false;
     }
-    state->wait = state->routine.TakeCurrent();
     return true;
 }
 
-void RoutineScheduler::Schedule(std::shared_ptr<RoutineState> state) {
-    Runtime& rt = Runtime::Current();
-    Wait& w = state->wait;
-    state->registeredFrame = rt.time.frameCount;
-    state->registeredFixedStep = rt.time.fixedStepCount;
+void RoutineScheduler::Schedule(RoutineState* state, const TimeState& time) {
+    Wait& w = state->wait();
+    state->registeredFrame = time.frameCount;
+    state->registeredFixedStep = time.fixedStepCount;
     switch (w.kind) {
         case Wait::Kind::NextFrame:
-        case Wait::Kind::Until: frameList.push_back(std::move(state)); break;
+        case Wait::Kind::Until: frameList.push_back(state); return;
         case Wait::Kind::Seconds:
-            state->due = rt.time.time + w.seconds;
-            frameList.push_back(std::move(state));
-            break;
+            state->due = time.time + w.seconds;
+            frameList.push_back(state);
+            return;
         case Wait::Kind::RealSeconds:
-            state->due = rt.time.realtime + w.seconds;
-            frameList.push_back(std::move(state));
-            break;
-        case Wait::Kind::FixedStep: fixedList.push_back(std::move(state)); break;
+            state->due = time.realtime + w.seconds;
+            frameList.push_back(state);
+            return;
+        case Wait::Kind::FixedStep: fixedList.push_back(state); return;
         case Wait::Kind::Nested: {
             auto nested = std::move(w.nested);
             RoutineHandle child;
-            if (nested && state->host && state->hostLife->alive) child = Start(state->host, std::move(*nested));
-            if (state->done) return;
-            w = WaitFor(child);
-            [[fallthrough]];
-        }
-        case Wait::Kind::Handle: {
-            auto target = w.handle.State();
-            if (!target || target->done || target == state) {
-                // Already finished: resume on the next frame, never inside the starter.
-                w.kind = Wait::Kind::NextFrame;
-                frameList.push_back(std::move(state));
-            } else {
-                target->waiters.push_back(state);
+            if (nested && state->host) child = Start(state->host, std::move(*nested));
+            if (state->done) {  // the child's first step ended its parent
+                DropRoutine(state);
+                return;
             }
+            state->wait() = WaitFor(std::move(child));
             break;
         }
+        default: break;
     }
+    // A wait on another routine.
+    Wait& h = state->wait();
+    RoutineState* target = h.handle.State();
+    if (!target || target->done || target == state) {
+        // Already finished: resume on the next frame, never inside the starter.
+        h = NextFrame();
+        frameList.push_back(state);
+        return;
+    }
+    state->nextWaiter = nullptr;
+    if (target->lastWaiter)
+        target->lastWaiter->nextWaiter = state;
+    else
+        target->firstWaiter = state;
+    target->lastWaiter = state;
 }
 
 void RoutineScheduler::Finish(RoutineState& s, bool resumeWaiters) {
     RoutineState* state = &s;
     if (state->done) return;
     state->done = true;
+    Unlink(*state);
     if (!state->running) state->routine.Release();
-    auto waiters = std::move(state->waiters);
-    state->waiters.clear();
-    for (auto& w : waiters) {
-        auto s = w.lock();
-        if (!s || s->done) continue;
-        if (resumeWaiters) {
-            Step(s);
+    RoutineState* w = std::exchange(state->firstWaiter, nullptr);
+    state->lastWaiter = nullptr;
+    if (!w) return;
+    const TimeState& time = Runtime::Current().time;
+    while (w) {
+        RoutineState* next = std::exchange(w->nextWaiter, nullptr);
+        if (w->done) {
+            DropRoutine(w);
+        } else if (resumeWaiters) {
+            Resume(w, time);
         } else {
-            s->wait.kind = Wait::Kind::NextFrame;
-            Schedule(s);
+            w->wait() = NextFrame();
+            Schedule(w, time);
         }
+        w = next;
     }
 }
 
-void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
+void RoutineScheduler::Stop(RoutineState* state) {
     if (!state || state->done) return;
     state->stopped = true;
+    RetainRoutine(state);  // releasing its frame may drop the last handle
     Finish(*state, false);
+    DropRoutine(state);
 }
 
 void RoutineScheduler::StopAll(Component* host) {
     if (!host) return;
-    // Taken out whole, without a copy; releasing a routine may run its locals' destructors, which
-    // may start or stop routines of this host again.
-    std::vector<std::shared_ptr<RoutineState>> list;
-    list.swap(host->Routines());
-    for (auto& s : list) Stop(s);
+    // Taken out whole; releasing a routine may run its locals' destructors, which may start routines
+    // of this host again (they stay) or stop others of the taken ones (they leave the taken list).
+    RoutineList& own = host->Routines();
+    if (own.empty()) return;
+    RoutineList taken;
+    taken.first = std::exchange(own.first, nullptr);
+    taken.last = std::exchange(own.last, nullptr);
+    for (RoutineState* s = taken.first; s; s = s->next) s->list = &taken;
+    while (RoutineState* s = taken.first) {
+        if (s->done)
+            Unlink(*s);
+        else
+            Stop(s);
+    }
 }
 
 bool RoutineScheduler::FrameReady(RoutineState& s, const TimeState& time) {
     if (time.frameCount <= s.registeredFrame) return false;
-    switch (s.wait.kind) {
+    Wait& w = s.wait();
+    switch (w.kind) {
+        case Wait::Kind::NextFrame: return true;
         case Wait::Kind::Seconds: return time.time + 1e-9 >= s.due;
         case Wait::Kind::RealSeconds: return time.realtime + 1e-9 >= s.due;
-        case Wait::Kind::Until: try { return !s.wait.predicate || s.wait.predicate();
+        case Wait::Kind::Until: {
+            if (!w.predicate) return true;
+            // The test may stop its own routine: the wait it runs in lives on until it returns.
+            bool ready = true;
+            s.running = true;
+            try {
+                ready = w.predicate();
             } catch (const std::exception& e) {
                 Log::Error(std::string("Exception in a routine's wait condition: ") + e.what());
-                return true;
+                ready = true;
             }
+            s.running = false;
+            if (s.done) {
+                s.routine.Release();
+                return false;
+            }
+            return ready;
+        }
         default: return true;
     }
 }
 
 void RoutineScheduler::RunFixedStep() {
     if (fixedList.empty()) return;
-    std::vector<std::shared_ptr<RoutineState>>& batch = fixedBatch;
+    std::vector<RoutineState*>& batch = fixedBatch;
     std::swap(batch, fixedList);
-    long long step = Runtime::Current().time.fixedStepCount;
-    for (auto& s : batch) {
-        if (s->done) continue;
-        if (s->registeredFixedStep < step) {
-            if (Advance(*s)) Schedule(std::move(s));
-        } else {
-            fixedList.push_back(std::move(s));
-        }
+    const TimeState& time = Runtime::Current().time;
+    const long long step = time.fixedStepCount;
+    for (RoutineState* s : batch) {
+        if (s->done)
+            DropRoutine(s);
+        else if (s->registeredFixedStep < step)
+            Resume(s, time);
+        else
+            fixedList.push_back(s);
     }
     batch.clear();
 }
 
 void RoutineScheduler::RunFrame() {
     if (frameList.empty()) return;
-    std::vector<std::shared_ptr<RoutineState>>& batch = frameBatch;
+    std::vector<RoutineState*>& batch = frameBatch;
     std::swap(batch, frameList);
     const TimeState& time = Runtime::Current().time;
-    for (auto& s : batch) {
-        if (s->done) continue;
-        if (FrameReady(*s, time)) {
-            if (Advance(*s)) Schedule(std::move(s));
-        } else {
-            frameList.push_back(std::move(s));
-        }
+    for (RoutineState* s : batch) {
+        if (s->done)
+            DropRoutine(s);
+        else if (FrameReady(*s, time))
+            Resume(s, time);
+        else if (s->done)  // its wait test stopped it
+            DropRoutine(s);
+        else
+            frameList.push_back(s);
     }
     batch.clear();
 }
 
 void RoutineScheduler::Clear() {
-    auto all = frameList;
-    all.insert(all.end(), fixedList.begin(), fixedList.end());
-    frameList.clear();
-    fixedList.clear();
-    // Routines waiting on another routine sit only in its waiters; gather them all before releasing
-    // any, so a routine that holds its own handle (a cycle) is released too.
-    for (std::size_t i = 0; i < all.size(); ++i)
-        for (auto& w : all[i]->waiters)
-            if (auto s = w.lock(); s && !s->done && std::find(all.begin(), all.end(), s) == all.end()) all.push_back(s);
-    for (auto& s : all) {
-        s->done = true;
-        s->routine.Release();
-        s->waiters.clear();
+    // Every routine that has not ended sits in a wait list or in the waiters of one it waits on;
+    // gather them all, each with a reference, before releasing any frame, so a routine that holds
+    // its own handle (a cycle) is released too.
+    std::vector<RoutineState*> all;
+    all.reserve(frameList.size() + fixedList.size());
+    for (auto* list : {&frameList, &fixedList}) {
+        all.insert(all.end(), list->begin(), list->end());
+        list->clear();
     }
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (RoutineState* w = std::exchange(all[i]->firstWaiter, nullptr); w;) {
+            all.push_back(w);
+            w = std::exchange(w->nextWaiter, nullptr);
+        }
+    for (RoutineState* s : all) s->lastWaiter = nullptr;
+    for (RoutineState* s : all) {
+        s->done = true;
+        Unlink(*s);
+        s->routine.Release();
+    }
+    for (RoutineState* s : all) DropRoutine(s);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -13,36 +14,78 @@ class Routine;
 struct RoutineState;
 struct TimeState;
 
+// Blocks for routine frames and their states, reused instead of returned to the heap, so starting a
+// routine in a steady game allocates nothing once the level has started as many at once before.
+// Blocks are kept per size class of `Granule` bytes up to `LargestPooled`; a bigger frame comes from
+// the heap as usual and is counted. Main thread only, like everything that starts routines. The
+// pool is process-wide rather than per runtime because a routine object (and so its frame) may be
+// made before a runtime exists or outlive it.
+class RoutineFramePool {
+public:
+    static constexpr std::size_t Granule = 32;
+    static constexpr std::size_t LargestPooled = 4096;
+    struct Counts {
+        unsigned long long taken = 0;     // blocks handed out from the pool
+        unsigned long long made = 0;      // blocks the pool had to get from the heap
+        unsigned long long oversize = 0;  // blocks too big for the pool, straight from the heap
+    };
+    static void* Take(std::size_t bytes);
+    static void Give(void* block, std::size_t bytes) noexcept;
+    static const Counts& Stats();
+};
+
 // The owner's view of a running routine: awaitable, stoppable, and safe to keep after it ends.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state(std::move(s)) {}
+    explicit RoutineHandle(RoutineState* s);
+    RoutineHandle(const RoutineHandle& o);
+    RoutineHandle(RoutineHandle&& o) noexcept : state(std::exchange(o.state, nullptr)) {}
+    RoutineHandle& operator=(const RoutineHandle& o);
+    RoutineHandle& operator=(RoutineHandle&& o) noexcept;
+    ~RoutineHandle();
     bool IsDone() const;
     bool IsRunning() const { return state && !IsDone(); }
-    explicit operator bool() const { return static_cast<bool>(state); }
+    explicit operator bool() const { return state != nullptr; }
     void Stop();
     bool operator==(const RoutineHandle& o) const { return state == o.state; }
-    const std::shared_ptr<RoutineState>& State() const { return state; }
+    RoutineState* State() const { return state; }
 
 private:
-    std::shared_ptr<RoutineState> state;
+    RoutineState* state = nullptr;
 };
 
-// What a routine waits for before its next step.
+// What a routine waits for before its next step. The first four kinds carry no more than a number.
 struct Wait {
-    enum class Kind { NextFrame, Seconds, RealSeconds, FixedStep, Until, Handle, Nested };
+    enum class Kind : unsigned char { NextFrame, Seconds, RealSeconds, FixedStep, Until, Handle, Nested };
     Kind kind = Kind::NextFrame;
     double seconds = 0;
     std::function<bool()> predicate;
     RoutineHandle handle;
     std::shared_ptr<Routine> nested;
+    bool Plain() const { return kind <= Kind::FixedStep; }
 };
 
-Wait NextFrame();
-Wait Seconds(double s);      // scaled game time
-Wait RealSeconds(double s);  // unscaled, real time
-Wait NextFixedStep();
+inline Wait NextFrame() { return Wait{}; }
+// Scaled game time.
+inline Wait Seconds(double s) {
+    Wait w;
+    w.kind = Wait::Kind::Seconds;
+    w.seconds = s;
+    return w;
+}
+// Unscaled, real time.
+inline Wait RealSeconds(double s) {
+    Wait w;
+    w.kind = Wait::Kind::RealSeconds;
+    w.seconds = s;
+    return w;
+}
+inline Wait NextFixedStep() {
+    Wait w;
+    w.kind = Wait::Kind::FixedStep;
+    return w;
+}
 // Bind a predicate whose captures own something (a shared_ptr, a Ref, a string) to a named variable
 // before `co_yield Until(pred)`: the compiler we build with destroys a closure temporary written
 // inside a co_yield or co_await expression twice. Captures of `this`, references and raw pointers
@@ -58,31 +101,63 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct WaitAwaiter {
-        promise_type* promise;
-        Wait wait;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(Handle) noexcept { promise->current = std::move(wait); }
+        void await_suspend(Handle) noexcept {}
         void await_resume() const noexcept {}
     };
 
     struct promise_type {
         Wait current;
         std::exception_ptr error;
+        // Frames come from the pool; a frame is the same size when it is freed as when it was made.
+        static void* operator new(std::size_t bytes) { return RoutineFramePool::Take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { RoutineFramePool::Give(frame, bytes); }
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        std::suspend_always yield_value(Wait w) {
-            current = std::move(w);
+        // A plain wait replacing a plain wait only writes its kind and number: the step's usual end.
+        void Put(Wait&& w) {
+            if (w.Plain() && current.Plain()) {
+                current.kind = w.kind;
+                current.seconds = w.seconds;
+            } else {
+                current = std::move(w);
+            }
+        }
+        void Put(const Wait& w) {
+            if (w.Plain() && current.Plain()) {
+                current.kind = w.kind;
+                current.seconds = w.seconds;
+            } else {
+                current = w;
+            }
+        }
+        std::suspend_always yield_value(Wait&& w) {
+            Put(std::move(w));
+            return {};
+        }
+        std::suspend_always yield_value(const Wait& w) {
+            Put(w);
             return {};
         }
         std::suspend_always yield_value(Routine&& nested);
         std::suspend_always yield_value(RoutineHandle h) {
-            current = WaitFor(std::move(h));
+            Put(WaitFor(std::move(h)));
             return {};
         }
-        WaitAwaiter await_transform(Wait w) { return {this, std::move(w)}; }
+        WaitAwaiter await_transform(Wait&& w) {
+            Put(std::move(w));
+            return {};
+        }
+        WaitAwaiter await_transform(const Wait& w) {
+            Put(w);
+            return {};
+        }
         WaitAwaiter await_transform(Routine&& nested);
-        WaitAwaiter await_transform(RoutineHandle h) { return {this, WaitFor(std::move(h))}; }
+        WaitAwaiter await_transform(RoutineHandle h) {
+            Put(WaitFor(std::move(h)));
+            return {};
+        }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
@@ -102,9 +177,16 @@ public:
     ~Routine() { Release(); }
 
     // Runs the next step; false once the routine has ended. An error raised by the step is rethrown.
-    bool MoveNext();
+    bool MoveNext() {
+        if (!handle || handle.done()) return false;
+        handle.resume();
+        if (handle.promise().error) [[unlikely]]
+            RethrowError();
+        return !handle.done();
+    }
     // The wait yielded by the last step.
     const Wait& Current() const { return handle.promise().current; }
+    Wait& Current() { return handle.promise().current; }
     // The same, handed over: the routine keeps an empty wait.
     Wait TakeCurrent() { return std::move(handle.promise().current); }
     bool Valid() const { return static_cast<bool>(handle); }
@@ -115,29 +197,97 @@ public:
     }
 
 private:
+    [[noreturn]] void RethrowError();
     Handle handle;
 };
 
-// A routine running on a host component. Owned by the scheduler and the host while it runs.
+// The routines a component hosts, in start order: linked through their states, so starting one
+// never grows a list. A routine leaves it when it ends or is stopped.
+class RoutineList {
+public:
+    RoutineList() = default;
+    RoutineList(const RoutineList&) = delete;
+    RoutineList& operator=(const RoutineList&) = delete;
+    // A host freed with routines still listed (never the case through the runtime) leaves them
+    // ended and unlinked, so none resumes on it.
+    ~RoutineList();
+    bool empty() const { return first == nullptr; }
+
+private:
+    friend class RoutineScheduler;
+    RoutineState* first = nullptr;
+    RoutineState* last = nullptr;
+};
+
+// A routine running on a host component. Counted references: the handles, the scheduler's wait
+// lists and the routine it waits on hold it; its host's list does not.
 struct RoutineState {
     Routine routine;
     Component* host = nullptr;
-    std::shared_ptr<struct LifeToken> hostLife;
-    Wait wait;
-    bool done = false;
-    bool stopped = false;
-    bool running = false;  // inside its own step: a stop then frees the frame once the step returns
+    // The host's list while the routine has not ended.
+    RoutineList* list = nullptr;
+    RoutineState* prev = nullptr;
+    RoutineState* next = nullptr;
+    // Routines waiting for this one to end, in the order they began to wait, chained through
+    // `nextWaiter` (a routine waits on one thing at a time).
+    RoutineState* firstWaiter = nullptr;
+    RoutineState* lastWaiter = nullptr;
+    RoutineState* nextWaiter = nullptr;
     long long registeredFrame = 0;
     long long registeredFixedStep = 0;
     double due = 0;
-    std::vector<std::weak_ptr<RoutineState>> waiters;
+    int refs = 0;
+    bool done = false;
+    bool stopped = false;
+    bool running = false;  // inside its own step or wait test: a stop then frees the frame once it returns
+
+    // The wait of the last step; only while the routine has not ended.
+    Wait& wait() { return routine.Current(); }
+
+    static void* operator new(std::size_t bytes) { return RoutineFramePool::Take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { RoutineFramePool::Give(block, bytes); }
 };
+
+inline void RetainRoutine(RoutineState* s) { ++s->refs; }
+void FreeRoutineState(RoutineState* s);
+inline void DropRoutine(RoutineState* s) {
+    if (--s->refs == 0) FreeRoutineState(s);
+}
+
+inline RoutineHandle::RoutineHandle(RoutineState* s) : state(s) {
+    if (state) RetainRoutine(state);
+}
+inline RoutineHandle::RoutineHandle(const RoutineHandle& o) : state(o.state) {
+    if (state) RetainRoutine(state);
+}
+inline RoutineHandle& RoutineHandle::operator=(const RoutineHandle& o) {
+    if (o.state) RetainRoutine(o.state);
+    if (state) DropRoutine(state);
+    state = o.state;
+    return *this;
+}
+inline RoutineHandle& RoutineHandle::operator=(RoutineHandle&& o) noexcept {
+    if (this != &o) {
+        RoutineState* old = std::exchange(state, std::exchange(o.state, nullptr));
+        if (old) DropRoutine(old);
+    }
+    return *this;
+}
+inline RoutineHandle::~RoutineHandle() {
+    if (state) DropRoutine(state);
+}
+inline bool RoutineHandle::IsDone() const { return !state || state->done; }
 
 // Steps routines at the points the frame gives them. One per runtime.
 class RoutineScheduler {
 public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
     RoutineHandle Start(Component* host, Routine routine);
-    void Stop(const std::shared_ptr<RoutineState>& state);
+    void Stop(RoutineState* state);
     void StopAll(Component* host);
     // Frame phases.
     void RunFixedStep();
@@ -146,17 +296,23 @@ public:
     std::size_t PendingCount() const { return frameList.size() + fixedList.size(); }
 
 private:
-    void Step(const std::shared_ptr<RoutineState>& state);
-    // Runs one step; true when the routine waits again (its wait is in the state) and wants scheduling.
+    friend void FreeRoutineState(RoutineState* s);
+    // Steps a routine whose reference the caller hands over: scheduled again or let go.
+    void Resume(RoutineState* state, const TimeState& time);
+    // Runs one step; true when the routine waits again and wants scheduling.
     bool Advance(RoutineState& state);
-    void Schedule(std::shared_ptr<RoutineState> state);
+    // Files a waiting routine by its wait; takes over the caller's reference.
+    void Schedule(RoutineState* state, const TimeState& time);
     void Finish(RoutineState& state, bool resumeWaiters);
     bool FrameReady(RoutineState& s, const TimeState& time);
+    static void Link(RoutineList& list, RoutineState& s);
+    static void Unlink(RoutineState& s);
 
-    std::vector<std::shared_ptr<RoutineState>> frameList;
-    std::vector<std::shared_ptr<RoutineState>> fixedList;
+    // Each entry holds a reference to its routine.
+    std::vector<RoutineState*> frameList;
+    std::vector<RoutineState*> fixedList;
     // The lists a pass walks, swapped with the live ones so both keep their room across frames.
-    std::vector<std::shared_ptr<RoutineState>> frameBatch, fixedBatch;
+    std::vector<RoutineState*> frameBatch, fixedBatch;
 };
 
 }  // namespace engine
