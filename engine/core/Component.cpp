@@ -83,7 +83,7 @@ bool Component::IsInvoking(const std::string& methodName) const {
 }
 
 void Component::BindMethod(const std::string& methodName, std::function<void()> fn) {
-    methods[methodName] = std::move(fn);
+    methods[methodName] = std::make_shared<const std::function<void()>>(std::move(fn));
 }
 
 void Component::BindRoutine(const std::string& methodName, std::function<Routine(std::any)> fn) {
@@ -106,7 +106,7 @@ bool Component::CallMethod(const std::string& methodName) {
         return false;
     }
     auto fn = it->second;  // the call may rebind names
-    fn();
+    (*fn)();
     return true;
 }
 

@@ -105,7 +105,8 @@ private:
     bool enabledFlag = true;
     EngineState engineState;
     RoutineList routines;
-    std::map<std::string, std::function<void()>> methods;
+    // Shared, so a call holds its method without copying the callable while the call may rebind it.
+    std::map<std::string, std::shared_ptr<const std::function<void()>>> methods;
     std::map<std::string, std::function<Routine(std::any)>> routineMethods;
 };
 

@@ -46,7 +46,10 @@ void InvokeScheduler::RunDue() {
             continue;
         }
         Component* host = it->host;
-        std::string name = it->name;
+        // The list may move while the call adds to it; the name is copied into room kept across
+        // frames, so a long name costs no allocation either.
+        std::string& name = nameScratch;
+        name.assign(it->name);
         if (it->period > 0) {
             it->due += it->period;
             if (it->due <= now) it->due = now + it->period;

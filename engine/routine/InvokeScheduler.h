@@ -34,6 +34,7 @@ private:
     };
     std::vector<Call> calls;
     std::vector<std::size_t> dueScratch;
+    std::string nameScratch;
     unsigned long long nextSeq = 0;
 };
 
