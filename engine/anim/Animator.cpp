@@ -37,6 +37,11 @@ const std::string& Empty() {
 }
 }  // namespace
 
+Animator::Animator() {
+    paramInfo.reserve(ParameterRoom);
+    values.reserve(ParameterRoom);
+}
+
 int Animator::StringToHash(const std::string& name) {
     // CRC-32 (reflected, polynomial 0xEDB88320): stable across runs and platforms.
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -57,6 +62,8 @@ void Animator::SetController(AnimatorController* c) {
     nxt = {};
     ++generation;
     if (!ctrl) return;
+    paramInfo.reserve(ctrl->parameters().size());
+    values.reserve(ctrl->parameters().size());
     for (const auto& p : ctrl->parameters()) {
         paramInfo.push_back(p);
         values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});

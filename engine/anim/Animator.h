@@ -30,6 +30,11 @@ public:
     float speed = 1;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
+    // Room for a few parameters from the start: a bare animator declares each on its first write,
+    // which then stores the flag without growing a list mid-game.
+    static constexpr std::size_t ParameterRoom = 4;
+    Animator();
+
     static int StringToHash(const std::string& name);
 
     AnimatorController* controller() const { return ctrl; }
