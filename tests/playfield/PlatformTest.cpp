@@ -189,9 +189,15 @@ TEST_F(PlatformTest, AGapTriggerJoinsTheStreamOnceAndSnapsBehindTheColliderItMet
         engine::Instantiate(engine::Templates::Get("PlatformTile"))->transform().SetPosition({x, 0, 100.2f});
         world.Frames(2);
         EXPECT_TRUE(lane.syncedRiverPlatforms.empty()) << "its own parts and other layers are not met";
+        // A log gone from the stream, in a full list: dropped when the join would grow the list.
+        RiverPlatform& gone = Platform("Log_Small", nullptr, 0);
+        lane.syncedRiverPlatforms.push_back(&gone);
+        lane.syncedRiverPlatforms.shrink_to_fit();
+        engine::DestroyImmediate(&gone.gameObject());
         makeGap(100.3f);
         world.Frames(2);
         ASSERT_EQ(lane.syncedRiverPlatforms.size(), 1u);
+        EXPECT_EQ(lane.syncedRiverPlatforms[0].Get(), &log);
         EXPECT_FLOAT_EQ(log.platformSpeed, 2.5f);
         EXPECT_FALSE(log.gapColliderFront->collider->enabled());
         // Snapped, then drifting at the lane speed for a frame or two.
