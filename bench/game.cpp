@@ -6,9 +6,9 @@
 // frame by the colliders that moved in a frame (`moving_colliders`, sampled every 60 frames).
 // BM_CostPerAddedCollider (after them) divides what the frame grows from the 30- to the 90-lane
 // level by the moving colliders it gains, for both inputs, from the runs of this process.
-// BM_SteadyFrameAllocations counts the heap allocations of each frame of the 30-lane level after
-// a warm-up; frames in which an object or component was created (a log, a car, an item) are
-// counted apart, as spawning allocates by its nature.
+// BM_SteadyFrameAllocations counts the heap allocations of the 30-lane level's frames after a
+// warm-up, until 600 frames without a spawn have run; frames in which an object or component was
+// created (a log, a car, an item) are counted apart, as spawning allocates by its nature.
 // With FROG_BENCH_TRACE=1 in the environment, each level run prints its slowest frames (with the
 // allocations and objects created in each) and the steady-frame count prints each allocation's stack.
 //
@@ -35,6 +35,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Collider.h"
+#include "engine/routine/Routine.h"
 #include "engine/testing/World.h"
 
 using Clock = std::chrono::steady_clock;
@@ -256,19 +257,26 @@ void BM_GameFrame(benchmark::State& state, const LevelCase& level, bool hopping)
     }
 }
 
-// Allocations of the frames of a level left to run with no input, after a warm-up.
+// Allocations of the frames of a level left to run with no input, after a warm-up, until
+// `CountedFrames` frames without a spawn have run. A frame is a spawn frame when it created an
+// object or a component (a log, a car, an item, a train); everything else the level does in it,
+// the starts of what was made the frame before included, counts as steady. With FROG_BENCH_TRACE
+// the names of what the spawn frames made print too, to tell that they are spawns.
 void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
     engine::Log::SetQuiet(true);
     constexpr int WarmUpFrames = 600;
     constexpr int CountedFrames = 600;
+    constexpr int MostFrames = 20 * CountedFrames;
     unsigned long long steadyAllocations = 0, spawnAllocations = 0, worstSteady = 0;
     const bool tracing = std::getenv("FROG_BENCH_TRACE") != nullptr;
+    std::map<std::string, int> made;  // traced: object names made in spawn frames
     int steadyFrames = 0, spawnFrames = 0;
+    const engine::RoutineFramePool::Counts poolBefore = engine::RoutineFramePool::Stats();
     for (auto _ : state) {
         engine::testing::World world(1000);
         bench::OpenLevelCopy(world, bench::LongLevelIndex, lanes);
         world.Frames(WarmUpFrames);
-        for (int f = 0; f < CountedFrames; ++f) {
+        for (int f = 0; f < MostFrames && steadyFrames < CountedFrames; ++f) {
             const unsigned long long created = world.runtime().CreatedCount();
             const unsigned long long before = allocations.load();
             const int traced = tracedAllocations;
@@ -276,10 +284,13 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
             world.Frame();
             tracingAllocations = false;
             const unsigned long long n = allocations.load() - before;
-            if (world.runtime().CreatedCount() != created) tracedAllocations = traced;  // spawns are not traced
             if (world.runtime().CreatedCount() != created) {
+                tracedAllocations = traced;  // spawns are not traced
                 ++spawnFrames;
                 spawnAllocations += n;
+                if (tracing)
+                    for (const auto& o : world.runtime().Objects())
+                        if (o->Seq() >= created) ++made[o->name()];
             } else {
                 ++steadyFrames;
                 steadyAllocations += n;
@@ -292,11 +303,18 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
         std::fprintf(stderr, "steady allocation of %zu bytes:\n", allocationSizes[i]);
         backtrace_symbols_fd(allocationStacks[i], allocationDepths[i], 2);
     }
+    for (const auto& [name, count] : made) std::fprintf(stderr, "made in spawn frames: %s x%d\n", name.c_str(), count);
+    const engine::RoutineFramePool::Counts& pool = engine::RoutineFramePool::Stats();
     state.counters["steady_frames"] = steadyFrames;
     state.counters["allocs_steady"] = static_cast<double>(steadyAllocations);
+    state.counters["allocs_per_steady_frame"] =
+        steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0;
     state.counters["allocs_worst_steady_frame"] = static_cast<double>(worstSteady);
     state.counters["spawn_frames"] = spawnFrames;
     state.counters["allocs_per_spawn_frame"] = spawnFrames ? static_cast<double>(spawnAllocations) / spawnFrames : 0.0;
+    // Routine frames and states over the whole run: reused from the pool, and too big for it.
+    state.counters["routine_blocks_reused"] = static_cast<double>(pool.taken - poolBefore.taken);
+    state.counters["routine_blocks_oversize"] = static_cast<double>(pool.oversize - poolBefore.oversize);
 }
 
 void RegisterAll() {
