@@ -6,6 +6,9 @@
 // frame by the colliders that moved in a frame (`moving_colliders`, sampled every 60 frames).
 // BM_CostPerAddedCollider (after them) divides what the frame grows from the 30- to the 90-lane
 // level by the moving colliders it gains, for both inputs, from the runs of this process.
+// Each seed is played twice, frame for frame the same play: `max_us` is the slowest frame of all,
+// `max_of_best_us` the slowest of each frame's better run, which a moment the machine gave to other
+// work does not lift, and `max_of_best_per_median` that over the median.
 // BM_SteadyFrameAllocations counts the heap allocations of the 30-lane level's frames after a
 // warm-up, until 600 frames without a spawn have run; frames in which an object or component was
 // created (a log, a car, an item) are counted apart, as spawning allocates by its nature.
@@ -90,6 +93,7 @@ namespace {
 
 constexpr int FramesPerSeed = 3600;
 constexpr int Seeds = 3;
+constexpr int PlaysPerSeed = 2;
 constexpr int HopEvery = 10;
 
 struct LevelCase {
@@ -116,6 +120,7 @@ double ThreadMicros() {
 
 struct Sample {
     std::vector<double> frameMicros;  // thread CPU time
+    std::vector<double> bestMicros;   // each frame's better play of its seed
     std::vector<double> wallMicros;
     std::vector<double> movingColliders;  // per sampled frame
     // With FROG_BENCH_TRACE set: what each frame did, to tell what the slowest ones were.
@@ -123,6 +128,8 @@ struct Sample {
         unsigned seed;
         int frame;
         double micros;
+        double best;  // the better of the seed's two plays of this frame
+        bool firstPlay;
         unsigned long long allocations, created;
         bool restarted;
     };
@@ -149,8 +156,9 @@ std::size_t MovedSince(const std::unordered_map<const engine::Collider*, engine:
     return moved;
 }
 
-// One seed: a fresh game on a fresh copy of the content, `FramesPerSeed` timed frames.
-void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out) {
+// One seed: a fresh game on a fresh copy of the content, `FramesPerSeed` timed frames; `work`
+// gets, per frame, what was created in it, which tells two plays of one seed are the same play.
+void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out, std::vector<unsigned long long>& work) {
     engine::testing::World world(seed);
     bench::OpenLevelCopy(world, level.levelIndex, level.lanes);
     out.objects = std::max(out.objects, world.runtime().Objects().size());
@@ -194,8 +202,9 @@ void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out) {
         const auto t1 = Clock::now();
         const double c1 = ThreadMicros();
         out.frameMicros.push_back(c1 - c0);
+        work.push_back(world.runtime().CreatedCount() - created);
         if (tracing)
-            out.trace.push_back({seed, f, c1 - c0, allocations.load() - allocated,
+            out.trace.push_back({seed, f, c1 - c0, c1 - c0, true, allocations.load() - allocated,
                                  world.runtime().CreatedCount() - created, restarted});
         out.wallMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         if (sampled) out.movingColliders.push_back(static_cast<double>(MovedSince(positions)));
@@ -219,9 +228,22 @@ std::map<std::string, std::pair<double, double>>& Results() {
 void BM_GameFrame(benchmark::State& state, const LevelCase& level, bool hopping) {
     engine::Log::SetQuiet(true);
     Sample sample;
+    bool samePlays = true;
     for (auto _ : state) {
-        for (int s = 0; s < Seeds; ++s) RunSeed(level, hopping, 1000 + 17 * s, sample);
+        for (int s = 0; s < Seeds; ++s) {
+            std::vector<unsigned long long> work[PlaysPerSeed];
+            const std::size_t first = sample.frameMicros.size();
+            for (int play = 0; play < PlaysPerSeed; ++play) RunSeed(level, hopping, 1000 + 17 * s, sample, work[play]);
+            for (int play = 1; play < PlaysPerSeed; ++play) samePlays = samePlays && work[play] == work[0];
+            for (std::size_t f = 0; f < work[0].size(); ++f) {
+                double best = sample.frameMicros[first + f];
+                for (int play = 1; play < PlaysPerSeed; ++play)
+                    best = std::min(best, sample.frameMicros[first + play * work[0].size() + f]);
+                sample.bestMicros.push_back(best);
+            }
+        }
     }
+    if (!samePlays) state.SkipWithError("the two plays of a seed differ: the best of them is no frame's own time");
     const double median = Percentile(sample.frameMicros, 0.5);
     double moving = 0;
     for (double m : sample.movingColliders) moving += m;
@@ -232,17 +254,25 @@ void BM_GameFrame(benchmark::State& state, const LevelCase& level, bool hopping)
     Results()[std::string(level.name) + (hopping ? "/Hopping" : "/NoInput")] = {median, moving};
     state.counters["p99_us"] = Percentile(sample.frameMicros, 0.99);
     state.counters["max_us"] = Percentile(sample.frameMicros, 1.0);
+    state.counters["max_of_best_us"] = Percentile(sample.bestMicros, 1.0);
+    state.counters["max_of_best_per_median"] = median > 0 ? Percentile(sample.bestMicros, 1.0) / median : 0;
     state.counters["wall_median_us"] = Percentile(sample.wallMicros, 0.5);
     state.counters["wall_p99_us"] = Percentile(sample.wallMicros, 0.99);
     state.counters["objects"] = static_cast<double>(sample.objects);
     state.counters["restarts"] = sample.restarts;
     if (!sample.trace.empty()) {
-        // The slowest frames, then the slowest that created objects (spawning costs by its nature):
-        // a frame slow on one run only, with nothing created or allocated, is the machine.
+        // The frames slowest in both plays, then the slowest that created objects (spawning costs
+        // by its nature): a frame slow in one play only is the machine.
+        const std::size_t frames = sample.bestMicros.size() / Seeds;
+        for (std::size_t i = 0; i < sample.trace.size() && frames > 0; ++i) {
+            sample.trace[i].best = sample.bestMicros[i / (PlaysPerSeed * frames) * frames + i % frames];
+            sample.trace[i].firstPlay = i % (PlaysPerSeed * frames) < frames;
+        }
         auto slowest = sample.trace;
-        std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.micros > b.micros; });
+        std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.best > b.best; });
         int shown = 0, spawns = 0;
         for (const auto& t : slowest) {
+            if (!t.firstPlay) continue;
             const bool spawn = t.created > 0;
             if (shown < 6)
                 ++shown;
@@ -250,9 +280,10 @@ void BM_GameFrame(benchmark::State& state, const LevelCase& level, bool hopping)
                 ++spawns;
             else
                 continue;
-            std::fprintf(stderr, "%s%s seed %u frame %d: %.1f us, %llu allocations, %llu created%s\n", level.name,
-                         hopping ? "/Hopping" : "/NoInput", t.seed, t.frame, t.micros, t.allocations, t.created,
-                         t.restarted ? ", after a restart" : "");
+            std::fprintf(stderr,
+                         "%s%s seed %u frame %d: %.1f us at best (%.1f this play), %llu allocations, %llu created%s\n",
+                         level.name, hopping ? "/Hopping" : "/NoInput", t.seed, t.frame, t.best, t.micros,
+                         t.allocations, t.created, t.restarted ? ", after a restart" : "");
         }
     }
 }
