@@ -229,12 +229,14 @@ void ItemLook::FitToLane() {
     // The fit reads only the eye's place and the surface's x and y, so while the eye, the lane and
     // the surface's place across the lane stand as they were, the last fit still holds.
     const engine::Vector3 eye = camera->transform().position();
+    bool placeMoved = true;
     if (fitOnlyOnChange) {
-        const bool placeMoved = placeInBand.Changed(&transform(), band.Get());
+        placeMoved = placeInBand.Changed(&transform(), band.Get());
         if (fitted && eye == fittedFor && !placeMoved) return;
     }
     if (fitted) ++refits;
-    const engine::Vector3 surface = Surface();
+    // Only the eye moved: the surface is where it was fitted on.
+    const engine::Vector3 surface = fitted && !placeMoved ? fittedOn : Surface();
     if (fitted && eye == fittedFor && surface.x == fittedOn.x && surface.y == fittedOn.y && fitOnlyOnChange) return;
     fitted = true;
     fittedFor = eye;

@@ -19,10 +19,20 @@ public:
     bool Changed(const engine::Transform* t, const engine::Transform* band = nullptr) {
         int n = 0;
         for (const engine::Transform* a = t; a; a = a->parent(), ++n) {
-            if (n >= count || versions[n].at != a) return Record(t, band);
-            const Versions& v = versions[n];
-            if (v.axes != a->axesVersion || v.position != a->positionVersion)
-                if (!SameAfterSet(n, a)) return Record(t, band);
+            if (n >= count) return Record(t, band);
+            Link& seen = links[n];
+            if (seen.at != a) return Record(t, band);
+            if (seen.positionVersion != a->positionVersion) {
+                const engine::Vector3 p = a->localPosition();
+                if (p.x != seen.position.x || p.y != seen.position.y || (p.z != seen.position.z && !seen.alongFree))
+                    return Record(t, band);
+                seen.position.z = p.z;
+                seen.positionVersion = a->positionVersion;
+            }
+            if (seen.axesVersion != a->axesVersion) {
+                if (a->localRotation() != axes[n].rotation || a->localScale() != axes[n].scale) return Record(t, band);
+                seen.axesVersion = a->axesVersion;
+            }
         }
         if (n != count) return Record(t, band);
         return false;
@@ -30,31 +40,18 @@ public:
     void Forget() { count = -1; }
 
 private:
-    // Read every frame, so kept apart from the poses, which are read only when a link was set.
-    struct Versions {
+    // What is read every frame, apart from the axes, which are read only when a link was turned or
+    // scaled.
+    struct Link {
         const engine::Transform* at = nullptr;
-        unsigned axes = 0, position = 0;
-    };
-    struct Pose {
+        unsigned positionVersion = 0, axesVersion = 0;
         engine::Vector3 position;
-        engine::Quaternion rotation;
-        engine::Vector3 scale;
         bool alongFree = false;  // below the lane, and no link between it and the lane turns
     };
-    // A link set since it was seen: unchanged if set to the same pose, or moved only along the lane
-    // where it may.
-    bool SameAfterSet(int n, const engine::Transform* a) {
-        Pose& seen = poses[n];
-        const engine::Vector3 p = a->localPosition();
-        if (versions[n].axes != a->axesVersion &&
-            (a->localRotation() != seen.rotation || a->localScale() != seen.scale))
-            return false;
-        if (p.x != seen.position.x || p.y != seen.position.y || (p.z != seen.position.z && !seen.alongFree))
-            return false;
-        seen.position = p;
-        versions[n] = {a, a->axesVersion, a->positionVersion};
-        return true;
-    }
+    struct Axes {
+        engine::Quaternion rotation;
+        engine::Vector3 scale;
+    };
     bool Record(const engine::Transform* t, const engine::Transform* band) {
         int n = 0;
         for (const engine::Transform* a = t; a; a = a->parent(), ++n) {
@@ -62,24 +59,24 @@ private:
                 count = -1;
                 return true;
             }
-            versions[n] = {a, a->axesVersion, a->positionVersion};
-            poses[n] = {a->localPosition(), a->localRotation(), a->localScale()};
+            links[n] = {a, a->positionVersion, a->axesVersion, a->localPosition()};
+            axes[n] = {a->localRotation(), a->localScale()};
         }
         count = n;
         // From the lane down: each link is free to move along the lane while none above it turns.
         bool turnAbove = false, inside = false;
         for (int i = n - 1; i >= 0; --i) {
-            poses[i].alongFree = inside && !turnAbove;
+            links[i].alongFree = inside && !turnAbove;
             if (inside) {
-                const engine::Quaternion q = poses[i].rotation;
+                const engine::Quaternion q = axes[i].rotation;
                 turnAbove = turnAbove || q.x != 0 || q.y != 0 || q.z != 0;
             }
-            if (band && versions[i].at == band) inside = true;
+            if (band && links[i].at == band) inside = true;
         }
         return true;
     }
     static constexpr int MaxDepth = 16;
-    Versions versions[MaxDepth];
-    Pose poses[MaxDepth];
+    Link links[MaxDepth];
+    Axes axes[MaxDepth];
     int count = -1;
 };

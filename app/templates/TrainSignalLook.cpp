@@ -110,6 +110,8 @@ void TrainSignalLook::Update() {
 }
 
 void TrainSignalLook::SetLit(bool on) {
+    if (shown && on == isLit) return;
+    shown = true;
     isLit = on;
     if (engine::MeshRenderer* r = bulb.Get())
         for (engine::Shape& shape : r->shapes)

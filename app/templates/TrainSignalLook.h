@@ -46,6 +46,7 @@ private:
 
     float edgeZ = 0;  // the lamp's place beyond the playable cells, lane-local
     bool isLit = false;
+    bool shown = false;  // the bulb and the glow show `isLit`
     bool wasWarning = false;
     float warningTime = 0;
     // What the lamp was last placed for.
