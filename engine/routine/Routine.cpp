@@ -235,56 +235,75 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     return handle;
 }
 
-void RoutineScheduler::Resume(RoutineState* state, const TimeState& time) {
-    if (Advance(*state))
-        Schedule(state, time);
-    else
+// The hot path: a routine resumed by the frame pass, most often to wait for the next frame again.
+inline void RoutineScheduler::Resume(RoutineState* state, const TimeState& time) {
+    if (!Advance(*state)) {
         DropRoutine(state);
+        return;
+    }
+    if (state->wait().kind == Wait::Kind::NextFrame) {
+        state->kind = Wait::Kind::NextFrame;
+        state->registeredFrame = time.frameCount;
+        frameList.push_back(state);
+        return;
+    }
+    Schedule(state, time);
 }
 
-bool RoutineScheduler::Advance(RoutineState& s) {
-    RoutineState* state = &s;
-    if (state->done) return false;
+inline bool RoutineScheduler::Advance(RoutineState& s) {
     bool more = false;
-    state->running = true;
+    s.running = true;
     try {
-        more = state->routine.MoveNext();
-    } catch (const std::exception& e) {
-        Log::Error("Exception in routine of " + state->host->TypeName() + " on '" + state->host->gameObject().name() +
-                   "': " + e.what());
-        more = false;
+        more = s.routine.MoveNext();
     } catch (...) {
-        Log::Error("Unknown exception in routine on '" + state->host->gameObject().name() + "'");
-        more = false;
+        StepFailed(s);
     }
-    state->running = false;
-    if (state->done) {  // stopped from inside its own step
-        state->routine.Release();
+    s.running = false;
+    if (s.done) [[unlikely]] {  // stopped from inside its own step
+        s.routine.Release();
         return false;
     }
-    if (!more) {
-        Finish(*state, true);
+    if (!more) [[unlikely]] {
+        Finish(s, true);
         return false;
     }
     return true;
 }
 
+void RoutineScheduler::StepFailed(RoutineState& s) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("Exception in routine of " + s.host->TypeName() + " on '" + s.host->gameObject().name() +
+                   "': " + e.what());
+    } catch (...) {
+        Log::Error("Unknown exception in routine on '" + s.host->gameObject().name() + "'");
+    }
+}
+
 void RoutineScheduler::Schedule(RoutineState* state, const TimeState& time) {
     Wait& w = state->wait();
-    state->registeredFrame = time.frameCount;
-    state->registeredFixedStep = time.fixedStepCount;
+    state->kind = w.kind;
     switch (w.kind) {
         case Wait::Kind::NextFrame:
-        case Wait::Kind::Until: frameList.push_back(state); return;
+        case Wait::Kind::Until:
+            state->registeredFrame = time.frameCount;
+            frameList.push_back(state);
+            return;
         case Wait::Kind::Seconds:
+            state->registeredFrame = time.frameCount;
             state->due = time.time + w.seconds;
             frameList.push_back(state);
             return;
         case Wait::Kind::RealSeconds:
+            state->registeredFrame = time.frameCount;
             state->due = time.realtime + w.seconds;
             frameList.push_back(state);
             return;
-        case Wait::Kind::FixedStep: fixedList.push_back(state); return;
+        case Wait::Kind::FixedStep:
+            state->registeredFixedStep = time.fixedStepCount;
+            fixedList.push_back(state);
+            return;
         case Wait::Kind::Nested: {
             auto nested = std::move(w.nested);
             RoutineHandle child;
@@ -294,6 +313,7 @@ void RoutineScheduler::Schedule(RoutineState* state, const TimeState& time) {
                 return;
             }
             state->wait() = WaitFor(std::move(child));
+            state->kind = Wait::Kind::Handle;
             break;
         }
         default: break;
@@ -304,6 +324,8 @@ void RoutineScheduler::Schedule(RoutineState* state, const TimeState& time) {
     if (!target || target->done || target == state) {
         // Already finished: resume on the next frame, never inside the starter.
         h = NextFrame();
+        state->kind = Wait::Kind::NextFrame;
+        state->registeredFrame = time.frameCount;
         frameList.push_back(state);
         return;
     }
@@ -366,13 +388,11 @@ void RoutineScheduler::StopAll(Component* host) {
 }
 
 bool RoutineScheduler::FrameReady(RoutineState& s, const TimeState& time) {
-    if (time.frameCount <= s.registeredFrame) return false;
-    Wait& w = s.wait();
-    switch (w.kind) {
-        case Wait::Kind::NextFrame: return true;
+    switch (s.kind) {
         case Wait::Kind::Seconds: return time.time + 1e-9 >= s.due;
         case Wait::Kind::RealSeconds: return time.realtime + 1e-9 >= s.due;
         case Wait::Kind::Until: {
+            Wait& w = s.wait();
             if (!w.predicate) return true;
             // The test may stop its own routine: the wait it runs in lives on until it returns.
             bool ready = true;
@@ -416,15 +436,17 @@ void RoutineScheduler::RunFrame() {
     std::vector<RoutineState*>& batch = frameBatch;
     std::swap(batch, frameList);
     const TimeState& time = Runtime::Current().time;
+    const long long frame = time.frameCount;
     for (RoutineState* s : batch) {
-        if (s->done)
+        if (s->done) [[unlikely]] {
             DropRoutine(s);
-        else if (FrameReady(*s, time))
+        } else if (s->registeredFrame < frame && (s->kind == Wait::Kind::NextFrame || FrameReady(*s, time))) {
             Resume(s, time);
-        else if (s->done)  // its wait test stopped it
+        } else if (s->done) {  // its wait test stopped it
             DropRoutine(s);
-        else
+        } else {
             frameList.push_back(s);
+        }
     }
     batch.clear();
 }

@@ -66,26 +66,26 @@ struct Wait {
     bool Plain() const { return kind <= Kind::FixedStep; }
 };
 
-inline Wait NextFrame() { return Wait{}; }
+// A wait of the first four kinds: what the waits below return, so `co_yield NextFrame()` hands the
+// routine a kind and a number and nothing to destroy after the step. It becomes a Wait wherever one
+// is wanted.
+struct PlainWait {
+    Wait::Kind kind = Wait::Kind::NextFrame;
+    double seconds = 0;
+    operator Wait() const {
+        Wait w;
+        w.kind = kind;
+        w.seconds = seconds;
+        return w;
+    }
+};
+
+inline PlainWait NextFrame() { return {}; }
 // Scaled game time.
-inline Wait Seconds(double s) {
-    Wait w;
-    w.kind = Wait::Kind::Seconds;
-    w.seconds = s;
-    return w;
-}
+inline PlainWait Seconds(double s) { return {Wait::Kind::Seconds, s}; }
 // Unscaled, real time.
-inline Wait RealSeconds(double s) {
-    Wait w;
-    w.kind = Wait::Kind::RealSeconds;
-    w.seconds = s;
-    return w;
-}
-inline Wait NextFixedStep() {
-    Wait w;
-    w.kind = Wait::Kind::FixedStep;
-    return w;
-}
+inline PlainWait RealSeconds(double s) { return {Wait::Kind::RealSeconds, s}; }
+inline PlainWait NextFixedStep() { return {Wait::Kind::FixedStep, 0}; }
 // Bind a predicate whose captures own something (a shared_ptr, a Ref, a string) to a named variable
 // before `co_yield Until(pred)`: the compiler we build with destroys a closure temporary written
 // inside a co_yield or co_await expression twice. Captures of `this`, references and raw pointers
@@ -116,21 +116,29 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         // A plain wait replacing a plain wait only writes its kind and number: the step's usual end.
-        void Put(Wait&& w) {
-            if (w.Plain() && current.Plain()) {
+        void Put(PlainWait w) {
+            if (current.Plain()) {
                 current.kind = w.kind;
                 current.seconds = w.seconds;
             } else {
-                current = std::move(w);
+                current = Wait(w);
             }
         }
+        void Put(Wait&& w) {
+            if (w.Plain() && current.Plain())
+                Put(PlainWait{w.kind, w.seconds});
+            else
+                current = std::move(w);
+        }
         void Put(const Wait& w) {
-            if (w.Plain() && current.Plain()) {
-                current.kind = w.kind;
-                current.seconds = w.seconds;
-            } else {
+            if (w.Plain() && current.Plain())
+                Put(PlainWait{w.kind, w.seconds});
+            else
                 current = w;
-            }
+        }
+        std::suspend_always yield_value(PlainWait w) {
+            Put(w);
+            return {};
         }
         std::suspend_always yield_value(Wait&& w) {
             Put(std::move(w));
@@ -143,6 +151,10 @@ public:
         std::suspend_always yield_value(Routine&& nested);
         std::suspend_always yield_value(RoutineHandle h) {
             Put(WaitFor(std::move(h)));
+            return {};
+        }
+        WaitAwaiter await_transform(PlainWait w) {
+            Put(w);
             return {};
         }
         WaitAwaiter await_transform(Wait&& w) {
@@ -233,10 +245,11 @@ struct RoutineState {
     RoutineState* firstWaiter = nullptr;
     RoutineState* lastWaiter = nullptr;
     RoutineState* nextWaiter = nullptr;
-    long long registeredFrame = 0;
-    long long registeredFixedStep = 0;
-    double due = 0;
+    long long registeredFrame = 0;      // a frame wait: filed in this frame
+    long long registeredFixedStep = 0;  // a fixed-step wait: filed in this fixed step
+    double due = 0;                     // a timed wait: the clock's reading it waits for
     int refs = 0;
+    Wait::Kind kind = Wait::Kind::NextFrame;  // the wait it is filed under
     bool done = false;
     bool stopped = false;
     bool running = false;  // inside its own step or wait test: a stop then frees the frame once it returns
@@ -297,13 +310,16 @@ public:
 
 private:
     friend void FreeRoutineState(RoutineState* s);
-    // Steps a routine whose reference the caller hands over: scheduled again or let go.
+    // Steps a routine whose reference the caller hands over: filed again or let go.
     void Resume(RoutineState* state, const TimeState& time);
-    // Runs one step; true when the routine waits again and wants scheduling.
+    // Runs one step; true when the routine waits again and wants filing.
     bool Advance(RoutineState& state);
+    // Logs the error a step raised; the routine ends.
+    static void StepFailed(RoutineState& state);
     // Files a waiting routine by its wait; takes over the caller's reference.
     void Schedule(RoutineState* state, const TimeState& time);
     void Finish(RoutineState& state, bool resumeWaiters);
+    // A frame wait other than the next frame: its time or condition.
     bool FrameReady(RoutineState& s, const TimeState& time);
     static void Link(RoutineList& list, RoutineState& s);
     static void Unlink(RoutineState& s);
