@@ -405,7 +405,9 @@ void Runtime::ForEachInPhaseOrder(Fn&& fn) {
     }
 }
 
-void Runtime::RunPhase(PhaseList& list, void (Component::*method)(), const char* what) {
+// The method is a template argument, so each pass calls it as a plain virtual call.
+template <void (Component::*Method)()>
+void Runtime::RunPhase(PhaseList& list, const char* what) {
     // Components created during the pass join from the next one; components enabled during it
     // join this one if they stand later in the order.
     const unsigned long long passSeq = nextSeq;
@@ -417,7 +419,7 @@ void Runtime::RunPhase(PhaseList& list, void (Component::*method)(), const char*
         if (!c) continue;
         auto& st = c->engineState;
         if (st.seq >= passSeq || !st.started || st.pendingDestroy || st.destroyed || !st.enabledCalled) continue;
-        GuardCall(c, what, [c, method] { (c->*method)(); });
+        GuardCall(c, what, [c] { (c->*Method)(); });
     }
     std::erase(list.cursors, &i);
 }
@@ -443,11 +445,11 @@ void Runtime::RunStarts() {
     }
 }
 
-void Runtime::RunFixedUpdates() { RunPhase(fixedUpdateList, &Component::FixedUpdate, "FixedUpdate"); }
+void Runtime::RunFixedUpdates() { RunPhase<&Component::FixedUpdate>(fixedUpdateList, "FixedUpdate"); }
 
-void Runtime::RunUpdates() { RunPhase(updateList, &Component::Update, "Update"); }
+void Runtime::RunUpdates() { RunPhase<&Component::Update>(updateList, "Update"); }
 
-void Runtime::RunLateUpdates() { RunPhase(lateUpdateList, &Component::LateUpdate, "LateUpdate"); }
+void Runtime::RunLateUpdates() { RunPhase<&Component::LateUpdate>(lateUpdateList, "LateUpdate"); }
 
 void Runtime::ForEachService(void (EngineService::*fn)()) {
     for (std::size_t i = 0; i < services.size(); ++i) {

@@ -238,7 +238,8 @@ private:
     };
     template <class Fn>
     void ForEachInPhaseOrder(Fn&& fn);
-    void RunPhase(PhaseList& list, void (Component::*method)(), const char* what);
+    template <void (Component::*Method)()>
+    void RunPhase(PhaseList& list, const char* what);
     void Joined(Component* c);
     void Left(Component* c);
     void QueueStart(Component* c);
