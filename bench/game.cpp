@@ -302,7 +302,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
     const bool tracing = std::getenv("FROG_BENCH_TRACE") != nullptr;
     std::map<std::string, int> made;  // traced: object names made in spawn frames
     int steadyFrames = 0, spawnFrames = 0;
-    const engine::RoutineFramePool::Counts poolBefore = engine::RoutineFramePool::Stats();
+    const engine::BlockPool::Counts poolBefore = engine::BlockPool::Stats();
     for (auto _ : state) {
         engine::testing::World world(1000);
         bench::OpenLevelCopy(world, bench::LongLevelIndex, lanes);
@@ -335,7 +335,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
         backtrace_symbols_fd(allocationStacks[i], allocationDepths[i], 2);
     }
     for (const auto& [name, count] : made) std::fprintf(stderr, "made in spawn frames: %s x%d\n", name.c_str(), count);
-    const engine::RoutineFramePool::Counts& pool = engine::RoutineFramePool::Stats();
+    const engine::BlockPool::Counts& pool = engine::BlockPool::Stats();
     state.counters["steady_frames"] = steadyFrames;
     state.counters["allocs_steady"] = static_cast<double>(steadyAllocations);
     state.counters["allocs_per_steady_frame"] =
@@ -343,9 +343,10 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
     state.counters["allocs_worst_steady_frame"] = static_cast<double>(worstSteady);
     state.counters["spawn_frames"] = spawnFrames;
     state.counters["allocs_per_spawn_frame"] = spawnFrames ? static_cast<double>(spawnAllocations) / spawnFrames : 0.0;
-    // Routine frames and states over the whole run: reused from the pool, and too big for it.
-    state.counters["routine_blocks_reused"] = static_cast<double>(pool.taken - poolBefore.taken);
-    state.counters["routine_blocks_oversize"] = static_cast<double>(pool.oversize - poolBefore.oversize);
+    // Blocks of the pool (routine frames and states, subscriptions) over the whole run: handed out
+    // again, and too big for it.
+    state.counters["pool_blocks_reused"] = static_cast<double>(pool.taken - poolBefore.taken);
+    state.counters["pool_blocks_oversize"] = static_cast<double>(pool.oversize - poolBefore.oversize);
 }
 
 void RegisterAll() {

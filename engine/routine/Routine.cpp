@@ -1,114 +1,11 @@
 #include "engine/routine/Routine.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define FROG_POOL_POISONS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FROG_POOL_POISONS 1
-#endif
-#endif
-#ifdef FROG_POOL_POISONS
-#include <sanitizer/asan_interface.h>
-#endif
-
 namespace engine {
-
-// ---- the frame pool ----------------------------------------------------------------------------
-
-namespace {
-
-constexpr std::size_t PoolClasses = RoutineFramePool::LargestPooled / RoutineFramePool::Granule;
-// Blocks of a class are cut from slabs of this many, so warming the pool up costs few heap calls.
-constexpr std::size_t BlocksPerSlab = 16;
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-// A slab's header, chaining every slab so the blocks stay reachable for the leak checker.
-struct alignas(std::max_align_t) Slab {
-    Slab* next;
-};
-
-struct Pool {
-    FreeBlock* free[PoolClasses] = {};
-    Slab* slabs = nullptr;
-    RoutineFramePool::Counts counts;
-};
-
-// Constant-initialised and trivially destroyed: frames may come and go in static constructors and
-// destructors of other files.
-constinit Pool thePool{};
-Pool& ThePool() { return thePool; }
-
-std::size_t ClassOf(std::size_t bytes) { return (std::max<std::size_t>(bytes, 1) - 1) / RoutineFramePool::Granule; }
-
-void Poison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t n) {
-#ifdef FROG_POOL_POISONS
-    ASAN_POISON_MEMORY_REGION(p, n);
-#endif
-}
-
-void Unpoison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t n) {
-#ifdef FROG_POOL_POISONS
-    ASAN_UNPOISON_MEMORY_REGION(p, n);
-#endif
-}
-
-}  // namespace
-
-void* RoutineFramePool::Take(std::size_t bytes) {
-    Pool& pool = ThePool();
-    if (bytes > LargestPooled) {
-        ++pool.counts.oversize;
-        return ::operator new(bytes);
-    }
-    const std::size_t c = ClassOf(bytes);
-    const std::size_t size = (c + 1) * Granule;
-    if (!pool.free[c]) {
-        void* raw = std::malloc(sizeof(Slab) + size * BlocksPerSlab);
-        if (!raw) throw std::bad_alloc();
-        Slab* slab = static_cast<Slab*>(raw);
-        slab->next = pool.slabs;
-        pool.slabs = slab;
-        char* blocks = reinterpret_cast<char*>(slab + 1);
-        for (std::size_t i = BlocksPerSlab; i-- > 0;) {
-            auto* b = reinterpret_cast<FreeBlock*>(blocks + i * size);
-            b->next = pool.free[c];
-            pool.free[c] = b;
-            Poison(b, size);
-        }
-        pool.counts.made += BlocksPerSlab;
-    }
-    FreeBlock* b = pool.free[c];
-    Unpoison(b, size);
-    pool.free[c] = b->next;
-    ++pool.counts.taken;
-    return b;
-}
-
-void RoutineFramePool::Give(void* block, std::size_t bytes) noexcept {
-    if (!block) return;
-    if (bytes > LargestPooled) {
-        ::operator delete(block);
-        return;
-    }
-    Pool& pool = ThePool();
-    const std::size_t c = ClassOf(bytes);
-    auto* b = static_cast<FreeBlock*>(block);
-    b->next = pool.free[c];
-    pool.free[c] = b;
-    Poison(b, (c + 1) * Granule);
-}
-
-const RoutineFramePool::Counts& RoutineFramePool::Stats() { return ThePool().counts; }
 
 // ---- waits and routines -------------------------------------------------------------------------
 
@@ -128,20 +25,6 @@ Wait WaitFor(RoutineHandle handle) {
 
 namespace {
 // Nested routines ride in their wait through a shared block from the pool.
-template <class T>
-struct PoolAllocator {
-    using value_type = T;
-    PoolAllocator() = default;
-    template <class U>
-    PoolAllocator(const PoolAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(RoutineFramePool::Take(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { RoutineFramePool::Give(p, n * sizeof(T)); }
-    template <class U>
-    bool operator==(const PoolAllocator<U>&) const {
-        return true;
-    }
-};
-
 Wait NestedWait(Routine&& nested) {
     Wait w;
     w.kind = Wait::Kind::Nested;

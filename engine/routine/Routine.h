@@ -7,32 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 class Component;
 class Routine;
 struct RoutineState;
 struct TimeState;
-
-// Blocks for routine frames and their states, reused instead of returned to the heap, so starting a
-// routine in a steady game allocates nothing once the level has started as many at once before.
-// Blocks are kept per size class of `Granule` bytes up to `LargestPooled`; a bigger frame comes from
-// the heap as usual and is counted. Main thread only, like everything that starts routines. The
-// pool is process-wide rather than per runtime because a routine object (and so its frame) may be
-// made before a runtime exists or outlive it.
-class RoutineFramePool {
-public:
-    static constexpr std::size_t Granule = 32;
-    static constexpr std::size_t LargestPooled = 4096;
-    struct Counts {
-        unsigned long long taken = 0;     // blocks handed out from the pool
-        unsigned long long made = 0;      // blocks the pool had to get from the heap
-        unsigned long long oversize = 0;  // blocks too big for the pool, straight from the heap
-    };
-    static void* Take(std::size_t bytes);
-    static void Give(void* block, std::size_t bytes) noexcept;
-    static const Counts& Stats();
-};
 
 // The owner's view of a running routine: awaitable, stoppable, and safe to keep after it ends.
 class RoutineHandle {
@@ -110,8 +92,8 @@ public:
         Wait current;
         std::exception_ptr error;
         // Frames come from the pool; a frame is the same size when it is freed as when it was made.
-        static void* operator new(std::size_t bytes) { return RoutineFramePool::Take(bytes); }
-        static void operator delete(void* frame, std::size_t bytes) noexcept { RoutineFramePool::Give(frame, bytes); }
+        static void* operator new(std::size_t bytes) { return BlockPool::Take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { BlockPool::Give(frame, bytes); }
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -257,8 +239,8 @@ struct RoutineState {
     // The wait of the last step; only while the routine has not ended.
     Wait& wait() { return routine.Current(); }
 
-    static void* operator new(std::size_t bytes) { return RoutineFramePool::Take(bytes); }
-    static void operator delete(void* block, std::size_t bytes) noexcept { RoutineFramePool::Give(block, bytes); }
+    static void* operator new(std::size_t bytes) { return BlockPool::Take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { BlockPool::Give(block, bytes); }
 };
 
 inline void RetainRoutine(RoutineState* s) { ++s->refs; }

@@ -50,9 +50,9 @@ TEST(RoutineReuse, AStoppedRoutinesBlocksGoToTheNextWithoutItsValuesAndItNeverRu
     RoutineHandle old = h->StartCoroutine(Counter(100, oldSteps, oldSeen));
     world.Frames(2);
     h->StopCoroutine(old);  // its frame goes back to the pool; its entry still sits in the wait list
-    const auto before = RoutineFramePool::Stats();
+    const auto before = BlockPool::Stats();
     RoutineHandle next = h->StartCoroutine(Counter(0, newSteps, newSeen));
-    EXPECT_EQ(RoutineFramePool::Stats().made, before.made) << "the new routine runs in reused blocks";
+    EXPECT_EQ(BlockPool::Stats().made, before.made) << "the new routine runs in reused blocks";
     world.Frames(3);
     EXPECT_EQ(oldSeen, (std::vector<int>{100, 101, 102}));
     EXPECT_EQ(newSeen, (std::vector<int>{0, 1, 2, 3})) << "one step a frame, from its own start";
@@ -113,14 +113,14 @@ TEST(RoutineReuse, AFrameTooBigForThePoolRunsAndIsCounted) {
     Host* h = MakeHost();
     std::string out;
     auto big = [](std::string& o) -> Routine {
-        char room[RoutineFramePool::LargestPooled + 512];
+        char room[BlockPool::LargestPooled + 512];
         for (std::size_t i = 0; i < sizeof room; ++i) room[i] = static_cast<char>('a' + i % 26);
         co_yield NextFrame();
         o.assign(room + sizeof room - 3, 3);
     };
-    const auto before = RoutineFramePool::Stats();
+    const auto before = BlockPool::Stats();
     RoutineHandle r = h->StartCoroutine(big(out));
-    EXPECT_EQ(RoutineFramePool::Stats().oversize, before.oversize + 1);
+    EXPECT_EQ(BlockPool::Stats().oversize, before.oversize + 1);
     world.Frame();
     EXPECT_TRUE(r.IsDone());
     EXPECT_EQ(out.size(), 3u);
@@ -137,9 +137,9 @@ TEST(RoutineReuse, StartingAndEndingRoutinesOverAndOverStopsTakingBlocksFromTheH
         for (auto& r : hs) EXPECT_TRUE(r.IsDone());
     };
     round();
-    const auto warm = RoutineFramePool::Stats();
+    const auto warm = BlockPool::Stats();
     for (int i = 0; i < 5; ++i) round();
     EXPECT_EQ(steps, 6 * 200);
-    EXPECT_EQ(RoutineFramePool::Stats().made, warm.made);
-    EXPECT_GE(RoutineFramePool::Stats().taken, warm.taken + 5 * 2 * 200) << "a frame and a state per start";
+    EXPECT_EQ(BlockPool::Stats().made, warm.made);
+    EXPECT_GE(BlockPool::Stats().taken, warm.taken + 5 * 2 * 200) << "a frame and a state per start";
 }
