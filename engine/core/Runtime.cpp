@@ -154,6 +154,12 @@ Runtime::Runtime()
     current = this;
     keepScene = NewScene("DontDestroyOnLoad", -1, true);
     prototypeScene = NewScene("Prototypes", -1, true);
+    // Room for a big clear-out (a log with its tiles and items, a train through a lane of items),
+    // so destroying in play never grows these lists.
+    constexpr std::size_t DestroyRoom = 256;
+    for (auto* v : {&deadObjects, &spareDeadObjects, &pendingObjects, &sparePendingObjects}) v->reserve(DestroyRoom);
+    for (auto* v : {&deadComponents, &spareDeadComponents, &pendingComponents, &sparePendingComponents})
+        v->reserve(DestroyRoom);
 }
 
 Runtime::~Runtime() {
