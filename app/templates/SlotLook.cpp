@@ -16,18 +16,35 @@ void SlotLook::KeepItemOnPlate(const engine::Renderer* r) {
     const engine::Camera* camera = engine::Camera::main();
     if (!r || !r->enabled() || !itemParent || !camera) return;
     const engine::Vector3 middle = r->transform().localPosition();
-    const engine::Vector3 eye = transform().InverseTransformPoint(camera->transform().position());
+    const engine::Vector3 eyeInWorld = camera->transform().position();
+    const bool slotMoved = slotPose.Changed(&transform());
+    if (placed && placeOnlyOnChange && !slotMoved && camera == placedFor && eyeInWorld == eyeAt && middle == middleAt &&
+        itemDepth == depthFor && itemDrop == dropFor && itemParent == itemParentFor &&
+        itemParent->positionVersion == itemParentVersion)
+        return;
+    ++placements;
+    placed = true;
+    placedFor = camera;
+    eyeAt = eyeInWorld;
+    middleAt = middle;
+    depthFor = itemDepth;
+    dropFor = itemDrop;
+    itemParentFor = itemParent;
+    const engine::Vector3 eye = transform().InverseTransformPoint(eyeInWorld);
     const float span = middle.z - eye.z;
     if (!(std::fabs(span) > 1e-4f)) return;
     const float t = (middle.z - itemDepth) / span;
     const engine::Vector3 onSight = middle + (eye - middle) * t;
     itemParent->SetLocalPosition({onSight.x, onSight.y - itemDrop, itemDepth});
+    itemParentVersion = itemParent->positionVersion;
 }
 
 bool SlotLook::Warning() const {
     const Slot* s = slot.Get();
     const engine::Animator* animator = s ? s->slotAnimator.Get() : nullptr;
-    return animator && (animator->GetBool("Warning") || animator->GetBool("WarningLast"));
+    static const int WarningBool = engine::Animator::StringToHash("Warning");
+    static const int WarningLastBool = engine::Animator::StringToHash("WarningLast");
+    return animator && (animator->GetBool(WarningBool) || animator->GetBool(WarningLastBool));
 }
 
 void SlotLook::LateUpdate() {

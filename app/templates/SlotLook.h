@@ -1,11 +1,13 @@
 #pragma once
 #include <vector>
 
+#include "app/templates/PoseStamp.h"
 #include "engine/core/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace engine {
+class Camera;
 class Renderer;
 class Transform;
 }  // namespace engine
@@ -28,6 +30,13 @@ public:
 
     bool Warning() const;
 
+    // The item is put on the line of sight again only when what that line depends on changed: the
+    // eye, the slot's pose, the plate's middle or the item's place (moved by anything else). Off,
+    // it is put there every frame: the reference the shortcut is held against.
+    static inline bool placeOnlyOnChange = true;
+    // Placements, counted for the tests of the shortcut.
+    static inline unsigned long long placements = 0;
+
 protected:
     void LateUpdate() override;
 
@@ -35,6 +44,14 @@ private:
     void KeepItemOnPlate(const engine::Renderer* r);
 
     int shown = -1;  // the look last written: 0 normal, 1 warning
+    // What the item was last put on the line of sight for.
+    bool placed = false;
+    const engine::Camera* placedFor = nullptr;
+    engine::Vector3 eyeAt, middleAt;
+    float depthFor = 0, dropFor = 0;
+    const engine::Transform* itemParentFor = nullptr;
+    unsigned itemParentVersion = 0;
+    PoseStamp slotPose;
 };
 
 // The rack's frame (its back plate and the warning frames around it): wide enough for the slots

@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "app/frontend/DrawListBuilder.h"
 #include "app/scenes/Scenes.h"
+#include "app/templates/SlotLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/World.h"
@@ -24,6 +27,7 @@
 #include "src/powerups/PowerUp.h"
 #include "src/rack/Match3Manager.h"
 #include "src/rack/Slot.h"
+#include "tests/app/PictureDigest.h"
 #include "tests/app/PictureFixture.h"
 
 using Brio::Economy::Currency;
@@ -183,4 +187,48 @@ TEST_F(RackPictureTest, AButtonShowsAtOnceWhetherItCanStillBeBoughtOrUsed) {
     EXPECT_FALSE(DrawnActive(DrawListBuilder::Build(), *magnet)) << "caught up on being shown";
     coins->AddCurrency(Currency::Coins, 200);
     EXPECT_TRUE(DrawnActive(DrawListBuilder::Build(), *magnet)) << "and follows the balance again";
+}
+
+// Putting a racked item on the line of sight only when that line changed draws every frame
+// exactly as putting it there every frame does: items flying in, the extra slot opening (the rack
+// shrinks and shifts), the frog hopping (the camera follows) and the window narrowed for a while.
+TEST(RackLookShortcutTest, PlacingOnlyOnChangeDrawsWhatPlacingEveryFrameDraws) {
+    const auto film = [](bool onChange) {
+        SlotLook::placeOnlyOnChange = onChange;
+        engine::testing::World world;
+        picture::OpenStartScene(world);
+        picture::OpenLevel(world, 4);
+        picture::PressStart();
+        world.Seconds(2);
+        std::vector<std::uint64_t> frames;
+        const char* types[] = {"Item_Lemon", "Item_Pear", "Item_Apple", "Item_Cherry"};
+        for (int frame = 0; frame < 60 * 8; ++frame) {
+            if (frame % 60 == 0 && frame / 60 < 4) {
+                GameObject* item = engine::Instantiate(engine::Templates::Get(types[frame / 60]));
+                item->transform().SetPosition(PlayerHop::Instance->transform().position());
+            }
+            if (frame == 250) {
+                auto* coins = CurrencyManager::Instance.Get();
+                coins->AddCurrency(Currency::ExtraSlots, 1);
+                for (PowerUp* p : engine::FindObjectsOfType<PowerUp>())
+                    if (p->currency == Currency::ExtraSlots) p->activeButton->Click();
+            }
+            if (frame == 330) world.PressKey(engine::KeyCode::UpArrow);
+            if (frame == 331) world.ReleaseKey(engine::KeyCode::UpArrow);
+            if (frame == 360) engine::Screen::SetSize(900, 1920);
+            if (frame == 400) engine::Screen::SetSize(1080, 1920);
+            world.Frame();
+            frames.push_back(testing_picture::Digest(DrawListBuilder::Build()));
+        }
+        SlotLook::placeOnlyOnChange = true;
+        return frames;
+    };
+    const std::vector<std::uint64_t> everyFrame = film(false), onChange = film(true);
+    ASSERT_EQ(everyFrame.size(), onChange.size());
+    int moving = 0;
+    for (std::size_t f = 0; f < everyFrame.size(); ++f) {
+        ASSERT_EQ(everyFrame[f], onChange[f]) << "frame " << f << " drawn differently";
+        moving += f > 0 && everyFrame[f] != everyFrame[f - 1] ? 1 : 0;
+    }
+    EXPECT_GT(moving, 60 * 4) << "the picture moved";
 }

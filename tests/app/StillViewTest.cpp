@@ -5,6 +5,7 @@
 
 #include "app/templates/ItemLooks.h"
 #include "app/templates/PoseStamp.h"
+#include "app/templates/SlotLook.h"
 #include "app/templates/TrainSignalLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -26,10 +27,10 @@ using engine::Vector3;
 namespace {
 
 // Once the camera has reached the pose the follow asks for, nothing that watches the view does its
-// work again: the rig is not set anew, the lamps are not placed and the lying items, those riding
-// logs down lanes turned either way among them, are not fitted again.
+// work again: the rig is not set anew, the lamps and the rack's items are not placed and the lying
+// items, those riding logs down lanes turned either way among them, are not fitted again.
 struct StillView {
-    unsigned long long rigVersions = 0, refits = 0, placements = 0;
+    unsigned long long rigVersions = 0, refits = 0, placements = 0, slotPlacements = 0;
     int logItemsOnTurnedLanes = 0, logItemsOnPlainLanes = 0, lampsShown = 0;
 };
 
@@ -41,12 +42,14 @@ StillView WatchStillView(int levelIndex) {
     world.Seconds(20);  // the zoom, then the glide to the start pose, to the last bit
     const Transform& rig = CameraManager::Instance.Get()->transform();
     const unsigned long long rig0 = rig.axesVersion + rig.positionVersion;
-    const unsigned long long refits0 = ItemLook::refits, placements0 = TrainSignalLook::placements;
+    const unsigned long long refits0 = ItemLook::refits, placements0 = TrainSignalLook::placements,
+                             slots0 = SlotLook::placements;
     world.Seconds(2);
     StillView out;
     out.rigVersions = rig.axesVersion + rig.positionVersion - rig0;
     out.refits = ItemLook::refits - refits0;
     out.placements = TrainSignalLook::placements - placements0;
+    out.slotPlacements = SlotLook::placements - slots0;
     for (CollectibleObj* item : engine::FindObjectsOfType<CollectibleObj>()) {
         const RiverPlatform* log = item->gameObject().GetComponentInParent<RiverPlatform>();
         const auto* collider = item->gameObject().GetComponent<engine::Collider>();
@@ -71,6 +74,7 @@ TEST(StillViewTest, OnceTheCameraRestsNoLookRedoesItsWork) {
         EXPECT_EQ(still.rigVersions, 0u) << "the rig was set again";
         EXPECT_EQ(still.refits, 0u) << "lying items were fitted again";
         EXPECT_EQ(still.placements, 0u) << "lamps were placed again";
+        EXPECT_EQ(still.slotPlacements, 0u) << "racked items were put on their line of sight again";
         turned += still.logItemsOnTurnedLanes;
         plain += still.logItemsOnPlainLanes;
         lamps += still.lampsShown;
