@@ -63,22 +63,23 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
 
 void Component::StopAllCoroutines() { Runtime::Current().routines().StopAll(this); }
 
-void Component::Invoke(const std::string& methodName, float delay) {
+void Component::Invoke(std::string_view methodName, float delay) {
     Runtime::Current().invokes().Add(this, methodName, delay, -1.0f);
 }
 
-void Component::InvokeRepeating(const std::string& methodName, float delay, float repeatRate) {
+void Component::InvokeRepeating(std::string_view methodName, float delay, float repeatRate) {
     if (repeatRate <= 0.0f) {
-        Log::Error("InvokeRepeating of '" + methodName + "' needs a repeat rate above 0; called once instead");
+        Log::Error("InvokeRepeating of '" + std::string(methodName) +
+                   "' needs a repeat rate above 0; called once instead");
         repeatRate = -1.0f;
     }
     Runtime::Current().invokes().Add(this, methodName, delay, repeatRate);
 }
 
 void Component::CancelInvoke() { Runtime::Current().invokes().Cancel(this, nullptr); }
-void Component::CancelInvoke(const std::string& methodName) { Runtime::Current().invokes().Cancel(this, &methodName); }
+void Component::CancelInvoke(std::string_view methodName) { Runtime::Current().invokes().Cancel(this, &methodName); }
 bool Component::IsInvoking() const { return Runtime::Current().invokes().IsInvoking(this, nullptr); }
-bool Component::IsInvoking(const std::string& methodName) const {
+bool Component::IsInvoking(std::string_view methodName) const {
     return Runtime::Current().invokes().IsInvoking(this, &methodName);
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -57,12 +58,12 @@ public:
     void StopAllCoroutines();
 
     // Delayed calls by method name; they count scaled time and fire while the object is inactive.
-    void Invoke(const std::string& methodName, float delay);
-    void InvokeRepeating(const std::string& methodName, float delay, float repeatRate);
+    void Invoke(std::string_view methodName, float delay);
+    void InvokeRepeating(std::string_view methodName, float delay, float repeatRate);
     void CancelInvoke();
-    void CancelInvoke(const std::string& methodName);
+    void CancelInvoke(std::string_view methodName);
     bool IsInvoking() const;
-    bool IsInvoking(const std::string& methodName) const;
+    bool IsInvoking(std::string_view methodName) const;
 
     // Named methods, for calls by name from delayed calls, animation events and scene wiring.
     void BindMethod(const std::string& methodName, std::function<void()> fn);

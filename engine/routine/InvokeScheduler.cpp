@@ -7,20 +7,35 @@
 
 namespace engine {
 
-void InvokeScheduler::Add(Component* host, const std::string& name, float delay, float period) {
+const std::string* InvokeScheduler::Intern(std::string_view name) {
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(name).first;
+    return &*it;
+}
+
+const std::string* InvokeScheduler::Find(std::string_view name) const {
+    auto it = names.find(name);
+    return it == names.end() ? nullptr : &*it;
+}
+
+void InvokeScheduler::Add(Component* host, std::string_view name, float delay, float period) {
     if (!host || !host->IsAlive()) return;
     const double now = Runtime::Current().time.time;
-    calls.push_back(Call{host, host->LifeHandle(), name, now + std::max(0.0f, delay), period, nextSeq++});
+    calls.push_back(Call{host, host->LifeHandle(), Intern(name), now + std::max(0.0f, delay), period, nextSeq++});
 }
 
-void InvokeScheduler::Cancel(const Component* host, const std::string* name) {
+void InvokeScheduler::Cancel(const Component* host, const std::string_view* name) {
+    const std::string* key = name ? Find(*name) : nullptr;
+    if (name && !key) return;  // a name never added has no call
     for (Call& c : calls)
-        if (c.host == host && (!name || c.name == *name)) c.cancelled = true;
+        if (c.host == host && (!key || c.name == key)) c.cancelled = true;
 }
 
-bool InvokeScheduler::IsInvoking(const Component* host, const std::string* name) const {
+bool InvokeScheduler::IsInvoking(const Component* host, const std::string_view* name) const {
+    const std::string* key = name ? Find(*name) : nullptr;
+    if (name && !key) return false;
     for (const Call& c : calls)
-        if (!c.cancelled && c.hostLife->alive && c.host == host && (!name || c.name == *name)) return true;
+        if (!c.cancelled && c.hostLife->alive && c.host == host && (!key || c.name == key)) return true;
     return false;
 }
 
@@ -46,10 +61,8 @@ void InvokeScheduler::RunDue() {
             continue;
         }
         Component* host = it->host;
-        // The list may move while the call adds to it; the name is copied into room kept across
-        // frames, so a long name costs no allocation either.
-        std::string& name = nameScratch;
-        name.assign(it->name);
+        // Kept by the scheduler, so it stays put while the call adds calls and the list moves.
+        const std::string& name = *it->name;
         if (it->period > 0) {
             it->due += it->period;
             if (it->due <= now) it->due = now + it->period;

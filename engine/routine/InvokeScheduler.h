@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -14,27 +16,31 @@ class Component;
 class InvokeScheduler {
 public:
     // period < 0 calls once.
-    void Add(Component* host, const std::string& name, float delay, float period);
+    void Add(Component* host, std::string_view name, float delay, float period);
     // name == nullptr cancels every call of the host.
-    void Cancel(const Component* host, const std::string* name);
-    bool IsInvoking(const Component* host, const std::string* name) const;
+    void Cancel(const Component* host, const std::string_view* name);
+    bool IsInvoking(const Component* host, const std::string_view* name) const;
     void RunDue();
     void Clear() { calls.clear(); }
     std::size_t PendingCount() const { return calls.size(); }
 
 private:
+    // Each name is kept once for the scheduler's life: a call holds it by pointer, so adding,
+    // running and cancelling calls builds no string.
+    const std::string* Intern(std::string_view name);
+    const std::string* Find(std::string_view name) const;
     struct Call {
         Component* host;
         std::shared_ptr<LifeToken> hostLife;
-        std::string name;
+        const std::string* name;
         double due;
         float period;
         unsigned long long seq;
         bool cancelled = false;
     };
+    std::set<std::string, std::less<>> names;
     std::vector<Call> calls;
     std::vector<std::size_t> dueScratch;
-    std::string nameScratch;
     unsigned long long nextSeq = 0;
 };
 
