@@ -95,6 +95,10 @@ constexpr int FramesPerSeed = 3600;
 constexpr int Seeds = 3;
 constexpr int PlaysPerSeed = 2;
 constexpr int HopEvery = 10;
+// Forward most of the time, with a step back and sideways hops so the frog stays in play.
+constexpr engine::KeyCode HopPattern[] = {engine::KeyCode::UpArrow,    engine::KeyCode::UpArrow,
+                                          engine::KeyCode::LeftArrow,  engine::KeyCode::DownArrow,
+                                          engine::KeyCode::RightArrow, engine::KeyCode::UpArrow};
 
 struct LevelCase {
     const char* name;
@@ -163,10 +167,7 @@ void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out, s
     bench::OpenLevelCopy(world, level.levelIndex, level.lanes);
     out.objects = std::max(out.objects, world.runtime().Objects().size());
 
-    // Forward most of the time, with a step back and sideways hops so the frog stays in play.
-    const engine::KeyCode pattern[] = {engine::KeyCode::UpArrow,    engine::KeyCode::UpArrow,
-                                       engine::KeyCode::LeftArrow,  engine::KeyCode::DownArrow,
-                                       engine::KeyCode::RightArrow, engine::KeyCode::UpArrow};
+    const auto& pattern = HopPattern;
     int hop = 0;
     bool held = false;
     std::unordered_map<const engine::Collider*, engine::Vector3> positions;
@@ -288,12 +289,13 @@ void BM_GameFrame(benchmark::State& state, const LevelCase& level, bool hopping)
     }
 }
 
-// Allocations of the frames of a level left to run with no input, after a warm-up, until
-// `CountedFrames` frames without a spawn have run. A frame is a spawn frame when it created an
-// object or a component (a log, a car, an item, a train); everything else the level does in it,
-// the starts of what was made the frame before included, counts as steady. With FROG_BENCH_TRACE
-// the names of what the spawn frames made print too, to tell that they are spawns.
-void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
+// Allocations of the frames of a level after a warm-up, until `CountedFrames` frames without a
+// spawn have run: left to run with no input, or with the frog hopping every ten frames (the level
+// started again, untimed, when it ends). A frame is a spawn frame when it created an object or a
+// component (a log, a car, an item, a train); everything else the level does in it, the starts of
+// what was made the frame before included, counts as steady. With FROG_BENCH_TRACE the names of
+// what the spawn frames made print too, to tell that they are spawns.
+void BM_SteadyFrameAllocations(benchmark::State& state, int lanes, bool hopping) {
     engine::Log::SetQuiet(true);
     constexpr int WarmUpFrames = 600;
     constexpr int CountedFrames = 600;
@@ -307,7 +309,13 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
         engine::testing::World world(1000);
         bench::OpenLevelCopy(world, bench::LongLevelIndex, lanes);
         world.Frames(WarmUpFrames);
+        int hop = 0;
         for (int f = 0; f < MostFrames && steadyFrames < CountedFrames; ++f) {
+            if (hopping) {
+                if (bench::LevelOver()) bench::StartLevel(world, bench::LongLevelIndex);
+                if (f % HopEvery == 1) world.input().ReleaseKey(HopPattern[(hop + 5) % 6]);
+                if (f % HopEvery == 0) world.input().PressKey(HopPattern[hop++ % 6]);
+            }
             const unsigned long long created = world.runtime().CreatedCount();
             const unsigned long long before = allocations.load();
             const int traced = tracedAllocations;
@@ -350,10 +358,12 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes) {
 }
 
 void RegisterAll() {
-    benchmark::RegisterBenchmark("BM_SteadyFrameAllocations/Level5Long30",
-                                 [](benchmark::State& st) { BM_SteadyFrameAllocations(st, 30); })
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    for (bool hopping : {false, true})
+        benchmark::RegisterBenchmark(
+            hopping ? "BM_SteadyFrameAllocations/Level5Long30/Hopping" : "BM_SteadyFrameAllocations/Level5Long30",
+            [hopping](benchmark::State& st) { BM_SteadyFrameAllocations(st, 30, hopping); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     for (const LevelCase& level : Cases) {
         for (bool hopping : {true, false}) {
             std::string name = std::string("BM_GameFrame/") + level.name + (hopping ? "/Hopping" : "/NoInput");
