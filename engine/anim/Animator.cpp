@@ -289,6 +289,7 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo() const { return Info(nxt);
 // ---- the step ----
 
 void Animator::Update() {
+    if (!ctrl) return;  // a bare animator has no clock or transitions to move
     float dt = updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     if (idle) {
         // What Advance would do when nothing is due: the clock moves, no transition is tried.
