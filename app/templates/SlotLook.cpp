@@ -13,7 +13,12 @@
 void SlotLook::KeepItemOnPlate(const engine::Renderer* r) {
     const Slot* s = slot.Get();
     engine::Transform* itemParent = s ? s->itemParent.Get() : nullptr;
-    const engine::Camera* camera = engine::Camera::main();
+    // The view it was placed for stays its view while that camera is on, as for the items.
+    const engine::Camera* camera = viewer.Get();
+    if (!camera || !camera->isActiveAndEnabled()) {
+        viewer = engine::Camera::main();
+        camera = viewer.Get();
+    }
     if (!r || !r->enabled() || !itemParent || !camera) return;
     const engine::Vector3 middle = r->transform().localPosition();
     const engine::Vector3 eyeInWorld = camera->transform().position();

@@ -46,6 +46,7 @@ private:
     int shown = -1;  // the look last written: 0 normal, 1 warning
     // What the item was last put on the line of sight for.
     bool placed = false;
+    engine::Ref<engine::Camera> viewer;
     const engine::Camera* placedFor = nullptr;
     engine::Vector3 eyeAt, middleAt;
     float depthFor = 0, dropFor = 0;

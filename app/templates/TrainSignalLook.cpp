@@ -38,7 +38,9 @@ void TrainSignalLook::Start() {
 void TrainSignalLook::LateUpdate() {
     engine::GameObject* go = lamp.Get();
     if (!go || !go->activeSelf()) return;
-    engine::Camera* camera = engine::Camera::main();
+    // The view it was placed for stays its view while that camera is on, as for the items.
+    engine::Camera* camera = placedFor.Get();
+    if (!camera || !camera->isActiveAndEnabled()) camera = engine::Camera::main();
     if (!camera) return;
     if (ViewUnchanged(*camera, go->transform()) && placeOnlyOnChange) return;
     ++placements;
