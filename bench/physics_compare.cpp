@@ -182,6 +182,9 @@ void BM_ReferenceLoop(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) loop.Step(step++);
     benchmark::DoNotOptimize(loop.events);
+    state.counters["bodies"] = static_cast<double>(layout.bodies.size());
+    state.counters["triggers"] = static_cast<double>(
+        std::count_if(layout.bodies.begin(), layout.bodies.end(), [](const Body& b) { return b.trigger; }));
     state.counters["moving"] = layout.moving;
     state.counters["ns_per_moving"] =
         benchmark::Counter(static_cast<double>(layout.moving),

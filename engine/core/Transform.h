@@ -13,6 +13,10 @@ class Collider;
 class Transform : public Object {
 public:
     explicit Transform(GameObject& owner);
+    // A change still queued with the sink is taken back, so no queue outlives what it points at.
+    ~Transform() override {
+        if (physicsLink.changeQueued && forgetSink) forgetSink(*this);
+    }
 
     GameObject& gameObject() const { return *owner; }
 
@@ -83,11 +87,15 @@ public:
     // Caches of world poses (the physics broad phase) follow moves through one sink: it is called
     // when the pose, parent or object layer of a transform with colliders on or below it changes
     // while `changeQueued` is false, and the receiver sets and later clears that flag, so a batch of
-    // changes costs one call. What holds no collider moves for free.
+    // changes costs one call. What holds no collider moves for free. A transform that goes while
+    // its change is queued calls `forget` first.
     using ChangeSink = void (*)(Transform&);
-    static void SetChangeSink(ChangeSink sink) { changeSink = sink; }
+    static void SetChangeSink(ChangeSink sink, ChangeSink forget) {
+        changeSink = sink;
+        forgetSink = forget;
+    }
     // What the physics world keeps on a transform, behind one link: whether a change is queued with
-    // the sink (set and cleared by its receiver), the colliders registered on this object (linked
+    // the sink (set and cleared by its receiver, with where and in whose queue), the colliders registered on this object (linked
     // through the physics world) and their count on it and everything below it, so a refresh of a
     // moved subtree skips what holds none; a counter bumped whenever the colliders below change
     // (added, removed, reparented, reshaped, or moved relative to this transform); and the world pose
@@ -97,6 +105,8 @@ public:
     // afresh would.
     struct PhysicsLink {
         bool changeQueued = false;
+        std::size_t queueIndex = 0;
+        void* queueOwner = nullptr;
         unsigned ownColliders = 0;
         Collider* firstCollider = nullptr;
         unsigned subtreeColliders = 0;
@@ -104,8 +114,10 @@ public:
         struct Pose {
             Vector3 axisX, axisY, axisZ, offset;
             unsigned axesVersion = ~0u, positionVersion = ~0u;
-            unsigned serial = 0;        // changes whenever the cached axes do; never 0 once measured
-            unsigned parentSerial = 0;  // the parent's serial it was built from; 0: not from the parent's cache
+            unsigned serial = 0;  // changes whenever the cached axes do; never 0 once measured
+            // The parent's serial it was built from; 0: not from the parent's cache; RootBuilt: as a root.
+            unsigned parentSerial = 0;
+            static constexpr unsigned RootBuilt = ~0u;
         } pose;
     };
     PhysicsLink& physics() { return physicsLink; }
@@ -122,6 +134,7 @@ public:
 
 private:
     static inline ChangeSink changeSink = nullptr;
+    static inline ChangeSink forgetSink = nullptr;
     PhysicsLink physicsLink;
     friend class GameObject;
     friend class Runtime;

@@ -1,5 +1,7 @@
 #include "engine/physics/BroadPhase.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
@@ -15,12 +17,41 @@ void Drop(std::vector<GridEntry>& v, const Collider* c) {
         }
 }
 
+bool Inside(const ColliderShape& s, Vector3 mn, Vector3 mx) {
+    return s.min.x >= mn.x && s.min.y >= mn.y && s.min.z >= mn.z && s.max.x <= mx.x && s.max.y <= mx.y &&
+           s.max.z <= mx.z;
+}
+
 void Rewrite(std::vector<GridEntry>& v, const GridEntry& e) {
     // Every match: a collider wider than the table is listed in a slot more than once.
     for (auto& x : v)
         if (x.collider == e.collider) x = e;
 }
 }  // namespace
+
+void BroadPhase::Follow(Collider& c, Vector3 moved) {
+    auto& p = c.proxy;
+    if (!p.shape.valid) {
+        Erase(c);
+        return;
+    }
+    if (p.inGrid && Inside(p.shape, p.reachMin, p.reachMax)) {
+        // Its layer or trigger flag may be new: queries read them from the grid.
+        if (p.gridLayer != p.layer || p.gridTrigger != p.trigger) Update(c);
+        return;
+    }
+    p.reachMin = p.shape.min - Vector3{Margin, Margin, Margin};
+    p.reachMax = p.shape.max + Vector3{Margin, Margin, Margin};
+    for (int k = 0; k < 3; ++k) {
+        const float lead = std::min(std::fabs(moved[k]) * Lead, MaxLead);
+        if (!(lead > 0)) continue;
+        if (moved[k] > 0)
+            p.reachMax[k] += lead;
+        else
+            p.reachMin[k] -= lead;
+    }
+    Update(c);
+}
 
 void BroadPhase::Update(Collider& c) {
     auto& p = c.proxy;

@@ -29,8 +29,9 @@ struct GridEntry {
 // cells along z, so a query visits only the few grid cells it crosses, however many lanes the
 // level has.
 //
-// Invariant: every collider with a valid shape is listed in each cell its reach covers (a box
-// around its shape, see NearPairs), or in
+// Invariant: every collider with a valid shape has a reach that contains its shape (its box grown
+// by `Margin`, and further the way it last moved), kept until the shape leaves it, and is listed in
+// each cell its reach covers, or in
 // the short list of big ones (spanning very many cells, far out, or beyond the region a ray may
 // have to walk) that every query checks. Cells wrap: cell (x, z) lives in slot (x mod TableX,
 // z mod TableZ) of a table allocated once, so the grid never moves its cells as colliders arrive
@@ -48,8 +49,16 @@ public:
     // Entries a cell has room for when it is first used.
     static constexpr std::size_t FirstCellRoom = 32;
 
-    // Places, moves or refreshes a collider from its current reach, layer and trigger flag.
-    void Update(Collider& c);
+    // A reach is the box grown by `Margin`, and further the way the box last moved, by up to `Lead`
+    // such moves (at most `MaxLead`), so something sliding steadily is placed afresh only now and
+    // then. How far a reach reaches bears only on cost: queries test each candidate's exact shape.
+    static constexpr float Margin = 0.25f;
+    static constexpr float Lead = 12;
+    static constexpr float MaxLead = 3.0f;
+
+    // After a collider's shape, layer or trigger flag changed (by `moved`, where it moved as a
+    // whole): keeps its reach while the shape is inside it, else places it afresh.
+    void Follow(Collider& c, Vector3 moved);
     void Remove(Collider& c);
 
     // Calls fn(const GridEntry&) for every collider in the cells a world box covers, and the big
@@ -135,6 +144,8 @@ private:
         t1 = std::min(t1, b);
         return t0 <= t1;
     }
+    // Places, moves or refreshes a collider from its current reach, layer and trigger flag.
+    void Update(Collider& c);
     // Takes the cells into the occupied region, unless that would make it too large to walk.
     bool Cover(int x0, int z0, int x1, int z1);
     void Insert(Collider& c, const GridEntry& e);

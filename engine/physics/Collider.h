@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -44,7 +45,7 @@ private:
     friend class PhysicsWorld;
     friend class BroadPhase;
     friend class ContactLedger;
-    friend class NearPairs;
+    friend class RowSweep;
     friend class Physics;
 
     // Broad-phase and contact state, kept by the physics world.
@@ -56,26 +57,22 @@ private:
         bool trigger = false;
         bool measured = false;
         bool reportedBadShape = false;
-        // Its box grown by a margin, kept while the box stays inside, and the colliders whose reach
-        // overlaps it (see NearPairs).
+        // Its box grown by a margin, kept while the box stays inside: what the grid lists it under.
         Vector3 reachMin, reachMax;
-        std::vector<Collider*> near;
-        unsigned long long nearStamp = 0;
         bool inGrid = false;
         bool oversize = false;
+        bool gridStale = false;  // its shape, layer or trigger flag is newer than its grid entries
+        std::size_t staleIndex = 0;
+        Vector3 lastMove;  // how far its shape last moved as a whole
         int cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;
-        std::vector<Collider*> contacts;
+        std::uint32_t slot = 0;  // in the world's sweep, while registered
         std::size_t allIndex = 0;
-        std::size_t stepIndex = 0;
         unsigned flushStamp = 0;
         Collider* nextOnObject = nullptr;  // the next registered on its object
         // The shape less its origin, for its transform's cached axes of this serial (0: none).
         ShapeParts parts;
         unsigned partsSerial = 0;
-        unsigned long long pairStamp = 0;  // found by the ledger's current query
-        unsigned long long pairPass = 0;   // the ledger's pass that last paired it
         unsigned generation = 0;
-        bool stepDirty = false;
         // The layer and trigger flag the grid's entries were written with.
         int gridLayer = 0;
         bool gridTrigger = false;

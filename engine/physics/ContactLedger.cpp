@@ -6,14 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RowSweep.h"
 
 namespace engine {
 
-bool ContactLedger::MayMeet(const GridEntry& a, const GridEntry& b) const {
-    if (a.object == b.object) return false;      // one body: its colliders never touch each other
-    if (!a.trigger && !b.trigger) return false;  // no dynamics, so only triggers report
-    return (((*meets)[a.layer & 31] >> (b.layer & 31)) & 1u) != 0;
-}
+namespace {
+std::uint32_t Low(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+std::uint32_t High(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+}  // namespace
 
 void ContactLedger::Record(bool enter, Collider* x, Collider* y) {
     if (y->Engine().seq < x->Engine().seq) std::swap(x, y);
@@ -21,53 +21,63 @@ void ContactLedger::Record(bool enter, Collider* x, Collider* y) {
                       x->Engine().seq, y->Engine().seq});
 }
 
-void ContactLedger::Pair(const std::vector<Collider*>& work) {
-    const unsigned long long pass = ++pairPass;
-    for (Collider* c : work) {
-        auto& p = c->proxy;
-        if (!p.registered) continue;
-        p.pairPass = pass;
-        // What it overlaps now, once each: a stamp marks what was found.
-        const unsigned long long stamp = ++pairStamp;
-        want.clear();
-        if (p.shape.valid) {
-            // Only a near collider may overlap it.
-            const GridEntry self{p.shape.min, p.shape.max, &p.shape, c, &c->gameObject(), p.layer, p.trigger};
-            for (Collider* d : p.near) {
-                const auto& q = d->proxy;
-                // Paired earlier in this pass: it judged this pair then, from the same shapes.
-                if (q.pairPass == pass) continue;
-                // The shapes first: most near pairs end there, before the other's object is read.
-                if (!p.shape.Overlaps(q.shape)) continue;
-                const GridEntry other{q.shape.min, q.shape.max, &q.shape, d, &d->gameObject(), q.layer, q.trigger};
-                if (!MayMeet(self, other)) continue;
-                d->proxy.pairStamp = stamp;
-                want.push_back(d);
-            }
-        }
-        for (std::size_t i = 0; i < p.contacts.size();) {
-            Collider* e = p.contacts[i];
-            if (e->proxy.pairStamp == stamp || e->proxy.pairPass == pass) {
-                ++i;
-                continue;
-            }
-            std::erase(e->proxy.contacts, c);
-            p.contacts[i] = p.contacts.back();
-            p.contacts.pop_back();
-            Record(false, c, e);
-        }
-        for (Collider* d : want) {
-            if (std::find(p.contacts.begin(), p.contacts.end(), d) != p.contacts.end()) continue;
-            p.contacts.push_back(d);
-            d->proxy.contacts.push_back(c);
-            Record(true, c, d);
-        }
-    }
+void ContactLedger::Drop(std::uint32_t slot) {
+    if (dropped.size() <= slot) dropped.resize(slot + 1, 0);
+    if (dropped[slot]) return;
+    dropped[slot] = 1;
+    droppedList.push_back(slot);
 }
 
-void ContactLedger::Drop(Collider& c) {
-    for (Collider* o : c.proxy.contacts) std::erase(o->proxy.contacts, &c);
-    c.proxy.contacts.clear();
+void ContactLedger::SortPairs(std::vector<std::uint64_t>& keys, std::size_t slots) {
+    // By radix, least significant digit first: the high slot's bits, then the low slot's, only as
+    // many as slot numbers use. A key's halves are below `slots`, so the other bits are all zero.
+    unsigned bits = 0;
+    while (bits < 32 && (std::uint64_t{1} << bits) < slots) ++bits;
+    scratch.resize(keys.size());
+    std::array<std::uint32_t, 1u << DigitBits> count;
+    for (const unsigned half : {0u, 32u})
+        for (unsigned done = 0; done < bits; done += DigitBits) {
+            const unsigned shift = half + done, width = std::min(DigitBits, bits - done);
+            const std::uint64_t mask = (std::uint64_t{1} << width) - 1;
+            std::fill(count.begin(), count.begin() + (std::size_t{1} << width), 0u);
+            for (std::uint64_t k : keys) ++count[(k >> shift) & mask];
+            std::uint32_t at = 0;
+            for (std::size_t d = 0; d < (std::size_t{1} << width); ++d) {
+                const std::uint32_t n = count[d];
+                count[d] = at;
+                at += n;
+            }
+            for (std::uint64_t k : keys) scratch[count[(k >> shift) & mask]++] = k;
+            keys.swap(scratch);
+        }
+}
+
+void ContactLedger::Pair(RowSweep& sweep) {
+    found.clear();
+    sweep.Pairs(*meets, found);
+    SortPairs(found, sweep.Slots());
+    if (!droppedList.empty()) {
+        // Their pairs ended silently when they went.
+        std::erase_if(touching, [&](std::uint64_t k) {
+            return (Low(k) < dropped.size() && dropped[Low(k)]) || (High(k) < dropped.size() && dropped[High(k)]);
+        });
+        for (std::uint32_t s : droppedList) dropped[s] = 0;
+        droppedList.clear();
+    }
+    std::size_t i = 0, j = 0;
+    while (i < found.size() || j < touching.size()) {
+        if (j == touching.size() || (i < found.size() && found[i] < touching[j])) {
+            Record(true, sweep.ColliderAt(Low(found[i])), sweep.ColliderAt(High(found[i])));
+            ++i;
+        } else if (i == found.size() || touching[j] < found[i]) {
+            Record(false, sweep.ColliderAt(Low(touching[j])), sweep.ColliderAt(High(touching[j])));
+            ++j;
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    touching.swap(found);
 }
 
 void ContactLedger::Deliver() {

@@ -4,41 +4,43 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/physics/BroadPhase.h"
 
 namespace engine {
 
 class Collider;
+class Component;
+class RowSweep;
 
-// Pairs colliders with those near them and keeps who touches whom, as enter and exit events.
+// Who touches whom, and the enter and exit events of each step.
 //
-// Invariant: after Pair(work), every collider's contact list holds exactly the colliders whose
-// current shapes overlap its own and that it may meet, provided `work` holds every collider whose
-// shape, layer or trigger flag changed since the last Pair (or all of them when the layer matrix
-// changed). Why that is enough: a pair of colliders neither of which changed has the same overlap
-// as before, so its entry is still right; every other pair has at least one side in `work`, and
-// that side is paired afresh against every collider near it, which is every collider it may
-// overlap (NearPairs). Each change to a list is one event, and events are delivered only once every
-// list is settled. A pair whose both sides are in `work` is judged once, by the side paired first:
-// that side's pass settles its entry with every collider it is near or touches, and near lists
-// and contact lists are symmetric, so the later side has nothing left to judge with it.
+// Invariant: after Pair, `touching` holds exactly the pairs (by slot) the sweep found on that
+// step, sorted. Why its events are right: a pair found now and not before is an enter, one found
+// before and not now an exit, and every pair is found afresh each step from the current boxes
+// (RowSweep). A slot dropped since the step before (its collider switched off or destroyed, the
+// slot maybe reused) had its pairs end silently: they are taken out of the old list before it is
+// compared, so the slot's new pairs are enters and none of its old ones an exit. Events are
+// delivered only once the list is settled.
 class ContactLedger {
 public:
     explicit ContactLedger(const std::array<std::uint32_t, 32>& layerMatrix) : meets(&layerMatrix) {
-        // A busy step's events fit from the start: the two lists swap and keep their storage.
+        // A busy step's events and pairs fit from the start: the lists swap and keep their storage.
         events.reserve(128);
         delivering.reserve(128);
+        touching.reserve(1024);
+        found.reserve(1024);
+        scratch.reserve(1024);
     }
 
-    void Pair(const std::vector<Collider*>& work);
+    void Pair(RowSweep& sweep);
     // The events of the last Pair: exits, then enters, each in the order the colliders were made.
     void Deliver();
-    // Ends a collider's pairs silently.
-    void Drop(Collider& c);
-    std::size_t Records() const { return events.size(); }
+    // Ends a slot's pairs silently (before the slot is removed).
+    void Drop(std::uint32_t slot);
+    std::size_t Records() const { return events.size() + touching.size(); }
     std::size_t HeapBytes() const {
-        return want.capacity() * sizeof(Collider*) + (events.capacity() + delivering.capacity()) * sizeof(Contact) +
-               targets.capacity() * sizeof(Component*);
+        return (touching.capacity() + found.capacity() + scratch.capacity()) * sizeof(std::uint64_t) +
+               dropped.capacity() + droppedList.capacity() * sizeof(std::uint32_t) +
+               (events.capacity() + delivering.capacity()) * sizeof(Contact) + targets.capacity() * sizeof(Component*);
     }
 
 private:
@@ -48,14 +50,16 @@ private:
         unsigned genA, genB;
         unsigned long long seqA, seqB;
     };
-    bool MayMeet(const GridEntry& a, const GridEntry& b) const;
+    static constexpr unsigned DigitBits = 11;
+    // Sorts pair keys whose slots are below `slots`.
+    void SortPairs(std::vector<std::uint64_t>& keys, std::size_t slots);
     void Record(bool enter, Collider* x, Collider* y);
-    static void Tell(Collider& self, Collider& other, bool enter, std::vector<class Component*>& targets);
+    static void Tell(Collider& self, Collider& other, bool enter, std::vector<Component*>& targets);
 
     const std::array<std::uint32_t, 32>* meets;
-    std::vector<Collider*> want;
-    unsigned long long pairStamp = 0;
-    unsigned long long pairPass = 0;  // one per Pair call
+    std::vector<std::uint64_t> touching, found, scratch;
+    std::vector<std::uint8_t> dropped;  // by slot
+    std::vector<std::uint32_t> droppedList;
     std::vector<Contact> events;
     std::vector<Contact> delivering;
     std::vector<Component*> targets;

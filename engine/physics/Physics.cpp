@@ -29,7 +29,7 @@ void SortUnique(std::vector<RaycastHit>& hits) {
 PhysicsWorld* World() {
     PhysicsWorld* w = Runtime::Current().FindService<PhysicsWorld>();
     if (!w || w->ColliderCount() == 0) return nullptr;
-    w->Flush();
+    w->Grid();  // brought up to date with every move
     return w;
 }
 }  // namespace

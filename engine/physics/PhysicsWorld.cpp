@@ -10,18 +10,21 @@
 
 namespace engine {
 
-// Change tracking: the invariant this file keeps is that, at every physics step, every collider
-// whose world shape, layer or trigger flag differs from what it was last paired with is in the
-// step list. Every way those can change reaches it: a pose, parent or layer change of a
-// transform with colliders on or below it comes through the transforms' change sink (the whole
-// subtree is measured again from the current poses), a size, centre or trigger change through
-// Refresh, and a collider switched on through Register. A collider measured again to the very
-// same shape, layer and trigger flag keeps its pairs, which are then still exact.
+// Change tracking: the invariant this file keeps is that, at every physics step, every collider's
+// slot in the sweep holds its current world shape, layer and trigger flag, and `changed` is set
+// when any of them (or the set of colliders, or the layer matrix) differs from the step before.
+// Every way those can change reaches it: a pose, parent or layer change of a transform with
+// colliders on or below it comes through the transforms' change sink (the whole subtree is measured
+// again from the current poses), a size, centre or trigger change through Refresh, and a collider
+// switched on or off through Register and Unregister. A step with nothing changed finds the very
+// pairs of the step before, so it is skipped.
 
 namespace {
 // The world the sink last found for the current runtime: every moving object asks.
 const Runtime* sinkRuntime = nullptr;
 PhysicsWorld* sinkWorld = nullptr;
+
+using Pose = Transform::PhysicsLink::Pose;
 
 bool SameShape(const ColliderShape& a, const ColliderShape& b) {
     return a.valid == b.valid && a.sphere == b.sphere && a.min == b.min && a.max == b.max && a.center == b.center &&
@@ -33,8 +36,8 @@ PhysicsWorld::PhysicsWorld() : meets{}, ledger(meets) {
     meets.fill(0xFFFFFFFFu);
     // Room for a busy frame's moves up front: the queues then keep their storage across steps.
     moved.reserve(InitialMoves);
-    flushing.reserve(InitialMoves);
-    Transform::SetChangeSink(&PhysicsWorld::TransformChanged);
+    gridStale.reserve(InitialMoves);
+    Transform::SetChangeSink(&PhysicsWorld::TransformChanged, &PhysicsWorld::TransformGone);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -42,6 +45,12 @@ PhysicsWorld::~PhysicsWorld() {
         sinkWorld = nullptr;
         sinkRuntime = nullptr;
     }
+    // What is still queued forgets this world's queue.
+    for (Transform* t : moved)
+        if (t) {
+            t->physics().changeQueued = false;
+            t->physics().queueOwner = nullptr;
+        }
     // Colliders die before services; any left over only need to forget this world.
     for (Collider* c : all) {
         c->proxy = Collider::Proxy{};
@@ -60,22 +69,26 @@ void PhysicsWorld::TransformChanged(Transform& t) {
         sinkWorld = w;
     }
     if (w->all.empty()) return;
-    t.physics().changeQueued = true;
-    w->moved.emplace_back(&t);
+    auto& link = t.physics();
+    link.changeQueued = true;
+    link.queueIndex = w->moved.size();
+    link.queueOwner = w;
+    w->moved.push_back(&t);
 }
 
-std::size_t PhysicsWorld::RecordCount() const {
-    std::size_t n = all.size() + stepList.size() + moved.size() + ledger.Records();
-    for (const Collider* c : all) n += c->proxy.contacts.size();
-    return n;
+void PhysicsWorld::TransformGone(Transform& t) {
+    auto& link = t.physics();
+    auto* w = static_cast<PhysicsWorld*>(link.queueOwner);
+    if (w && link.queueIndex < w->moved.size() && w->moved[link.queueIndex] == &t) w->moved[link.queueIndex] = nullptr;
+    link.changeQueued = false;
+    link.queueOwner = nullptr;
 }
+
+std::size_t PhysicsWorld::RecordCount() const { return all.size() + sweep.Used() + moved.size() + ledger.Records(); }
 
 std::size_t PhysicsWorld::HeapBytes() const {
-    std::size_t n = (all.capacity() + stepList.capacity() + working.capacity()) * sizeof(Collider*) +
-                    (moved.capacity() + flushing.capacity()) * sizeof(Ref<Transform>) +
-                    walk.capacity() * sizeof(Pending) + grid.HeapBytes() + near.HeapBytes() + ledger.HeapBytes();
-    for (const Collider* c : all) n += (c->proxy.contacts.capacity() + c->proxy.near.capacity()) * sizeof(Collider*);
-    return n;
+    return (all.capacity() + gridStale.capacity()) * sizeof(Collider*) + moved.capacity() * sizeof(Transform*) +
+           walk.capacity() * sizeof(Pending) + grid.HeapBytes() + sweep.HeapBytes() + ledger.HeapBytes();
 }
 
 void PhysicsWorld::Register(Collider& c) {
@@ -86,22 +99,21 @@ void PhysicsWorld::Register(Collider& c) {
     p.partsSerial = 0;  // its size or centre may have changed while it was off
     p.allIndex = all.size();
     all.push_back(&c);
-    // Its lists get their room where it comes into play, not on the step of its first contact;
-    // a collider switched off and on again keeps what it had.
-    if (p.near.capacity() == 0) p.near.reserve(InitialNear);
-    if (p.contacts.capacity() == 0) p.contacts.reserve(InitialContacts);
+    p.slot = sweep.Add(&c);
     CountCollider(c, 1);
     Reshape(c, c.ComputeShape());
-    MarkForStep(c);
+    changed = true;
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
     auto& p = c.proxy;
     if (!p.registered) return;
-    near.Remove(c, grid);
+    grid.Remove(c);
+    Fresh(c);
     // Pairs end silently: no exit for a collider switched off or destroyed.
-    ledger.Drop(c);
-    UnmarkForStep(c);
+    ledger.Drop(p.slot);
+    sweep.Remove(p.slot);
+    changed = true;
     Collider* last = all.back();
     all[p.allIndex] = last;
     last->proxy.allIndex = p.allIndex;
@@ -137,7 +149,6 @@ void PhysicsWorld::Refresh(Collider& c) {
     c.proxy.partsSerial = 0;
     c.transform().ColliderLayoutChanged();
     Reshape(c, c.ComputeShape());
-    MarkForStep(c);
 }
 
 void PhysicsWorld::Reshape(Collider& c, const ColliderShape& shape) {
@@ -145,7 +156,7 @@ void PhysicsWorld::Reshape(Collider& c, const ColliderShape& shape) {
     const int layer = c.gameObject().layer();
     const bool trigger = c.isTrigger();
     if (SameShape(p.shape, shape) && p.layer == layer && p.trigger == trigger && p.measured) return;
-    const Vector3 moved = p.measured && p.shape.valid && shape.valid ? shape.center - p.shape.center : Vector3::Zero();
+    p.lastMove = p.measured && p.shape.valid && shape.valid ? shape.center - p.shape.center : Vector3::Zero();
     p.measured = true;
     p.shape = shape;
     p.layer = layer;
@@ -156,47 +167,63 @@ void PhysicsWorld::Reshape(Collider& c, const ColliderShape& shape) {
                      "' has a position, rotation, scale or size that is not a finite number: it meets nothing "
                      "until it has one");
     }
-    near.Follow(c, grid, moved);
-    MarkForStep(c);
+    if (!p.gridStale) {
+        p.gridStale = true;
+        p.staleIndex = gridStale.size();
+        gridStale.push_back(&c);
+    }
+    sweep.Set(p.slot, shape, layer, trigger, &c.gameObject());
+    changed = true;
 }
 
-void PhysicsWorld::MarkForStep(Collider& c) {
-    if (c.proxy.stepDirty) return;
-    c.proxy.stepDirty = true;
-    c.proxy.stepIndex = stepList.size();
-    stepList.push_back(&c);
+void PhysicsWorld::Fresh(Collider& c) {
+    auto& p = c.proxy;
+    if (!p.gridStale) return;
+    p.gridStale = false;
+    Collider* last = gridStale.back();
+    gridStale[p.staleIndex] = last;
+    last->proxy.staleIndex = p.staleIndex;
+    gridStale.pop_back();
 }
 
-void PhysicsWorld::UnmarkForStep(Collider& c) {
-    if (!c.proxy.stepDirty) return;
-    c.proxy.stepDirty = false;
-    Collider* last = stepList.back();
-    stepList[c.proxy.stepIndex] = last;
-    last->proxy.stepIndex = c.proxy.stepIndex;
-    stepList.pop_back();
+const BroadPhase& PhysicsWorld::Grid() {
+    Flush();
+    for (Collider* c : gridStale) {
+        c->proxy.gridStale = false;
+        grid.Follow(*c, c->proxy.lastMove);
+    }
+    gridStale.clear();
+    return grid;
 }
 
 void PhysicsWorld::Flush() {
     if (moved.empty()) return;
     ++flushStamp;
     cachedParent = nullptr;
-    flushing.swap(moved);
-    for (auto& r : flushing) {
-        Transform* t = r.Get();
+    // By index: nothing here queues a move, and a slot is emptied where a transform went.
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        Transform* t = moved[i];
         if (!t) continue;
         t->physics().changeQueued = false;
+        t->physics().queueOwner = nullptr;
         RefreshSubtree(*t);
     }
-    flushing.clear();
+    moved.clear();
 }
 
 void PhysicsWorld::Measure(Transform& t, const WorldMatrix* parent, unsigned parentSerial, WorldMatrix& out) {
     auto& cache = t.physics().pose;
-    if (parentSerial != 0 && cache.parentSerial == parentSerial && cache.axesVersion == t.axesVersion) {
-        // The parent's axes and its own turn and scale are as they were: so are its axes.
+    if (cache.axesVersion == t.axesVersion &&
+        (parent ? parentSerial != 0 && cache.parentSerial == parentSerial : cache.parentSerial == Pose::RootBuilt)) {
+        // The parent's axes (or none) and its own turn and scale are as they were: so are its axes.
         out.axisX = cache.axisX;
         out.axisY = cache.axisY;
         out.axisZ = cache.axisZ;
+        if (!parent) {
+            out.origin = cache.offset = t.localPosition();
+            cache.positionVersion = t.positionVersion;
+            return;
+        }
         if (cache.positionVersion != t.positionVersion) {
             cache.offset = parent->Direction(t.localPosition());
             cache.positionVersion = t.positionVersion;
@@ -213,20 +240,44 @@ void PhysicsWorld::Measure(Transform& t, const WorldMatrix* parent, unsigned par
         cache.offset = local.origin;
     }
     if (cache.serial == 0 || !(out.axisX == cache.axisX && out.axisY == cache.axisY && out.axisZ == cache.axisZ)) {
-        if (++cache.serial == 0) cache.serial = 1;
+        if (++cache.serial == 0 || cache.serial == Pose::RootBuilt) cache.serial = 1;
         cache.axisX = out.axisX;
         cache.axisY = out.axisY;
         cache.axisZ = out.axisZ;
     }
     cache.axesVersion = t.axesVersion;
     cache.positionVersion = t.positionVersion;
-    cache.parentSerial = parentSerial;
+    cache.parentSerial = parent ? parentSerial : Pose::RootBuilt;
+}
+
+void PhysicsWorld::MeasureParent(Transform& parent) {
+    // Afresh from the root, into its own cache, so its serial names the axes it has now.
+    if (Transform* above = parent.parent()) {
+        const WorldMatrix aboveWorld = WorldMatrix::Of(*above);
+        Measure(parent, &aboveWorld, 0, cachedParentWorld);
+    } else {
+        Measure(parent, nullptr, 0, cachedParentWorld);
+    }
+}
+
+void PhysicsWorld::Place(Collider& c, const WorldMatrix& world, unsigned serial) {
+    // Measured already in this flush, under another moved transform: poses do not change during
+    // a flush, so that shape is current.
+    auto& p = c.proxy;
+    if (p.flushStamp == flushStamp) return;
+    p.flushStamp = flushStamp;
+    if (p.partsSerial != serial) {
+        p.parts = c.PartsIn(world);
+        p.partsSerial = serial;
+    }
+    Reshape(c, ColliderShape::At(p.parts, world.origin));
 }
 
 void PhysicsWorld::RefreshSubtree(Transform& root) {
     // The world pose goes down the walk with it, parent times local, as WorldMatrix::Of builds it;
     // branches without colliders are left out.
-    if (root.physics().subtreeColliders == 0) return;
+    const auto& link = root.physics();
+    if (link.subtreeColliders == 0) return;
     WorldMatrix rootWorld;
     Transform* parent = root.parent();
     if (!parent) {
@@ -234,37 +285,34 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
     } else {
         if (parent != cachedParent) {
             cachedParent = parent;
-            cachedParentWorld = WorldMatrix::Of(*parent);
+            MeasureParent(*parent);
         }
-        // Measured afresh from the parent's pose, not from its cache.
-        Measure(root, &cachedParentWorld, 0, rootWorld);
+        Measure(root, &cachedParentWorld, parent->physics().pose.serial, rootWorld);
         // It moved against whatever holds it.
         parent->ColliderLayoutChanged();
     }
+    const unsigned rootSerial = link.pose.serial;
+    for (Collider* c = link.firstCollider; c; c = c->proxy.nextOnObject) Place(*c, rootWorld, rootSerial);
+    // Most moved transforms hold all their colliders themselves.
+    if (link.subtreeColliders == link.ownColliders) return;
     walk.clear();
-    walk.push_back({&root, rootWorld});
+    Descend(root, rootWorld, rootSerial);
     while (!walk.empty()) {
         const Pending at = walk.back();
         walk.pop_back();
         Transform* t = at.transform;
         const unsigned serial = t->physics().pose.serial;
-        for (Collider* c = t->physics().firstCollider; c; c = c->proxy.nextOnObject) {
-            // Measured already in this flush, under another moved transform: poses do not change
-            // during a flush, so that shape is current.
-            if (c->proxy.flushStamp == flushStamp) continue;
-            c->proxy.flushStamp = flushStamp;
-            if (c->proxy.partsSerial != serial) {
-                c->proxy.parts = c->PartsIn(at.world);
-                c->proxy.partsSerial = serial;
-            }
-            Reshape(*c, ColliderShape::At(c->proxy.parts, at.world.origin));
-        }
-        for (Transform* child : t->Children())
-            if (child->physics().subtreeColliders > 0) {
-                walk.push_back({child, {}});
-                Measure(*child, &at.world, serial, walk.back().world);
-            }
+        for (Collider* c = t->physics().firstCollider; c; c = c->proxy.nextOnObject) Place(*c, at.world, serial);
+        Descend(*t, at.world, serial);
     }
+}
+
+void PhysicsWorld::Descend(const Transform& t, const WorldMatrix& world, unsigned serial) {
+    for (Transform* child : t.Children())
+        if (child->physics().subtreeColliders > 0) {
+            walk.push_back({child, {}});
+            Measure(*child, &world, serial, walk.back().world);
+        }
 }
 
 void PhysicsWorld::OnEndOfFrame() { Flush(); }
@@ -283,8 +331,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         meets[a] |= 1u << b;
         meets[b] |= 1u << a;
     }
-    if (before != LayersMeet(a, b))
-        for (Collider* c : all) MarkForStep(*c);
+    if (before != LayersMeet(a, b)) changed = true;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -298,11 +345,10 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 void PhysicsWorld::OnPhysicsStep() {
     Flush();
-    if (stepList.empty()) return;
-    working.swap(stepList);
-    for (Collider* c : working) c->proxy.stepDirty = false;
-    ledger.Pair(working);
-    working.clear();
+    if (!changed) return;
+    // Callbacks below may change things again: that is for the next step.
+    changed = false;
+    ledger.Pair(sweep);
     ledger.Deliver();
 }
 

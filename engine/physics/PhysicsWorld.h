@@ -7,7 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/ContactLedger.h"
-#include "engine/physics/NearPairs.h"
+#include "engine/physics/RowSweep.h"
 #include "engine/physics/WorldMatrix.h"
 
 namespace engine {
@@ -21,11 +21,11 @@ class Transform;
 // - A collider's world shape is its box or sphere under its transform's world pose, that pose
 //   being the parent's world pose times the local one, from the root down. A shape with a value
 //   that is not a finite number meets nothing (reported once per collider).
-// - Every physics step pairs afresh each collider whose world shape, layer or trigger flag changed
-//   since the step before (and every collider when the layer matrix changed): a pair whose shapes
-//   overlap (open boxes and spheres: touching is apart), with a trigger on one side, two different
-//   objects and layers that meet, gets its enter on the step it begins, and its exit on the step it
-//   ends. Nothing is judged by margins or by how far things may have moved.
+// - Every physics step that follows a change (a shape, layer or trigger flag, a collider on or off,
+//   the layer matrix) finds every pair afresh from the current shapes: a pair whose shapes overlap
+//   (open boxes and spheres: touching is apart), with a trigger on one side, two different objects
+//   and layers that meet, gets its enter on the step it begins, and its exit on the step it ends.
+//   Nothing is judged by margins or by how far things may have moved.
 // - Switching a collider off or destroying it ends its pairs silently; switching it on inside
 //   another is an enter on the next step.
 // - On one step, exits come before enters, each in the order the colliders were made; the first
@@ -44,7 +44,8 @@ public:
 
     // Brings every moved collider up to date.
     void Flush();
-    const BroadPhase& Grid() const { return grid; }
+    // The grid of queries, brought up to date with every move.
+    const BroadPhase& Grid();
     std::size_t ColliderCount() const { return all.size(); }
     // What the world keeps: one record per registered collider, contact side, queued move and
     // collider waiting for the step. Steady while a scene comes and goes.
@@ -63,29 +64,37 @@ public:
 private:
     // First room of the move queues and of each collider's lists: sizes a busy level reaches.
     static constexpr std::size_t InitialMoves = 512;
-    static constexpr std::size_t InitialNear = 48;
-    static constexpr std::size_t InitialContacts = 4;
 
     static void TransformChanged(Transform& t);
+    static void TransformGone(Transform& t);
     void RefreshSubtree(Transform& root);
+    // Queues the children of `t` (of world pose `world`, cached axes `serial`) that hold colliders.
+    void Descend(const Transform& t, const WorldMatrix& world, unsigned serial);
     // The world pose of `t` under its parent's (`parent`, or none at the root), from its cache
     // where the parent's came from the cache of serial `parentSerial` (0: it did not).
     static void Measure(Transform& t, const WorldMatrix* parent, unsigned parentSerial, WorldMatrix& out);
-    // Takes the collider's new world shape; marks it for the step when it changed anything.
+    // Measures the parent of moved transforms into `cachedParentWorld` and its own cache.
+    void MeasureParent(Transform& parent);
+    // The collider's shape under its transform's world pose (of cached axes `serial`).
+    void Place(Collider& c, const WorldMatrix& world, unsigned serial);
+    // Takes the collider's new world shape; marks it for the step and the grid when it changed anything.
     void Reshape(Collider& c, const ColliderShape& shape);
+    // Takes it off the list of colliders the grid has yet to follow.
+    void Fresh(Collider& c);
     static void CountCollider(Collider& c, int delta);
-    void MarkForStep(Collider& c);
-    void UnmarkForStep(Collider& c);
 
     std::array<std::uint32_t, 32> meets;
     BroadPhase grid;
-    NearPairs near;
+    RowSweep sweep;
     ContactLedger ledger;
     std::vector<Collider*> all;
-    std::vector<Collider*> stepList;
-    std::vector<Collider*> working;
-    std::vector<Ref<Transform>> moved;
-    std::vector<Ref<Transform>> flushing;
+    // Something the pairs depend on changed since the last step.
+    bool changed = false;
+    // Transforms whose change is queued (emptied where one goes, see Transform's forget sink).
+    std::vector<Transform*> moved;
+    // Colliders whose shape, layer or trigger flag the grid has yet to follow: queries bring it up
+    // to date, the step needs none of it.
+    std::vector<Collider*> gridStale;
     unsigned flushStamp = 0;
     struct Pending {
         Transform* transform;

@@ -387,6 +387,12 @@ struct RandomScene {
             walkers.push_back({&c->transform(), {Uni(0.5f, 8) * 0.02f, 0, w % 2 ? Uni(-5, 5) * 0.02f : 0.0f}});
         }
         for (int s = 0; s < 4; ++s) Add("still" + std::to_string(s), {Uni(0, 8), 0, Uni(-8, 8)}, nullptr, s == 0);
+        // Walls wider than the sweep's rows go: they meet everything, and each other, as they pass.
+        for (int w = 0; w < 2; ++w) {
+            Collider* wall = Add("wall" + std::to_string(w), {4, 0, w ? 8.0f : -8.0f}, nullptr, false);
+            static_cast<BoxCollider*>(wall)->SetSize({600, 1, 0.3f});
+            walkers.push_back({&wall->transform(), {0, 0, (w ? -2.0f : 3.0f) * 0.02f}});
+        }
         auto* band = Add("band", {static_cast<float>(lanes) / 2, 0, Uni(-6, 6)}, nullptr, false);
         static_cast<BoxCollider*>(band)->SetSize({static_cast<float>(lanes) + 2, 1, 0.4f});
     }
