@@ -15,7 +15,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FILTER = "TriggerOracle.*:Triggers.*:SlidingPlatforms.*:Physics*"
 
-# (file, what the line holds, what the mutation makes of it, what it breaks)
+# (file, what the line holds, what the mutation makes of it, what it breaks[, preset to test it in])
 MUTATIONS = [
     # The sweep: rows, their order and the tests of a pair.
     ("engine/physics/RowSweep.cpp",
@@ -24,8 +24,8 @@ MUTATIONS = [
      "sweep stops before the box's far end"),
     ("engine/physics/RowSweep.cpp",
      "            while (j > 0 && minZ[o[j - 1]] > key) {",
-     "            while (j > 1 && minZ[o[j - 1]] > key) {",
-     "row not wholly sorted"),
+     "            while (j + 1 > i && j > 0 && minZ[o[j - 1]] > key) {",
+     "row sorted by one swap a box"),
     ("engine/physics/RowSweep.cpp",
      "                if (RowSlot(std::max(row0[a], row0[b])) != slot) continue;",
      "                if (RowSlot(std::min(row0[a], row0[b])) != slot) continue;",
@@ -38,10 +38,6 @@ MUTATIONS = [
      "        if ((kept & Wide) ? isWide : (!isWide && r0 == row0[s] && r1 == row1[s])) return;",
      "        if ((kept & Wide) ? isWide : (!isWide && r0 == row0[s])) return;",
      "rows kept though the box grew into another"),
-    ("engine/physics/RowSweep.cpp",
-     "    const double r = std::floor(static_cast<double>(x) / RowSize + 0.5);",
-     "    const double r = std::floor(static_cast<double>(x) / RowSize);",
-     "rows not as the sweep's slots say (off by half a row)"),
     ("engine/physics/RowSweep.cpp",
      "            if ((flags[b] & Listed) && b != a && (!(flags[b] & Wide) || wideAt[b] > w)) Test(a, b, meets, out);",
      "            if ((flags[b] & Listed) && b != a && !(flags[b] & Wide)) Test(a, b, meets, out);",
@@ -84,9 +80,9 @@ MUTATIONS = [
      "",
      "exit skipped"),
     ("engine/physics/ContactLedger.cpp",
-     "    while (bits < 32 && (std::uint64_t{1} << bits) < slots) ++bits;",
-     "    while (bits < 32 && (std::uint64_t{2} << bits) < slots) ++bits;",
-     "pairs sorted on too few bits"),
+     "    for (const unsigned half : {0u, 32u})",
+     "    for (const unsigned half : {32u})",
+     "pairs sorted on their low slot only"),
     ("engine/physics/ContactLedger.cpp",
      "            for (std::uint64_t k : keys) scratch[count[(k >> shift) & mask]++] = k;",
      "            for (std::uint64_t k : keys) scratch[count[(k >> shift) & mask]++] = k | 1;",
@@ -151,7 +147,8 @@ MUTATIONS = [
     ("engine/physics/PhysicsWorld.cpp",
      "    if (w && link.queueIndex < w->moved.size() && w->moved[link.queueIndex] == &t) w->moved[link.queueIndex] = nullptr;",
      "    (void)w;",
-     "a transform gone while queued left in the queue"),
+     "a transform gone while queued left in the queue",
+     "test"),  # a read of freed memory: the sanitizers' build shows it
     ("engine/physics/PhysicsWorld.cpp",
      "        grid.Follow(*c, c->proxy.lastMove);",
      "        (void)c;",
@@ -193,19 +190,26 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--preset", default="playtest")
     args = parser.parse_args()
-    build_dir = os.path.join(ROOT, "build", args.preset)
-    log = os.path.join(build_dir, "physics-mutations.log")
-    binary = os.path.join(build_dir, "tests_engine")
-    os.makedirs(build_dir, exist_ok=True)
+    log = os.path.join(ROOT, "build", args.preset, "physics-mutations.log")
+    os.makedirs(os.path.dirname(log), exist_ok=True)
     open(log, "w").close()
-    if run(["cmake", "--preset", args.preset], log) != 0:
-        sys.exit("configure failed, see " + log)
-    build = ["cmake", "--build", "--preset", args.preset, "--target", "tests_engine"]
-    test = [binary, "--gtest_filter=" + FILTER, "--gtest_brief=1"]
-    if run(build, log) != 0 or run(test, log) != 0:
-        sys.exit("the unmutated tests do not pass, see " + log)
+
+    def commands(preset):
+        binary = os.path.join(ROOT, "build", preset, "tests_engine")
+        return (["cmake", "--build", "--preset", preset, "--target", "tests_engine"],
+                [binary, "--gtest_filter=" + FILTER, "--gtest_brief=1"])
+
+    presets = [args.preset] + sorted({m[4] for m in MUTATIONS if len(m) > 4} - {args.preset})
+    for preset in presets:
+        build, test = commands(preset)
+        if run(["cmake", "--preset", preset], log) != 0:
+            sys.exit("configure failed, see " + log)
+        if run(build, log) != 0 or run(test, log) != 0:
+            sys.exit("the unmutated tests do not pass, see " + log)
     rows = []
-    for path, line, mutant, what in MUTATIONS:
+    for mutation in MUTATIONS:
+        path, line, mutant, what = mutation[:4]
+        build, test = commands(mutation[4] if len(mutation) > 4 else args.preset)
         full = os.path.join(ROOT, path)
         with open(full) as f:
             original = f.read()
@@ -224,7 +228,8 @@ def main():
                 f.write(original)
         rows.append((path, what, verdict))
         print(f"{verdict:15} {path}: {what}", flush=True)
-    run(build, log)  # leave the build as the sources are
+    for preset in presets:
+        run(commands(preset)[0], log)  # leave the builds as the sources are
     width = max(len(r[0]) + len(r[1]) for r in rows) + 3
     print("\n| file: mutation".ljust(width + 2) + " | verdict")
     print("|" + "-" * (width + 1) + "|---------------")

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <random>
@@ -75,37 +76,112 @@ TEST(PhysicsRaycast, PlayfieldCases) {
     const std::vector<RayCase> cases = {
         {"across onto a ground lane", {0, -0.12f, 0}, {1, 0, 0}, 1, HopMask, nullptr, "lane1", 0.55f},
         {"nearest wins: blocker before the lane", {0, -0.12f, 2}, {1, 0, 0}, 1, HopMask, nullptr, "rock", 0.5f},
-        {"sideways inside the lane and the frog hits nothing", {0, -0.12f, 0}, {0, 0, 1}, 1, HopMask, nullptr, nullptr, 0},
+        {"sideways inside the lane and the frog hits nothing",
+         {0, -0.12f, 0},
+         {0, 0, 1},
+         1,
+         HopMask,
+         nullptr,
+         nullptr,
+         0},
         {"a trigger tile is hit", {1, -0.12f, 0}, {1, 0, 0}, 1, HopMask, nullptr, "tile", 0.55f},
-        {"a disabled collider is skipped", {1, -0.12f, 0}, {1, 0, 0}, 1, HopMask,
-         [](Level& l) { l.tile->GetComponent<BoxCollider>()->SetEnabled(false); }, nullptr, 0},
-        {"an inactive object is skipped", {1, -0.12f, 0}, {1, 0, 0}, 1, HopMask,
-         [](Level& l) { l.tile->SetActive(false); }, nullptr, 0},
-        {"an inactive parent hides the child", {1, -0.12f, 0}, {1, 0, 0}, 1, HopMask,
-         [](Level& l) { l.log->SetActive(false); }, nullptr, 0},
+        {"a disabled collider is skipped",
+         {1, -0.12f, 0},
+         {1, 0, 0},
+         1,
+         HopMask,
+         [](Level& l) { l.tile->GetComponent<BoxCollider>()->SetEnabled(false); },
+         nullptr,
+         0},
+        {"an inactive object is skipped",
+         {1, -0.12f, 0},
+         {1, 0, 0},
+         1,
+         HopMask,
+         [](Level& l) { l.tile->SetActive(false); },
+         nullptr,
+         0},
+        {"an inactive parent hides the child",
+         {1, -0.12f, 0},
+         {1, 0, 0},
+         1,
+         HopMask,
+         [](Level& l) { l.log->SetActive(false); },
+         nullptr,
+         0},
         {"the mask skips the nearer lane", {0, -0.12f, 0}, {1, 0, 0}, 3, 1 << Tile, nullptr, "tile", 1.55f},
-        {"the parent moved this frame: old place empty", {1, -0.12f, 0}, {1, 0, 0}, 1, HopMask,
-         [](Level& l) { l.log->transform().SetPosition({2, 0, 5}); }, nullptr, 0},
-        {"the parent moved this frame: seen at the new place", {1, -0.12f, 5}, {1, 0, 0}, 1, HopMask,
-         [](Level& l) { l.log->transform().SetPosition({2, 0, 5}); }, "tile", 0.55f},
-        {"a layer change is seen at once", {1, -0.12f, 0}, {1, 0, 0}, 1, HopMask,
-         [](Level& l) { l.tile->SetLayer(0); }, nullptr, 0},
+        {"the parent moved this frame: old place empty",
+         {1, -0.12f, 0},
+         {1, 0, 0},
+         1,
+         HopMask,
+         [](Level& l) {
+             l.log->transform().SetPosition({2, 0, 5});
+         },
+         nullptr,
+         0},
+        {"the parent moved this frame: seen at the new place",
+         {1, -0.12f, 5},
+         {1, 0, 0},
+         1,
+         HopMask,
+         [](Level& l) {
+             l.log->transform().SetPosition({2, 0, 5});
+         },
+         "tile",
+         0.55f},
+        {"a layer change is seen at once",
+         {1, -0.12f, 0},
+         {1, 0, 0},
+         1,
+         HopMask,
+         [](Level& l) { l.tile->SetLayer(0); },
+         nullptr,
+         0},
         {"log-under ray lands on the tile top", {2, 0.88f, 0}, {0, -1, 0}, 7, HopMask, nullptr, "tile", 0.78f},
         {"damage ray finds the water", {2, -0.12f, 0}, {0, -1, 0}, 2, 1 << Water, nullptr, "water", 0.18f},
         {"damage ray reaches 1.9 below", {3, -0.12f, 0}, {0, -1, 0}, 2, 1 << Water, nullptr, "deep1.9", 1.9f},
         {"damage ray stops short of 2.1 below", {4, -0.12f, 0}, {0, -1, 0}, 2, 1 << Water, nullptr, nullptr, 0},
-        {"log-under over ground passes the frog's own collider", {0, 0.88f, 0}, {0, -1, 0}, 7, Physics::AllLayers,
-         nullptr, "lane0", 0.88f},
+        {"log-under over ground passes the frog's own collider",
+         {0, 0.88f, 0},
+         {0, -1, 0},
+         7,
+         Physics::AllLayers,
+         nullptr,
+         "lane0",
+         0.88f},
         {"damage ray on ground finds nothing", {0, -0.12f, 0}, {0, -1, 0}, 2, 1 << Water, nullptr, nullptr, 0},
-        {"sight ray stops at the blocker", {1, 0, -3}, {0, 0, 1}, 100, (1 << Frog) | (1 << Blocker),
-         [](Level& l) { l.frog->transform().SetPosition({1, -0.12f, 4}); }, "rock", 4.55f},
-        {"sight ray sees the frog's trigger", {1, 0, -3}, {0, 0, 1}, 100, (1 << Frog) | (1 << Blocker),
-         [](Level& l) { l.frog->transform().SetPosition({1, -0.12f, 0}); }, "frog", 2.75f},
+        {"sight ray stops at the blocker",
+         {1, 0, -3},
+         {0, 0, 1},
+         100,
+         (1 << Frog) | (1 << Blocker),
+         [](Level& l) {
+             l.frog->transform().SetPosition({1, -0.12f, 4});
+         },
+         "rock",
+         4.55f},
+        {"sight ray sees the frog's trigger",
+         {1, 0, -3},
+         {0, 0, 1},
+         100,
+         (1 << Frog) | (1 << Blocker),
+         [](Level& l) {
+             l.frog->transform().SetPosition({1, -0.12f, 0});
+         },
+         "frog",
+         2.75f},
         {"a hit exactly at the length counts", {1, -0.12f, 0}, {1, 0, 0}, 0.55f, HopMask, nullptr, "tile", 0.55f},
         {"a hit past the length does not", {1, -0.12f, 0}, {1, 0, 0}, 0.54f, HopMask, nullptr, nullptr, 0},
         {"a zero direction hits nothing", {1, -0.12f, 0}, {0, 0, 0}, 10, HopMask, nullptr, nullptr, 0},
         {"a negative length hits nothing", {1, -0.12f, 0}, {1, 0, 0}, -1, HopMask, nullptr, nullptr, 0},
-        {"an unnormalised direction still measures in units", {1, -0.12f, 0}, {5, 0, 0}, 1, HopMask, nullptr, "tile",
+        {"an unnormalised direction still measures in units",
+         {1, -0.12f, 0},
+         {5, 0, 0},
+         1,
+         HopMask,
+         nullptr,
+         "tile",
          0.55f},
     };
     for (const auto& c : cases) {
@@ -207,8 +283,8 @@ TEST(PhysicsRaycast, BoxCastAllSweepsNearestFirstAndSkipsStartOverlaps) {
     EXPECT_NEAR(hits[0].distance, 1.0f, 1e-4f);
     EXPECT_NEAR(hits[1].distance, 4.0f, 1e-4f);
     // A narrower box misses the one off to the side; an unlimited sweep reaches as far.
-    auto narrow = Physics::BoxCastAll({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, Quaternion::Identity(),
-                                      Mathf::Infinity, 1 << 9);
+    auto narrow =
+        Physics::BoxCastAll({0, 0, 0}, {0.2f, 0.2f, 0.2f}, {0, 0, 1}, Quaternion::Identity(), Mathf::Infinity, 1 << 9);
     EXPECT_EQ(narrow.size(), 3u);
 }
 
@@ -284,6 +360,48 @@ TEST(PhysicsRaycast, GridMatchesBruteForceWhileCollidersMove) {
         world.Frame();
     }
     EXPECT_GT(checked, 100);
+}
+
+// Colliders sliding steadily along their lanes, or jumping now and then, are found by a ray straight
+// down at any corner of their box on every step: a ray down looks in one grid cell only, so each
+// cell a box covers must list it, however long the grid has kept its reach.
+TEST(PhysicsRaycast, SlidingCollidersAreHitAtEveryCornerOnEveryStep) {
+    engine::testing::World world;
+    std::mt19937 rng(11);
+    auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    std::vector<BoxCollider*> boxes;
+    std::vector<Vector3> speeds;
+    for (int i = 0; i < 60; ++i) {
+        GameObject* go = Make("s" + std::to_string(i), 0, {static_cast<float>(i % 12), uni(-1, 1), uni(-20, 20)});
+        boxes.push_back(AddBox(go, {}, {uni(0.2f, 0.9f), 0.5f, uni(0.2f, 4)}, i % 2 == 0));
+        speeds.push_back({i % 5 == 0 ? uni(-0.05f, 0.05f) : 0.0f, 0, uni(-0.3f, 0.3f)});
+    }
+    int hits = 0;
+    for (int step = 0; step < 300; ++step) {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            Transform& t = boxes[i]->transform();
+            Vector3 at = t.position() + speeds[i];
+            if (step % 50 == 49 && i % 7 == 0) at.z = uni(-20, 20);  // a jump
+            if (std::fabs(at.z) > 25) at.z = -at.z;
+            t.SetPosition(at);
+        }
+        world.Frame(0.02f);  // the shapes read below are current after a frame
+        for (BoxCollider* b : boxes) {
+            const ColliderShape s = b->worldShape();
+            for (const Vector3 corner : {Vector3{s.min.x, 0, s.min.z}, Vector3{s.min.x, 0, s.max.z},
+                                         Vector3{s.max.x, 0, s.min.z}, Vector3{s.max.x, 0, s.max.z}}) {
+                // Just inside the corner, from high above.
+                const Vector3 o{corner.x + (corner.x == s.min.x ? 1e-3f : -1e-3f), 50,
+                                corner.z + (corner.z == s.min.z ? 1e-3f : -1e-3f)};
+                RaycastHit hit;
+                ASSERT_TRUE(Physics::Raycast(o, {0, -1, 0}, hit)) << b->gameObject().name() << " step " << step;
+                // This box, or one above it.
+                EXPECT_GE(hit.point.y, s.max.y - 1e-4f) << b->gameObject().name() << " step " << step;
+                hits += hit.collider == b ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(hits, 60 * 4 * 300 / 2);
 }
 
 TEST(PhysicsLayers, MatrixAndNames) {

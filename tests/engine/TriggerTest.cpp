@@ -65,8 +65,17 @@ struct Thrower : Component {
     void OnTriggerEnter(Collider&) override { throw std::runtime_error("boom"); }
 };
 
-GameObject* Body(const std::string& name, int layer, Vector3 pos, bool trigger = true, Vector3 size = {0.5f, 0.5f, 0.5f},
-                 Transform* parent = nullptr) {
+// Moves and destroys another object from its own OnDestroy, after the frame's moves were taken.
+struct TakesAnotherAlong : Component {
+    GameObject* other = nullptr;
+    void OnDestroy() override {
+        other->transform().SetPosition({5, 0, 0});
+        DestroyImmediate(other);
+    }
+};
+
+GameObject* Body(const std::string& name, int layer, Vector3 pos, bool trigger = true,
+                 Vector3 size = {0.5f, 0.5f, 0.5f}, Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name);
     go->SetLayer(layer);
     if (parent) go->transform().SetParent(parent, false);
@@ -225,6 +234,27 @@ TEST_F(Triggers, ChildrenMoveWithTheirParentAndMayDestroyIt) {
     EXPECT_EQ(Take(), (Lines{}));
 }
 
+// A transform that goes while its move is queued is taken out of the queue: the next step never
+// reads it, and a runtime torn down with moves queued frees cleanly.
+TEST_F(Triggers, ATransformGoneWhileItsMoveIsQueuedIsForgotten) {
+    GameObject* coin = Body("coin", Coin, {0, 0, 0});
+    GameObject* host = GameObject::Create("host");
+    host->AddComponent<TakesAnotherAlong>()->other = coin;
+    Body("frog", Frog, {5, 0, 0});
+    Step();
+    Destroy(host);
+    Step(3);
+    EXPECT_EQ(Take(), (Lines{}));
+    {
+        engine::testing::World other;
+        GameObject* box = Body("box", Coin, {0, 0, 0});
+        other.Frames(1, 0.02f);
+        box->transform().SetPosition({1, 0, 0});
+    }
+    Step();
+    EXPECT_EQ(Take(), (Lines{}));
+}
+
 TEST_F(Triggers, WhatOneContactDestroysIsNotPickedUpByAnother) {
     Body("coin", Coin, {0, 0, 0});
     GameObject* train = Body("train", 0, {0, 0, 0.4f});
@@ -299,11 +329,13 @@ struct TrackedColliders {
             for (Collider* b : cols) {
                 if (a == b || &a->gameObject() == &b->gameObject()) continue;
                 const bool live = a->isActiveAndEnabled() && b->isActiveAndEnabled();
-                const bool meets = live && (a->isTrigger() || b->isTrigger()) &&
-                                   !Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer()) &&
-                                   a->worldShape().Overlaps(b->worldShape());
+                const bool meets =
+                    live && (a->isTrigger() || b->isTrigger()) &&
+                    !Physics::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer()) &&
+                    a->worldShape().Overlaps(b->worldShape());
                 if ((open[a].count(b) == 1) != meets)
-                    return ::testing::AssertionFailure() << a->name() << "/" << b->name() << (meets ? " not told" : " told");
+                    return ::testing::AssertionFailure()
+                           << a->name() << "/" << b->name() << (meets ? " not told" : " told");
             }
         return ::testing::AssertionSuccess();
     }
@@ -367,10 +399,12 @@ TEST_F(Triggers, RidersOnMovingPlatformsMatchBruteForce) {
     auto add = [&](const std::string& name, int layer, Vector3 pos, Vector3 size, bool trigger, Transform* parent) {
         return tracked.Box(name, layer, pos, size, trigger, parent);
     };
-    for (int i = 0; i < 6; ++i) add("still" + std::to_string(i), i % 2, {uni(0, 10), 0, uni(-4, 4)}, {2, 1, 2}, true, nullptr);
+    for (int i = 0; i < 6; ++i)
+        add("still" + std::to_string(i), i % 2, {uni(0, 10), 0, uni(-4, 4)}, {2, 1, 2}, true, nullptr);
     add("water", 1, {5, 0, 0}, {4, 1, 20}, true, nullptr);
     for (int p = 0; p < 4; ++p) {
-        GameObject* plat = add("plat" + std::to_string(p), 2, {uni(0, 10), 0, uni(-4, 4)}, {1, 1, 3}, p % 2 == 0, nullptr);
+        GameObject* plat =
+            add("plat" + std::to_string(p), 2, {uni(0, 10), 0, uni(-4, 4)}, {1, 1, 3}, p % 2 == 0, nullptr);
         platforms.push_back(plat);
         for (int r = 0; r < 3; ++r)
             riders.push_back(add("rider" + std::to_string(p) + "_" + std::to_string(r), r % 2,
@@ -411,7 +445,8 @@ TEST_F(Triggers, SteadilySlidingPlatformsMatchBruteForce) {
     // Still things: bands across every lane near both ends, a few blocks, a sphere.
     box("bandL", 0, {4, 0, -7}, {12, 1, 0.5f}, true, nullptr);
     box("bandR", 0, {4, 0, 7}, {12, 1, 0.5f}, true, nullptr);
-    for (int i = 0; i < 4; ++i) box("block" + std::to_string(i), 1, {uni(0, 8), 0, uni(-8, 8)}, {0.8f, 1, 0.8f}, false, nullptr);
+    for (int i = 0; i < 4; ++i)
+        box("block" + std::to_string(i), 1, {uni(0, 8), 0, uni(-8, 8)}, {0.8f, 1, 0.8f}, false, nullptr);
     {
         GameObject* ball = GameObject::Create("ball");
         ball->transform().SetPosition({2, 0.2f, 3});
@@ -507,8 +542,8 @@ TEST(SlidingPlatforms, PlatformsMeetingHeadOnReportEachCrossing) {
                 w.Frames(1, 0.02f);
                 const bool now = tiles[0]->worldShape().Overlaps(tiles[1]->worldShape());
                 if (now != was) {
-                    ASSERT_FALSE(journal.empty()) << "no report at step " << step << " for speeds " << v[0] << " "
-                                                  << v[1] << " from " << start;
+                    ASSERT_FALSE(journal.empty())
+                        << "no report at step " << step << " for speeds " << v[0] << " " << v[1] << " from " << start;
                     journal.clear();
                 }
                 ASSERT_TRUE(journal.empty()) << journal.front() << " at step " << step;
@@ -531,7 +566,8 @@ TEST(SlidingPlatforms, APlatformThatStepsIntoALaneAndStopsIsMet) {
         return std::make_pair(&plat->transform(), tile->GetComponent<Collider>());
     };
     // Thin slabs across the stepper's way: each step ends just short of the next one.
-    for (int i = 0; i < 6; ++i) Body("slab" + std::to_string(i), Slab, {2.0f + 0.2f * i, 0, 0}, false, {0.02f, 0.6f, 1});
+    for (int i = 0; i < 6; ++i)
+        Body("slab" + std::to_string(i), Slab, {2.0f + 0.2f * i, 0, 0}, false, {0.02f, 0.6f, 1});
     auto [slider, sliding] = platform("slider", Tile, {3, 0, -1.6f});
     auto [stepper, stepping] = platform("stepper", Walker, {1.5f, 0, 0});
     journal.clear();
@@ -563,7 +599,8 @@ TEST(SlidingPlatforms, WhatTurnsUpAheadOfAPlatformIsMet) {
     bool was = false;
     for (int step = 0; step < 120; ++step) {
         plat->transform().Translate({0, 0, 0.05f});
-        if (step == 3) block = Body("block", Coin, plat->transform().position() + Vector3(0, 0, 2.9f))->GetComponent<Collider>();
+        if (step == 3)
+            block = Body("block", Coin, plat->transform().position() + Vector3(0, 0, 2.9f))->GetComponent<Collider>();
         w.Frames(1, 0.02f);
         const bool now = block && sliding->worldShape().Overlaps(block->worldShape());
         if (now != was) {
