@@ -1,12 +1,12 @@
 #include "engine/physics/ContactLedger.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RowSweep.h"
 
 namespace engine {
 
@@ -28,49 +28,60 @@ void ContactLedger::Drop(std::uint32_t slot) {
     droppedList.push_back(slot);
 }
 
-void ContactLedger::SortPairs(std::vector<std::uint64_t>& keys, std::size_t slots) {
-    // By radix, least significant digit first: the high slot's bits, then the low slot's, only as
-    // many as slot numbers use. A key's halves are below `slots`, so the other bits are all zero.
-    unsigned bits = 0;
-    while (bits < 32 && (std::uint64_t{1} << bits) < slots) ++bits;
-    scratch.resize(keys.size());
-    std::array<std::uint32_t, 1u << DigitBits> count;
-    for (const unsigned half : {0u, 32u})
-        for (unsigned done = 0; done < bits; done += DigitBits) {
-            const unsigned shift = half + done, width = std::min(DigitBits, bits - done);
-            const std::uint64_t mask = (std::uint64_t{1} << width) - 1;
-            std::fill(count.begin(), count.begin() + (std::size_t{1} << width), 0u);
-            for (std::uint64_t k : keys) ++count[(k >> shift) & mask];
-            std::uint32_t at = 0;
-            for (std::size_t d = 0; d < (std::size_t{1} << width); ++d) {
-                const std::uint32_t n = count[d];
-                count[d] = at;
-                at += n;
-            }
-            for (std::uint64_t k : keys) scratch[count[(k >> shift) & mask]++] = k;
-            keys.swap(scratch);
-        }
+std::size_t ContactLedger::Records() const {
+    std::size_t n = events.size();
+    for (const auto& l : touching) n += l.size();
+    return n;
+}
+
+std::size_t ContactLedger::HeapBytes() const {
+    std::size_t n = (added.capacity() + removed.capacity() + sortedNow.capacity() + sortedBefore.capacity()) *
+                        sizeof(std::uint64_t) +
+                    dropped.capacity() + droppedList.capacity() * sizeof(std::uint32_t) +
+                    (events.capacity() + delivering.capacity()) * sizeof(Contact) +
+                    targets.capacity() * sizeof(Component*);
+    for (const auto& l : touching) n += l.capacity() * sizeof(std::uint64_t);
+    for (const auto& l : found) n += l.capacity() * sizeof(std::uint64_t);
+    return n;
+}
+
+void ContactLedger::Compare(const std::vector<std::uint64_t>& now, const std::vector<std::uint64_t>& before) {
+    sortedNow.assign(now.begin(), now.end());
+    sortedBefore.assign(before.begin(), before.end());
+    std::sort(sortedNow.begin(), sortedNow.end());
+    std::sort(sortedBefore.begin(), sortedBefore.end());
+    std::set_difference(sortedNow.begin(), sortedNow.end(), sortedBefore.begin(), sortedBefore.end(),
+                        std::back_inserter(added));
+    std::set_difference(sortedBefore.begin(), sortedBefore.end(), sortedNow.begin(), sortedNow.end(),
+                        std::back_inserter(removed));
 }
 
 void ContactLedger::Pair(RowSweep& sweep) {
-    found.clear();
-    sweep.Pairs(*meets, found);
-    SortPairs(found, sweep.Slots());
+    for (auto& l : found) l.clear();
+    sweep.Pairs(*meets, found.data());
     if (!droppedList.empty()) {
         // Their pairs ended silently when they went.
-        std::erase_if(touching, [&](std::uint64_t k) {
-            return (Low(k) < dropped.size() && dropped[Low(k)]) || (High(k) < dropped.size() && dropped[High(k)]);
-        });
+        for (auto& l : touching)
+            std::erase_if(l, [&](std::uint64_t k) {
+                return (Low(k) < dropped.size() && dropped[Low(k)]) || (High(k) < dropped.size() && dropped[High(k)]);
+            });
         for (std::uint32_t s : droppedList) dropped[s] = 0;
         droppedList.clear();
     }
+    added.clear();
+    removed.clear();
+    for (std::size_t l = 0; l < RowSweep::Lists; ++l)
+        if (found[l] != touching[l]) Compare(found[l], touching[l]);
+    std::sort(added.begin(), added.end());
+    std::sort(removed.begin(), removed.end());
+    // A pair in both only changed lists.
     std::size_t i = 0, j = 0;
-    while (i < found.size() || j < touching.size()) {
-        if (j == touching.size() || (i < found.size() && found[i] < touching[j])) {
-            Record(true, sweep.ColliderAt(Low(found[i])), sweep.ColliderAt(High(found[i])));
+    while (i < added.size() || j < removed.size()) {
+        if (j == removed.size() || (i < added.size() && added[i] < removed[j])) {
+            Record(true, sweep.ColliderAt(Low(added[i])), sweep.ColliderAt(High(added[i])));
             ++i;
-        } else if (i == found.size() || touching[j] < found[i]) {
-            Record(false, sweep.ColliderAt(Low(touching[j])), sweep.ColliderAt(High(touching[j])));
+        } else if (i == added.size() || removed[j] < added[i]) {
+            Record(false, sweep.ColliderAt(Low(removed[j])), sweep.ColliderAt(High(removed[j])));
             ++j;
         } else {
             ++i;

@@ -4,31 +4,35 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/physics/RowSweep.h"
 
 namespace engine {
 
 class Collider;
 class Component;
-class RowSweep;
 
 // Who touches whom, and the enter and exit events of each step.
 //
 // Invariant: after Pair, `touching` holds exactly the pairs (by slot) the sweep found on that
-// step, sorted. Why its events are right: a pair found now and not before is an enter, one found
-// before and not now an exit, and every pair is found afresh each step from the current boxes
-// (RowSweep). A slot dropped since the step before (its collider switched off or destroyed, the
-// slot maybe reused) had its pairs end silently: they are taken out of the old list before it is
-// compared, so the slot's new pairs are enters and none of its old ones an exit. Events are
-// delivered only once the list is settled.
+// step, by the list it found them in. Why its events are right: every pair is found afresh each
+// step from the current boxes (RowSweep), once; a pair found now and not before is an enter, one
+// found before and not now an exit. A list found just as the step before found it changes
+// nothing; the others are held against their old selves in order, and what one list lost and
+// another gained (a pair that changed rows) cancels out, so only true changes are events. A slot
+// dropped since the step before (its collider switched off or destroyed, the slot maybe reused)
+// had its pairs end silently: they are taken out of the old lists before any is compared, so the
+// slot's new pairs are enters and none of its old ones an exit. Events are delivered only once
+// the lists are settled.
 class ContactLedger {
 public:
     explicit ContactLedger(const std::array<std::uint32_t, 32>& layerMatrix) : meets(&layerMatrix) {
         // A busy step's events and pairs fit from the start: the lists swap and keep their storage.
         events.reserve(128);
         delivering.reserve(128);
-        touching.reserve(1024);
-        found.reserve(1024);
-        scratch.reserve(1024);
+        for (auto& l : touching) l.reserve(16);
+        for (auto& l : found) l.reserve(16);
+        added.reserve(64);
+        removed.reserve(64);
     }
 
     void Pair(RowSweep& sweep);
@@ -36,12 +40,8 @@ public:
     void Deliver();
     // Ends a slot's pairs silently (before the slot is removed).
     void Drop(std::uint32_t slot);
-    std::size_t Records() const { return events.size() + touching.size(); }
-    std::size_t HeapBytes() const {
-        return (touching.capacity() + found.capacity() + scratch.capacity()) * sizeof(std::uint64_t) +
-               dropped.capacity() + droppedList.capacity() * sizeof(std::uint32_t) +
-               (events.capacity() + delivering.capacity()) * sizeof(Contact) + targets.capacity() * sizeof(Component*);
-    }
+    std::size_t Records() const;
+    std::size_t HeapBytes() const;
 
 private:
     struct Contact {
@@ -50,14 +50,14 @@ private:
         unsigned genA, genB;
         unsigned long long seqA, seqB;
     };
-    static constexpr unsigned DigitBits = 11;
-    // Sorts pair keys whose slots are below `slots`.
-    void SortPairs(std::vector<std::uint64_t>& keys, std::size_t slots);
+    // What `now` holds and `before` does not into `added`, and the other way into `removed`.
+    void Compare(const std::vector<std::uint64_t>& now, const std::vector<std::uint64_t>& before);
     void Record(bool enter, Collider* x, Collider* y);
     static void Tell(Collider& self, Collider& other, bool enter, std::vector<Component*>& targets);
 
     const std::array<std::uint32_t, 32>* meets;
-    std::vector<std::uint64_t> touching, found, scratch;
+    std::array<std::vector<std::uint64_t>, RowSweep::Lists> touching, found;
+    std::vector<std::uint64_t> added, removed, sortedNow, sortedBefore;
     std::vector<std::uint8_t> dropped;  // by slot
     std::vector<std::uint32_t> droppedList;
     std::vector<Contact> events;

@@ -7,9 +7,10 @@
 namespace engine {
 
 namespace {
-void Drop(std::vector<std::uint32_t>& v, std::uint32_t x) {
+template <class T>
+void Drop(std::vector<T>& v, std::uint32_t slot) {
     for (std::size_t i = 0; i < v.size(); ++i)
-        if (v[i] == x) {
+        if (v[i].slot == slot) {
             v[i] = v.back();
             v.pop_back();
             return;
@@ -31,17 +32,14 @@ std::uint32_t RowSweep::Add(Collider* c) {
         freeSlots.pop_back();
     } else {
         s = static_cast<std::uint32_t>(collider.size());
-        for (auto* v : {&minX, &maxX, &minY, &maxY, &minZ, &maxZ}) v->push_back(0);
-        layer.push_back(0);
-        flags.push_back(0);
+        items.emplace_back();
         object.push_back(nullptr);
         collider.push_back(nullptr);
-        row0.push_back(0);
         row1.push_back(-1);
         wideAt.push_back(None);
     }
     collider[s] = c;
-    flags[s] = 0;
+    items[s].flags = 0;
     return s;
 }
 
@@ -53,110 +51,115 @@ void RowSweep::Remove(std::uint32_t slot) {
 }
 
 void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber, bool trigger, const void* obj) {
-    minX[s] = shape.min.x;
-    maxX[s] = shape.max.x;
-    minY[s] = shape.min.y;
-    maxY[s] = shape.max.y;
-    minZ[s] = shape.min.z;
-    maxZ[s] = shape.max.z;
-    layer[s] = static_cast<std::uint8_t>(layerNumber & 31);
+    Item& it = items[s];
+    const std::uint8_t kept = it.flags & (Listed | Wide);
+    // Most moves keep the box's x range (things slide along their lanes): its rows stay then.
+    const bool sameX = it.minX == shape.min.x && it.maxX == shape.max.x;
+    it.minX = shape.min.x;
+    it.maxX = shape.max.x;
+    it.minY = shape.min.y;
+    it.maxY = shape.max.y;
+    it.minZ = shape.min.z;
+    it.maxZ = shape.max.z;
+    it.layer = static_cast<std::uint8_t>(layerNumber & 31);
+    it.flags = static_cast<std::uint8_t>(kept | (trigger ? Trigger : 0) | (shape.sphere ? Sphere : 0));
     object[s] = obj;
-    const std::uint8_t kept = flags[s] & (Listed | Wide);
-    flags[s] = static_cast<std::uint8_t>(kept | (trigger ? Trigger : 0) | (shape.sphere ? Sphere : 0));
     if (!shape.valid) {
         Unlist(s);
         return;
     }
+    if ((kept & Listed) && sameX) return;
     const int r0 = RowOf(shape.min.x), r1 = RowOf(shape.max.x);
     const bool isWide = r0 <= -RowLimit || r1 >= RowLimit || static_cast<long long>(r1) - r0 + 1 > MaxRowSpan;
     if (kept & Listed) {
-        // Most moves stay in the rows the box was in: nothing to list then.
-        if ((kept & Wide) ? isWide : (!isWide && r0 == row0[s] && r1 == row1[s])) return;
+        if ((kept & Wide) ? isWide : (!isWide && r0 == it.row0 && r1 == row1[s])) return;
         Unlist(s);
     }
-    row0[s] = r0;
+    it.row0 = r0;
     row1[s] = r1;
-    if (isWide) flags[s] |= Wide;
+    if (isWide) it.flags |= Wide;
     List(s);
 }
 
 void RowSweep::List(std::uint32_t s) {
-    flags[s] |= Listed;
-    if (flags[s] & Wide) {
+    Item& it = items[s];
+    it.flags |= Listed;
+    if (it.flags & Wide) {
         wideAt[s] = static_cast<std::uint32_t>(wide.size());
         wide.push_back(s);
         return;
     }
-    for (int r = row0[s]; r <= row1[s]; ++r) {
+    for (int r = it.row0; r <= row1[s]; ++r) {
         auto& row = rows[RowSlot(r)];
         // A row in use gets room for a crowded lane at once, so later steps do not regrow it.
         if (row.capacity() == 0) row.reserve(32);
-        row.push_back(s);
+        row.push_back({it.minZ, s});
     }
 }
 
 void RowSweep::Unlist(std::uint32_t s) {
-    if (!(flags[s] & Listed)) return;
-    if (flags[s] & Wide) {
+    Item& it = items[s];
+    if (!(it.flags & Listed)) return;
+    if (it.flags & Wide) {
         const std::uint32_t at = wideAt[s];
         wide[at] = wide.back();
         wideAt[wide[at]] = at;
         wide.pop_back();
         wideAt[s] = None;
     } else {
-        for (int r = row0[s]; r <= row1[s]; ++r) Drop(rows[RowSlot(r)], s);
+        for (int r = it.row0; r <= row1[s]; ++r) Drop(rows[RowSlot(r)], s);
     }
-    flags[s] &= static_cast<std::uint8_t>(~(Listed | Wide));
+    it.flags &= static_cast<std::uint8_t>(~(Listed | Wide));
 }
 
 bool RowSweep::RoundOverlap(std::uint32_t a, std::uint32_t b) const {
     return collider[a]->worldShape().RoundOverlaps(collider[b]->worldShape());
 }
 
-void RowSweep::Pairs(const std::array<std::uint32_t, 32>& meets, std::vector<std::uint64_t>& out) {
+void RowSweep::Pairs(const std::array<std::uint32_t, 32>& meets, std::vector<std::uint64_t>* lists) {
     for (std::size_t slot = 0; slot < rows.size(); ++slot) {
         auto& row = rows[slot];
         const std::size_t n = row.size();
         if (n < 2) continue;
-        std::uint32_t* o = row.data();
+        std::vector<std::uint64_t>& out = lists[slot];
+        Entry* o = row.data();
+        for (std::size_t i = 0; i < n; ++i) o[i].minZ = items[o[i].slot].minZ;
         for (std::size_t i = 1; i < n; ++i) {
-            const std::uint32_t v = o[i];
-            const float key = minZ[v];
+            const Entry v = o[i];
             std::size_t j = i;
-            while (j > 0 && minZ[o[j - 1]] > key) {
+            while (j > 0 && o[j - 1].minZ > v.minZ) {
                 o[j] = o[j - 1];
                 --j;
             }
             o[j] = v;
         }
         for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t a = o[i];
-            const float top = maxZ[a];
+            const std::uint32_t a = o[i].slot;
+            const float top = items[a].maxZ;
+            const int rowA = items[a].row0;
             for (std::size_t j = i + 1; j < n; ++j) {
-                const std::uint32_t b = o[j];
-                if (minZ[b] >= top) break;
+                if (o[j].minZ >= top) break;
+                const std::uint32_t b = o[j].slot;
                 // Found once: in the row of the larger low x (both cover it when they overlap).
-                if (RowSlot(std::max(row0[a], row0[b])) != slot) continue;
-                Test(a, b, meets, out);
+                Test(a, b, RowSlot(std::max(rowA, items[b].row0)) == slot, meets, out);
             }
         }
     }
     // A wide box meets everything listed, and each other wide box once.
+    std::vector<std::uint64_t>& out = lists[Rows];
     for (std::size_t w = 0; w < wide.size(); ++w) {
         const std::uint32_t a = wide[w];
         for (std::uint32_t b = 0; b < collider.size(); ++b)
-            if ((flags[b] & Listed) && b != a && (!(flags[b] & Wide) || wideAt[b] > w)) Test(a, b, meets, out);
+            if ((items[b].flags & Listed) && b != a && (!(items[b].flags & Wide) || wideAt[b] > w))
+                Test(a, b, true, meets, out);
     }
 }
 
 std::size_t RowSweep::HeapBytes() const {
-    std::size_t n =
-        (minX.capacity() + maxX.capacity() + minY.capacity() + maxY.capacity() + minZ.capacity() + maxZ.capacity()) *
-            sizeof(float) +
-        layer.capacity() + flags.capacity() + object.capacity() * sizeof(const void*) +
-        collider.capacity() * sizeof(Collider*) + (row0.capacity() + row1.capacity()) * sizeof(int) +
-        (wideAt.capacity() + freeSlots.capacity() + wide.capacity()) * sizeof(std::uint32_t);
-    for (const auto& row : rows) n += row.capacity() * sizeof(std::uint32_t);
+    std::size_t n = items.capacity() * sizeof(Item) + object.capacity() * sizeof(const void*) +
+                    collider.capacity() * sizeof(Collider*) + row1.capacity() * sizeof(int) +
+                    (wideAt.capacity() + freeSlots.capacity() + wide.capacity()) * sizeof(std::uint32_t);
+    for (const auto& row : rows) n += row.capacity() * sizeof(Entry);
     return n;
 }
 

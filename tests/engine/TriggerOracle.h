@@ -170,6 +170,11 @@ struct Ear : engine::Component {
     Ledger* ledger = nullptr;
     void OnTriggerEnter(Collider& other) override { ledger->Enter(GetComponent<Collider>(), &other); }
     void OnTriggerExit(Collider& other) override { ledger->Exit(GetComponent<Collider>(), &other); }
+    // Its object going inactive (also by a parent, or by a move under an inactive one) ends its
+    // collider's pairs silently, even when it comes back within the same step.
+    void OnDisable() override {
+        if (Collider* c = GetComponent<Collider>()) ledger->Forget(c);
+    }
 };
 
 struct Mismatches {
