@@ -18,7 +18,7 @@ void GameObject::SetLayer(int l) {
     }
     if (l == objectLayer) return;
     objectLayer = l;
-    trans.Changed();
+    trans.LayerChanged();
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -123,8 +123,14 @@ public:
     PhysicsLink& physics() { return physicsLink; }
     const PhysicsLink& physics() const { return physicsLink; }
     // Bumped by every change of the local rotation or scale, and of the local position (both by a
-    // new parent): the world poses cached below hold while these stay as they were.
-    unsigned axesVersion = 0, positionVersion = 0;
+    // new parent): the world poses cached below hold while these stay as they were. The object's
+    // layer has its own, so a cache of it holds while that does.
+    unsigned axesVersion = 0, positionVersion = 0, layerVersion = 0;
+    // The object's layer changed (its only writer calls this).
+    void LayerChanged() {
+        ++layerVersion;
+        Changed();
+    }
     void ColliderLayoutChanged() {
         for (Transform* a = this; a; a = a->parentPtr) ++a->physicsLink.colliderLayout;
     }

@@ -48,39 +48,42 @@ private:
     friend class RowSweep;
     friend class Physics;
 
-    // Broad-phase and contact state, kept by the physics world.
+    bool trigger = false;
+    Vector3 centre;
+    PhysicsWorld* world = nullptr;
+
+    // Broad-phase and contact state, kept by the physics world; what a move reads first.
     struct Proxy {
-        bool registered = false;
-        // The shape, layer and trigger flag it was last measured with, and paired with at the step.
+        unsigned flushStamp = 0;
+        // The shape less its origin, for its transform's cached axes of this serial (0: none).
+        unsigned partsSerial = 0;
+        ShapeParts parts;
+        Collider* nextOnObject = nullptr;  // the next registered on its object
+        // The shape, layer and trigger flag it was last measured with, and paired with at the step;
+        // the layer read while its transform's layer version was `layerVersion`.
         ColliderShape shape;
         int layer = 0;
+        unsigned layerVersion = 0;
         bool trigger = false;
         bool measured = false;
+        bool registered = false;
+        bool gridStale = false;  // its shape, layer or trigger flag is newer than its grid entries
+        std::uint32_t slot = 0;  // in the world's sweep, while registered
+        Vector3 lastMove;        // how far its shape last moved as a whole
+        std::size_t staleIndex = 0;
         bool reportedBadShape = false;
         // Its box grown by a margin, kept while the box stays inside: what the grid lists it under.
         Vector3 reachMin, reachMax;
         bool inGrid = false;
         bool oversize = false;
-        bool gridStale = false;  // its shape, layer or trigger flag is newer than its grid entries
-        std::size_t staleIndex = 0;
-        Vector3 lastMove;  // how far its shape last moved as a whole
         int cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;
-        std::uint32_t slot = 0;  // in the world's sweep, while registered
         std::size_t allIndex = 0;
-        unsigned flushStamp = 0;
-        Collider* nextOnObject = nullptr;  // the next registered on its object
-        // The shape less its origin, for its transform's cached axes of this serial (0: none).
-        ShapeParts parts;
-        unsigned partsSerial = 0;
         unsigned generation = 0;
         // The layer and trigger flag the grid's entries were written with.
         int gridLayer = 0;
         bool gridTrigger = false;
     };
     Proxy proxy;
-    PhysicsWorld* world = nullptr;
-    bool trigger = false;
-    Vector3 centre;
 };
 
 }  // namespace engine

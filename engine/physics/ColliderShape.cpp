@@ -5,7 +5,6 @@
 namespace engine {
 
 namespace {
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 float SqrDistanceToBox(Vector3 p, Vector3 mn, Vector3 mx) {
     float s = 0;
@@ -16,26 +15,6 @@ float SqrDistanceToBox(Vector3 p, Vector3 mn, Vector3 mx) {
     return s;
 }
 }  // namespace
-
-ColliderShape ColliderShape::Box(Vector3 mn, Vector3 mx) {
-    ColliderShape s;
-    s.min = mn;
-    s.max = mx;
-    s.center = (mn + mx) * 0.5f;
-    s.valid = Finite(mn) && Finite(mx);
-    return s;
-}
-
-ColliderShape ColliderShape::Sphere(Vector3 c, float r) {
-    ColliderShape s;
-    s.sphere = true;
-    s.center = c;
-    s.radius = std::fabs(r);
-    s.min = c - Vector3(s.radius, s.radius, s.radius);
-    s.max = c + Vector3(s.radius, s.radius, s.radius);
-    s.valid = Finite(c) && std::isfinite(r);
-    return s;
-}
 
 bool ColliderShape::Contains(Vector3 p) const {
     if (!valid) return false;

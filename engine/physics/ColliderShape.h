@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -20,8 +22,26 @@ struct ColliderShape {
     Vector3 center;
     float radius = 0;
 
-    static ColliderShape Box(Vector3 min, Vector3 max);
-    static ColliderShape Sphere(Vector3 center, float radius);
+    // Inline: every moved collider is rebuilt by one of these.
+    static ColliderShape Box(Vector3 mn, Vector3 mx) {
+        ColliderShape s;
+        s.min = mn;
+        s.max = mx;
+        s.center = (mn + mx) * 0.5f;
+        s.valid = Finite(mn) && Finite(mx);
+        return s;
+    }
+    static ColliderShape Sphere(Vector3 c, float r) {
+        ColliderShape s;
+        s.sphere = true;
+        s.center = c;
+        s.radius = std::fabs(r);
+        s.min = c - Vector3(s.radius, s.radius, s.radius);
+        s.max = c + Vector3(s.radius, s.radius, s.radius);
+        s.valid = Finite(c) && std::isfinite(r);
+        return s;
+    }
+    static bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
     // The shape of `parts` at a world origin.
     static ColliderShape At(const ShapeParts& parts, Vector3 origin) {
         const Vector3 c = parts.offset + origin;

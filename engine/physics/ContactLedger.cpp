@@ -57,8 +57,6 @@ void ContactLedger::Compare(const std::vector<std::uint64_t>& now, const std::ve
 }
 
 void ContactLedger::Pair(RowSweep& sweep) {
-    for (auto& l : found) l.clear();
-    sweep.Pairs(*meets, found.data());
     if (!droppedList.empty()) {
         // Their pairs ended silently when they went.
         for (auto& l : touching)
@@ -70,8 +68,15 @@ void ContactLedger::Pair(RowSweep& sweep) {
     }
     added.clear();
     removed.clear();
-    for (std::size_t l = 0; l < RowSweep::Lists; ++l)
+    // A list that is not dirty would be found as it was: it keeps its pairs.
+    for (std::size_t l = 0; l < RowSweep::Lists; ++l) {
+        if (!sweep.Dirty(l)) continue;
+        found[l].clear();
+        sweep.PairsOf(l, *meets, found[l]);
         if (found[l] != touching[l]) Compare(found[l], touching[l]);
+        touching[l].swap(found[l]);
+    }
+    sweep.Settled();
     std::sort(added.begin(), added.end());
     std::sort(removed.begin(), removed.end());
     // A pair in both only changed lists.
@@ -88,7 +93,6 @@ void ContactLedger::Pair(RowSweep& sweep) {
             ++j;
         }
     }
-    touching.swap(found);
 }
 
 void ContactLedger::Deliver() {

@@ -13,12 +13,13 @@ class Component;
 
 // Who touches whom, and the enter and exit events of each step.
 //
-// Invariant: after Pair, `touching` holds exactly the pairs (by slot) the sweep found on that
-// step, by the list it found them in. Why its events are right: every pair is found afresh each
-// step from the current boxes (RowSweep), once; a pair found now and not before is an enter, one
-// found before and not now an exit. A list found just as the step before found it changes
-// nothing; the others are held against their old selves in order, and what one list lost and
-// another gained (a pair that changed rows) cancels out, so only true changes are events. A slot
+// Invariant: after Pair, `touching` holds exactly the pairs (by slot) the sweep finds from the
+// current boxes, by the list it finds them in. Why its events are right: every pair is in one list
+// (RowSweep); a list none of whose members changed is not dirty and would be found just as it was,
+// so it keeps its pairs; every dirty list is found afresh. A pair found now and not before is an
+// enter, one found before and not now an exit: a list found just as before changes nothing, the
+// others are held against their old selves in order, and what one list lost and another gained
+// (a pair that changed rows) cancels out, so only true changes are events. A slot
 // dropped since the step before (its collider switched off or destroyed, the slot maybe reused)
 // had its pairs end silently: they are taken out of the old lists before any is compared, so the
 // slot's new pairs are enters and none of its old ones an exit. Events are delivered only once

@@ -153,7 +153,10 @@ void PhysicsWorld::Refresh(Collider& c) {
 
 void PhysicsWorld::Reshape(Collider& c, const ColliderShape& shape) {
     auto& p = c.proxy;
-    const int layer = c.gameObject().layer();
+    // The object's layer is read only when it may have changed: moves do not touch the object.
+    const unsigned layerVersion = c.transform().layerVersion;
+    const int layer = p.measured && p.layerVersion == layerVersion ? p.layer : c.gameObject().layer();
+    p.layerVersion = layerVersion;
     const bool trigger = c.isTrigger();
     if (SameShape(p.shape, shape) && p.layer == layer && p.trigger == trigger && p.measured) return;
     p.lastMove = p.measured && p.shape.valid && shape.valid ? shape.center - p.shape.center : Vector3::Zero();
@@ -331,7 +334,10 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         meets[a] |= 1u << b;
         meets[b] |= 1u << a;
     }
-    if (before != LayersMeet(a, b)) changed = true;
+    if (before != LayersMeet(a, b)) {
+        changed = true;
+        sweep.MarkAll();
+    }
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {

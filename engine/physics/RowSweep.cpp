@@ -68,11 +68,17 @@ void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber,
         Unlist(s);
         return;
     }
-    if ((kept & Listed) && sameX) return;
+    if ((kept & Listed) && sameX) {
+        MarkRows(s);
+        return;
+    }
     const int r0 = RowOf(shape.min.x), r1 = RowOf(shape.max.x);
     const bool isWide = r0 <= -RowLimit || r1 >= RowLimit || static_cast<long long>(r1) - r0 + 1 > MaxRowSpan;
     if (kept & Listed) {
-        if ((kept & Wide) ? isWide : (!isWide && r0 == it.row0 && r1 == row1[s])) return;
+        if ((kept & Wide) ? isWide : (!isWide && r0 == it.row0 && r1 == row1[s])) {
+            MarkRows(s);
+            return;
+        }
         Unlist(s);
     }
     it.row0 = r0;
@@ -84,6 +90,7 @@ void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber,
 void RowSweep::List(std::uint32_t s) {
     Item& it = items[s];
     it.flags |= Listed;
+    MarkRows(s);
     if (it.flags & Wide) {
         wideAt[s] = static_cast<std::uint32_t>(wide.size());
         wide.push_back(s);
@@ -100,6 +107,7 @@ void RowSweep::List(std::uint32_t s) {
 void RowSweep::Unlist(std::uint32_t s) {
     Item& it = items[s];
     if (!(it.flags & Listed)) return;
+    MarkRows(s);
     if (it.flags & Wide) {
         const std::uint32_t at = wideAt[s];
         wide[at] = wide.back();
@@ -116,43 +124,58 @@ bool RowSweep::RoundOverlap(std::uint32_t a, std::uint32_t b) const {
     return collider[a]->worldShape().RoundOverlaps(collider[b]->worldShape());
 }
 
-void RowSweep::Pairs(const std::array<std::uint32_t, 32>& meets, std::vector<std::uint64_t>* lists) {
-    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
-        auto& row = rows[slot];
-        const std::size_t n = row.size();
-        if (n < 2) continue;
-        std::vector<std::uint64_t>& out = lists[slot];
-        Entry* o = row.data();
-        for (std::size_t i = 0; i < n; ++i) o[i].minZ = items[o[i].slot].minZ;
-        for (std::size_t i = 1; i < n; ++i) {
-            const Entry v = o[i];
-            std::size_t j = i;
-            while (j > 0 && o[j - 1].minZ > v.minZ) {
-                o[j] = o[j - 1];
-                --j;
-            }
-            o[j] = v;
+void RowSweep::PairsOf(std::size_t list, const std::array<std::uint32_t, 32>& meets, std::vector<std::uint64_t>& out) {
+    if (list == Rows) {
+        // A wide box meets everything listed, and each other wide box once.
+        for (std::size_t w = 0; w < wide.size(); ++w) {
+            const std::uint32_t a = wide[w];
+            for (std::uint32_t b = 0; b < collider.size(); ++b)
+                if ((items[b].flags & Listed) && b != a && (!(items[b].flags & Wide) || wideAt[b] > w))
+                    Test(a, b, true, meets, out);
         }
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t a = o[i].slot;
-            const float top = items[a].maxZ;
-            const int rowA = items[a].row0;
-            for (std::size_t j = i + 1; j < n; ++j) {
-                if (o[j].minZ >= top) break;
-                const std::uint32_t b = o[j].slot;
-                // Found once: in the row of the larger low x (both cover it when they overlap).
-                Test(a, b, RowSlot(std::max(rowA, items[b].row0)) == slot, meets, out);
-            }
+        return;
+    }
+    auto& row = rows[list];
+    const std::size_t n = row.size();
+    if (n < 2) return;
+    Entry* o = row.data();
+    for (std::size_t i = 0; i < n; ++i) o[i].minZ = items[o[i].slot].minZ;
+    for (std::size_t i = 1; i < n; ++i) {
+        const Entry v = o[i];
+        std::size_t j = i;
+        while (j > 0 && o[j - 1].minZ > v.minZ) {
+            o[j] = o[j - 1];
+            --j;
+        }
+        o[j] = v;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t a = o[i].slot;
+        const float top = items[a].maxZ;
+        const int rowA = items[a].row0;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (o[j].minZ >= top) break;
+            const std::uint32_t b = o[j].slot;
+            // Found once: in the row of the larger low x (both cover it when they overlap).
+            Test(a, b, RowSlot(std::max(rowA, items[b].row0)) == list, meets, out);
         }
     }
-    // A wide box meets everything listed, and each other wide box once.
-    std::vector<std::uint64_t>& out = lists[Rows];
-    for (std::size_t w = 0; w < wide.size(); ++w) {
-        const std::uint32_t a = wide[w];
-        for (std::uint32_t b = 0; b < collider.size(); ++b)
-            if ((items[b].flags & Listed) && b != a && (!(items[b].flags & Wide) || wideAt[b] > w))
-                Test(a, b, true, meets, out);
+}
+
+void RowSweep::Settled() {
+    dirty.fill(0);
+    anyChange = false;
+}
+
+void RowSweep::MarkRows(std::uint32_t s) {
+    anyChange = true;
+    const Item& it = items[s];
+    if (!(it.flags & Listed)) return;
+    if (it.flags & Wide) {
+        dirty[Rows] = 1;
+        return;
     }
+    for (int r = it.row0; r <= row1[s]; ++r) dirty[RowSlot(r)] = 1;
 }
 
 std::size_t RowSweep::HeapBytes() const {

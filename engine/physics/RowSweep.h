@@ -39,11 +39,17 @@ public:
 
     // Pairs are found by list: one for each row slot, and the wide list's.
     static constexpr std::size_t Lists = Rows + 1;
-    // Appends every pair of slots (low slot in the high 32 bits) whose shapes overlap, with a
-    // trigger on one side, two objects and layers that meet, to the list it was found in
-    // (out[0..Lists)); in the order the sweep meets them, which is the same from step to step
-    // while the rows keep their order.
-    void Pairs(const std::array<std::uint32_t, 32>& meets, std::vector<std::uint64_t>* out);
+    // Appends every pair of slots (low slot in the high 32 bits) of one list whose shapes overlap,
+    // with a trigger on one side, two objects and layers that meet; in the order the sweep meets
+    // them, which is the same from step to step while the row keeps its order.
+    void PairsOf(std::size_t list, const std::array<std::uint32_t, 32>& meets, std::vector<std::uint64_t>& out);
+    // Whether a list may have other pairs than when Settled() was last called: a box, layer,
+    // trigger flag or object of one of its members changed, or who its members are (for the wide
+    // list: anything at all). A list that is not would find the very same pairs in the same order.
+    bool Dirty(std::size_t list) const { return dirty[list] || (list == Rows && anyChange && !wide.empty()); }
+    void Settled();
+    // Every list is to be found afresh (the layer matrix changed).
+    void MarkAll() { dirty.fill(1); }
 
     Collider* ColliderAt(std::uint32_t slot) const { return collider[slot]; }
     std::size_t Slots() const { return collider.size(); }
@@ -71,6 +77,8 @@ private:
 
     void Unlist(std::uint32_t slot);
     void List(std::uint32_t slot);
+    // The slot's box or rules changed: so may the pairs of the lists it is in.
+    void MarkRows(std::uint32_t slot);
     // Tests a candidate pair on every axis and the rules, and keeps it. The common verdicts are
     // reached without a branch on each axis: candidates come in no order a predictor could learn.
     void Test(std::uint32_t a, std::uint32_t b, bool here, const std::array<std::uint32_t, 32>& meets,
@@ -99,6 +107,8 @@ private:
     std::vector<std::uint32_t> freeSlots;
     std::array<std::vector<Entry>, Rows> rows;
     std::vector<std::uint32_t> wide;
+    std::array<std::uint8_t, Lists> dirty{};
+    bool anyChange = false;
 };
 
 }  // namespace engine

@@ -255,6 +255,26 @@ TEST_F(Triggers, ATransformGoneWhileItsMoveIsQueuedIsForgotten) {
     EXPECT_EQ(Take(), (Lines{}));
 }
 
+// Two groups of touching bodies carried one lane across in the same step keep their contacts: the
+// world finds each pair in a new place, and nothing is heard. The groups are made so that what
+// the old places lose comes in another order than what the new ones gain.
+TEST_F(Triggers, PairsCarriedAcrossLanesTogetherAreNotHeardAgain) {
+    std::vector<GameObject*> bodies;
+    for (const char* name : {"a", "b", "p", "q", "r", "s"}) {
+        const bool first = name[0] == 'a' || name[0] == 'p' || name[0] == 'r';
+        const float z = name[0] == 'p' || name[0] == 'q' ? 0.2f : (name[0] == 'r' || name[0] == 's' ? -0.2f : 0.0f);
+        bodies.push_back(Body(name, 0, {first ? 5.0f : 0.0f, 0, z}));
+    }
+    Step();
+    EXPECT_EQ(Take().size(), 12u);  // a-p, a-r, p-r, b-q, b-s, q-s, heard on both sides
+    for (GameObject* g : bodies) g->transform().SetPosition(g->transform().position() + Vector3(1, 0, 0));
+    Step();
+    EXPECT_EQ(Take(), (Lines{}));
+    for (GameObject* g : bodies) g->transform().SetPosition(g->transform().position() + Vector3(0.5f, 0, 0));
+    Step();
+    EXPECT_EQ(Take(), (Lines{}));
+}
+
 TEST_F(Triggers, WhatOneContactDestroysIsNotPickedUpByAnother) {
     Body("coin", Coin, {0, 0, 0});
     GameObject* train = Body("train", 0, {0, 0, 0.4f});
