@@ -116,7 +116,13 @@ void BroadPhase::MoveWithinCells(Collider& c) {
 }
 
 bool BroadPhase::Cover(int x0, int z0, int x1, int z1) {
-    if (cells.empty()) cells.resize(static_cast<std::size_t>(TableX) * TableZ);
+    if (cells.empty()) {
+        cells.resize(static_cast<std::size_t>(TableX) * TableZ);
+        // Room for the cells a busy level holds at once beyond those it starts with.
+        spareCells.reserve(FirstSpareCells * 8);
+        spareCells.resize(FirstSpareCells);
+        for (auto& cell : spareCells) cell.reserve(FirstCellRoom);
+    }
     if (inCells == 0) {
         minX = x0;
         maxX = x1;
@@ -146,7 +152,14 @@ void BroadPhase::Insert(Collider& c, const GridEntry& e) {
         for (int z = p.cz0; z <= p.cz1; ++z) {
             auto& cell = At(x, z);
             // A cell in use gets room for a crowded lane at once, so later steps do not regrow it.
-            if (cell.capacity() == 0) cell.reserve(FirstCellRoom);
+            if (cell.capacity() == 0) {
+                if (!spareCells.empty()) {
+                    cell.swap(spareCells.back());
+                    spareCells.pop_back();
+                } else {
+                    cell.reserve(FirstCellRoom);
+                }
+            }
             cell.push_back(e);
         }
 }
@@ -161,7 +174,16 @@ void BroadPhase::Erase(Collider& c) {
     }
     --inCells;
     for (int x = p.cx0; x <= p.cx1; ++x)
-        for (int z = p.cz0; z <= p.cz1; ++z) Drop(At(x, z), &c);
+        for (int z = p.cz0; z <= p.cz1; ++z) {
+            auto& cell = At(x, z);
+            Drop(cell, &c);
+            // An emptied cell's room goes to the next cell taken into use: things sliding along
+            // their lanes leave cells as fast as they enter new ones, and no steady frame allocates.
+            if (cell.empty() && cell.capacity() > 0) {
+                spareCells.emplace_back();
+                spareCells.back().swap(cell);
+            }
+        }
 }
 
 }  // namespace engine

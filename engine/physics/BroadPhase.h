@@ -48,6 +48,8 @@ public:
     static constexpr int CellLimit = 1 << 20;
     // Entries a cell has room for when it is first used.
     static constexpr std::size_t FirstCellRoom = 32;
+    // Rooms of cells laid by when the grid is laid out, for cells taken into use later.
+    static constexpr std::size_t FirstSpareCells = 64;
 
     // A reach is the box grown by `Margin`, and further the way the box last moved, by up to `Lead`
     // such moves (at most `MaxLead`), so something sliding steadily is placed afresh only now and
@@ -112,6 +114,8 @@ public:
     std::size_t HeapBytes() const {
         std::size_t n = (cells.capacity() + 0) * sizeof(cells[0]) + big.capacity() * sizeof(GridEntry);
         for (const auto& cell : cells) n += cell.capacity() * sizeof(GridEntry);
+        n += spareCells.capacity() * sizeof(cells[0]);
+        for (const auto& cell : spareCells) n += cell.capacity() * sizeof(GridEntry);
         return n;
     }
     // The region occupied since the grid was last empty, in world x and z (empty when no collider
@@ -152,7 +156,8 @@ private:
     void MoveWithinCells(Collider& c);
     void Erase(Collider& c);
 
-    std::vector<std::vector<GridEntry>> cells;  // TableX * TableZ slots once the first collider comes
+    std::vector<std::vector<GridEntry>> cells;       // TableX * TableZ slots once the first collider comes
+    std::vector<std::vector<GridEntry>> spareCells;  // the room of emptied cells
     std::vector<GridEntry> big;
     std::size_t inCells = 0;  // colliders listed in cells
     int minX = 0, minZ = 0, maxX = -1, maxZ = -1;

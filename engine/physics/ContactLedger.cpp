@@ -75,6 +75,8 @@ void ContactLedger::Pair(RowSweep& sweep) {
         sweep.PairsOf(l, *meets, found[l]);
         if (found[l] != touching[l]) Compare(found[l], touching[l]);
         touching[l].swap(found[l]);
+        // Both of a list's buffers grow together, on the step the list grew.
+        if (found[l].capacity() < touching[l].capacity()) found[l].reserve(touching[l].capacity());
     }
     sweep.Settled();
     std::sort(added.begin(), added.end());

@@ -30,10 +30,9 @@ public:
         // A busy step's events and pairs fit from the start: the lists swap and keep their storage.
         events.reserve(128);
         delivering.reserve(128);
-        for (auto& l : touching) l.reserve(16);
-        for (auto& l : found) l.reserve(16);
-        added.reserve(64);
-        removed.reserve(64);
+        for (auto& l : touching) l.reserve(64);
+        for (auto& l : found) l.reserve(64);
+        for (auto* v : {&added, &removed, &sortedNow, &sortedBefore}) v->reserve(64);
     }
 
     void Pair(RowSweep& sweep);

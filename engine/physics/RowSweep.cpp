@@ -32,6 +32,8 @@ std::uint32_t RowSweep::Add(Collider* c) {
         freeSlots.pop_back();
     } else {
         s = static_cast<std::uint32_t>(collider.size());
+        // Room to free every slot: a collider switched off never allocates.
+        if (freeSlots.capacity() < collider.size() + 1) freeSlots.reserve(2 * (collider.size() + 1));
         items.emplace_back();
         object.push_back(nullptr);
         collider.push_back(nullptr);

@@ -275,6 +275,20 @@ TEST_F(Triggers, PairsCarriedAcrossLanesTogetherAreNotHeardAgain) {
     EXPECT_EQ(Take(), (Lines{}));
 }
 
+// A still volume longer than the sweep's rows go (along every lane at the playfield's edge) meets
+// what walks into it and hears it leave.
+TEST_F(Triggers, AStillVolumeAcrossEveryLaneMeetsWhatWalksIn) {
+    Body("edge", 0, {0, 0, 5}, true, {600, 1, 1});
+    GameObject* frog = Body("frog", Frog, {3, 0, 0});
+    Step();
+    frog->transform().SetPosition({3, 0, 5});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"edge enter frog", "frog enter edge"}));
+    frog->transform().SetPosition({3, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"edge exit frog", "frog exit edge"}));
+}
+
 TEST_F(Triggers, WhatOneContactDestroysIsNotPickedUpByAnother) {
     Body("coin", Coin, {0, 0, 0});
     GameObject* train = Body("train", 0, {0, 0, 0.4f});
