@@ -29,11 +29,12 @@ struct GridEntry {
 // cells along z, so a query visits only the few grid cells it crosses, however many lanes the
 // level has.
 //
-// Invariant: every collider with a valid shape has a reach that contains its shape (its box grown
-// by `Margin`, and further the way it last moved), kept until the shape leaves it, and is listed in
-// each cell its reach covers, or in
-// the short list of big ones (spanning very many cells, far out, or beyond the region a ray may
-// have to walk) that every query checks. Cells wrap: cell (x, z) lives in slot (x mod TableX,
+// Invariant, once the physics world has brought the grid up to date (it does before every query;
+// the trigger step needs none of it): every collider with a valid shape has a reach that contains
+// its shape (its box grown by `Margin`, and further the way it last moved), kept until the shape
+// leaves it, and is listed in each cell its reach covers, or in the short list of big ones
+// (spanning very many cells, far out, or beyond the region a ray may have to walk) that every
+// query checks. Cells wrap: cell (x, z) lives in slot (x mod TableX,
 // z mod TableZ) of a table allocated once, so the grid never moves its cells as colliders arrive
 // or leave, and far-apart cells sharing a slot only add candidates that the callers' exact shape
 // tests drop. The region ever occupied (since the grid was last empty) bounds the walk of a ray.

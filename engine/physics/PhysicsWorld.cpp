@@ -17,7 +17,9 @@ namespace engine {
 // colliders on or below it comes through the transforms' change sink (the whole subtree is measured
 // again from the current poses), a size, centre or trigger change through Refresh, and a collider
 // switched on or off through Register and Unregister. A step with nothing changed finds the very
-// pairs of the step before, so it is skipped.
+// pairs of the step before, so it is skipped. Every collider whose shape, layer or trigger flag
+// the grid has not followed yet is in `gridStale`, and Grid() follows them all before any query
+// reads the grid.
 
 namespace {
 // The world the sink last found for the current runtime: every moving object asks.

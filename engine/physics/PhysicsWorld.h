@@ -22,7 +22,7 @@ class Transform;
 //   being the parent's world pose times the local one, from the root down. A shape with a value
 //   that is not a finite number meets nothing (reported once per collider).
 // - Every physics step that follows a change (a shape, layer or trigger flag, a collider on or off,
-//   the layer matrix) finds every pair afresh from the current shapes: a pair whose shapes overlap
+//   the layer matrix) has every pair as the current shapes have it: a pair whose shapes overlap
 //   (open boxes and spheres: touching is apart), with a trigger on one side, two different objects
 //   and layers that meet, gets its enter on the step it begins, and its exit on the step it ends.
 //   Nothing is judged by margins or by how far things may have moved.
