@@ -60,7 +60,7 @@ MUTATIONS = [
      "trigger rule flipped"),
     ("engine/physics/RowSweep.h",
      "        if (((meets[x.layer] >> y.layer) & 1u) == 0) return;",
-     "",
+     "        if (((meets[x.layer] >> y.layer) & 0u) != 0) return;",
      "layer matrix ignored"),
     ("engine/physics/RowSweep.h",
      "        if ((both & Sphere) && !RoundOverlap(a, b)) return;",
@@ -76,7 +76,7 @@ MUTATIONS = [
      "rows sorted on the step before's keys"),
     ("engine/physics/RowSweep.cpp",
      "    if ((kept & Listed) && sameX) {",
-     "    if (kept & Listed) {",
+     "    if ((kept & Listed) && (sameX || true)) {",
      "rows kept though the box moved across them"),
     # Which lists are found afresh.
     ("engine/physics/RowSweep.cpp",
