@@ -40,6 +40,8 @@ const std::string& Empty() {
 Animator::Animator() {
     paramInfo.reserve(ParameterRoom);
     values.reserve(ParameterRoom);
+    // A bare animator has nothing to move in the update: it joins it with a controller.
+    SetPhaseResting(PhaseUpdate, true);
 }
 
 int Animator::StringToHash(const std::string& name) {
@@ -55,6 +57,7 @@ int Animator::StringToHash(const std::string& name) {
 void Animator::SetController(AnimatorController* c) {
     Changed();
     ctrl = c;
+    SetPhaseResting(PhaseUpdate, !ctrl);
     bareState.clear();
     paramInfo.clear();
     values.clear();

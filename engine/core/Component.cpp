@@ -34,6 +34,14 @@ bool Component::isActiveAndEnabled() const {
     return enabledFlag && !engineState.destroyed && owner->activeInHierarchy();
 }
 
+void Component::SetPhaseResting(unsigned char phases, bool resting) {
+    const unsigned char before = engineState.resting;
+    engineState.resting = resting ? before | phases : before & ~phases;
+    // Out of the phases while not enabled: joining reads the bits then.
+    if (engineState.resting != before && engineState.enabledCalled && !engineState.destroyed)
+        Runtime::Current().RestingChanged(this, before);
+}
+
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return Runtime::Current().routines().Start(this, std::move(routine));
 }

@@ -34,6 +34,10 @@ public:
     bool enabled() const { return enabledFlag; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    // A component with nothing to do in a phase (PhaseBits) may stand out of it until it has work
+    // again. It keeps its place in the order, so coming back is as if it had never left; one that
+    // comes back during a pass is called in it when it stands later in the order.
+    void SetPhaseResting(unsigned char phases, bool resting);
 
     // Lifecycle; all optional.
     virtual void Awake() {}
@@ -93,6 +97,7 @@ public:
         bool queuedStart = false;   // in the runtime's to-start list
         bool collider = false;      // a physics collider (found without a cast)
         unsigned char phases = 15;  // PhaseBits of the methods the class overrides
+        unsigned char resting = 0;  // PhaseBits it stands out of for now
         std::size_t slot = 0;       // its entry in the runtime's creation order
     };
     EngineState& Engine() { return engineState; }

@@ -106,7 +106,7 @@ void Runtime::PhaseList::Compact() {
 }
 
 void Runtime::Joined(Component* c) {
-    const unsigned char phases = c->engineState.phases;
+    const unsigned char phases = c->engineState.phases & ~c->engineState.resting;
     if (phases & PhaseUpdate) updateList.Insert(c);
     if (phases & PhaseFixedUpdate) fixedUpdateList.Insert(c);
     if (phases & PhaseLateUpdate) lateUpdateList.Insert(c);
@@ -114,10 +114,22 @@ void Runtime::Joined(Component* c) {
 }
 
 void Runtime::Left(Component* c) {
-    const unsigned char phases = c->engineState.phases;
+    const unsigned char phases = c->engineState.phases & ~c->engineState.resting;
     if (phases & PhaseUpdate) updateList.Remove(c);
     if (phases & PhaseFixedUpdate) fixedUpdateList.Remove(c);
     if (phases & PhaseLateUpdate) lateUpdateList.Remove(c);
+}
+
+void Runtime::RestingChanged(Component* c, unsigned char before) {
+    const unsigned char phases = c->engineState.phases;
+    const unsigned char was = phases & ~before, now = phases & ~c->engineState.resting;
+    auto move = [&](unsigned char bit, PhaseList& list) {
+        if ((was & bit) && !(now & bit)) list.Remove(c);
+        if (!(was & bit) && (now & bit)) list.Insert(c);
+    };
+    move(PhaseUpdate, updateList);
+    move(PhaseFixedUpdate, fixedUpdateList);
+    move(PhaseLateUpdate, lateUpdateList);
 }
 
 void Runtime::QueueStart(Component* c) {

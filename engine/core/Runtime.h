@@ -241,6 +241,8 @@ private:
     template <void (Component::*Method)()>
     void RunPhase(PhaseList& list, const char* what);
     void Joined(Component* c);
+    friend class Component;
+    void RestingChanged(Component* c, unsigned char before);
     void Left(Component* c);
     void QueueStart(Component* c);
     void SwitchOff(Component& c);

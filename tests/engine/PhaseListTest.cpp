@@ -136,6 +136,38 @@ TEST_F(PhaseList, HiddenOverrideStillRuns) {
     EXPECT_EQ(h->lates, 3);
 }
 
+// A component resting from a phase is not called in it, keeps its place for when it comes back
+// (in the pass itself when it comes back later in the order), and rests through a switch off and on.
+TEST_F(PhaseList, RestingFromAPhaseKeepsThePlace) {
+    Actor* early = Make<EarlyActor>("early");
+    Actor* a = Make("a");
+    Actor* b = Make("b");
+    Actor* late = Make<LateActor>("late");
+    world.Frame();
+    b->SetPhaseResting(PhaseUpdate, true);
+    late->SetPhaseResting(PhaseUpdate, true);
+    early->SetPhaseResting(PhaseUpdate, true);
+    calls.clear();
+    world.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update"}));
+    bool once = true;
+    a->onUpdate = [&] {
+        if (!std::exchange(once, false)) return;
+        early->SetPhaseResting(PhaseUpdate, false);  // before a: from the next frame
+        late->SetPhaseResting(PhaseUpdate, false);   // after a: in this pass
+    };
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    calls.clear();
+    world.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "late.Update"}));
+    b->SetPhaseResting(PhaseUpdate, false);
+    b->SetPhaseResting(PhaseLateUpdate, true);  // a phase it has no part in changes nothing
+    calls.clear();
+    world.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Update", "a.Update", "b.Update", "late.Update"}));
+}
+
 // Freeing what died leaves every survivor in its place, in both the object and component lists.
 TEST_F(PhaseList, FreeingKeepsSurvivorsInOrder) {
     std::vector<Actor*> actors;
