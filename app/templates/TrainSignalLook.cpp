@@ -33,6 +33,9 @@ void TrainSignalLook::Start() {
         go->transform().SetLocalPosition({LampX, 0, edgeZ});
     }
     SetLit(false);
+    // A lane without trains keeps its lamp hidden for good, the bulb and its glow with it: there
+    // is nothing for the lamp to place or light.
+    if (!train) SetPhaseResting(engine::PhaseUpdate | engine::PhaseLateUpdate, true);
 }
 
 void TrainSignalLook::LateUpdate() {
