@@ -14,11 +14,14 @@ bool AudioSource::CanPlay() const {
     return false;
 }
 
+AudioSource::AudioSource() { RestWhileSilent(); }
+
 void AudioSource::Play() {
     if (!CanPlay()) return;
     time = 0;
     isPlaying = clip != nullptr;
     if (isPlaying) ++plays;
+    RestWhileSilent();
 }
 
 void AudioSource::Stop() {
@@ -26,6 +29,7 @@ void AudioSource::Stop() {
     time = 0;
     playingOneShots.clear();
     ++stops;
+    RestWhileSilent();
 }
 
 void AudioSource::PlayOneShot(AudioClip* oneShotClip, float volumeScale) {
@@ -35,6 +39,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShotClip, float volumeScale) {
     }
     if (!CanPlay()) return;
     playingOneShots.push_back({oneShotClip, volumeScale, 0.0f, nextOneShot++, Time::FrameCount()});
+    RestWhileSilent();
 }
 
 void AudioSource::OnEnable() {
@@ -44,6 +49,11 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Update() {
+    Advance();
+    RestWhileSilent();
+}
+
+void AudioSource::Advance() {
     float dt = Time::UnscaledDeltaTime();
     // A one-shot outlives the frame it was started in, even for a clip shorter than a frame, so
     // whoever plays the sources after the frame sees it.

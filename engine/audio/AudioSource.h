@@ -48,8 +48,13 @@ public:
     void OnDisable() override;
     void Update() override;
 
+    AudioSource();
+
 private:
     bool CanPlay() const;
+    void Advance();
+    // A source that plays nothing has nothing to count: it rests from the update until it plays.
+    void RestWhileSilent() { SetPhaseResting(PhaseUpdate, !isPlaying && playingOneShots.empty()); }
     std::vector<OneShot> playingOneShots;
     unsigned plays = 0;
     unsigned stops = 0;

@@ -121,6 +121,26 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndEndWithTheirClip) {
     EXPECT_TRUE(source->isPlaying);  // one-shots leave the main clip alone
 }
 
+// A source that went silent (its clip ended, or it never played) still counts a one-shot down to
+// its end, and a clip played later, from the start.
+TEST_F(AudioSourceTest, ASilentSourceCountsWhatItIsGivenLater) {
+    source->clip = &blip;
+    source->Play();
+    world.Seconds(0.5f);
+    ASSERT_FALSE(source->isPlaying);
+    source->PlayOneShot(&blip);
+    world.Frames(2);
+    ASSERT_EQ(source->oneShots().size(), 1u);
+    EXPECT_GT(source->oneShots()[0].time, 0);
+    world.Seconds(0.25f);
+    EXPECT_TRUE(source->oneShots().empty());
+    source->clip = &song;
+    source->Play();
+    world.Seconds(0.5f);
+    EXPECT_TRUE(source->isPlaying);
+    EXPECT_GT(source->time, 0.4f);
+}
+
 TEST_F(AudioSourceTest, SoundRunsOnRealTimeWhileTheGameIsPaused) {
     source->clip = &song;
     source->Play();
