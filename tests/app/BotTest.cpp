@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,10 +38,11 @@ void Boot(engine::testing::World& world) {
 
 // Plays every level from a fresh data folder in order, continuing from each win screen; a level
 // not won in time is skipped to the next one as the level list would be.
-std::vector<PlayBot::Result> PlayThrough(std::uint32_t seed, int levels) {
+std::vector<PlayBot::Result> PlayThrough(std::uint32_t seed, int levels, std::vector<std::string>* record = nullptr) {
     engine::testing::World world(seed);
     Boot(world);
     PlayBot bot(world);
+    bot.record = record;
     std::vector<PlayBot::Result> results;
     for (int level = 0; level < levels; ++level) {
         EXPECT_EQ(LanesSpawner::Instance->currentLevel, level);
@@ -66,6 +68,22 @@ TEST(BotTest, WinsTheFirstLevelThroughThePlayersInput) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].outcome, PlayBot::Outcome::Won)
         << "merges " << results[0].merges << " in " << results[0].gameSeconds << " s";
+}
+
+// Play runs on simulated time, so a seed plays the same frames every time, bit for bit: here twice in
+// one process, the second on a heap the first has churned and after a runtime has come and gone. An
+// order taken from addresses, memory read before it is written, or state a runtime leaves behind
+// parts the two.
+TEST(BotTest, ASeedPlaysTheSameFramesTwice) {
+    std::vector<std::string> first, second;
+    PlayThrough(7, 1, &first);
+    PlayThrough(7, 1, &second);
+    ASSERT_GT(first.size(), 600u) << "a level's worth of frames";
+    const auto [a, b] = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+    EXPECT_TRUE(a == first.end() && b == second.end())
+        << "frame " << (a - first.begin()) << " of " << first.size() << " differs:\n"
+        << (a != first.end() ? *a : "(ended)") << "\n"
+        << (b != second.end() ? *b : "(ended)");
 }
 
 // Hopping into the water until the last life is gone: the lose screen offers a revive, "No thanks"
@@ -114,8 +132,8 @@ TEST(BotTest, WinsEveryShippedLevelOnFourOfFiveSeeds) {
             wins += r.outcome == PlayBot::Outcome::Won;
             char cell[96];
             std::snprintf(cell, sizeof cell, " [seed %zu %s %.0f s, %d merges, %d lives lost, %d restarts]", s + 1,
-                          r.outcome == PlayBot::Outcome::Won ? "won" : "NOT WON", r.gameSeconds, r.merges,
-                          r.livesLost, r.restarts);
+                          r.outcome == PlayBot::Outcome::Won ? "won" : "NOT WON", r.gameSeconds, r.merges, r.livesLost,
+                          r.restarts);
             line += cell;
         }
         std::printf("BOT %s -> %d/5 wins\n", line.c_str(), wins);

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
+#include <random>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -250,6 +257,79 @@ std::optional<int> TileAt(const Lane& lane, float z, int step, int along, int ex
 
 }  // namespace
 
+namespace {
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 1099511628211ull; }
+std::uint64_t Bits(float f) {
+    std::uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+std::uint64_t Mix(std::uint64_t h, const Vector3& p) { return Mix(Mix(Mix(h, Bits(p.x)), Bits(p.y)), Bits(p.z)); }
+
+// What one frame of play left, as a line: the frame and its time, the random source's next number,
+// the frog, its lives, the rack, and a digest of where every active object stands (bit for bit).
+// With `listAll` each object's place is listed too, to find the first one two plays disagree on.
+std::string FrameLine(bool listAll) {
+    engine::Runtime& rt = engine::Runtime::Current();
+    std::mt19937 random = engine::Random::Engine();  // a copy: reading it changes nothing
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "f%lld t%a r%u", rt.time.frameCount, rt.time.time, static_cast<unsigned>(random()));
+    std::string line = buf;
+    if (PlayerHop* hop = PlayerHop::Instance.Get()) {
+        const Vector3 p = hop->transform().position();
+        std::snprintf(buf, sizeof buf, " frog(%a,%a,%a)", p.x, p.y, p.z);
+        line += buf;
+    }
+    if (LivesManager* lives = LivesManager::Instance.Get()) line += " lives" + std::to_string(lives->CurrentLives());
+    if (Match3Manager* rack = Match3Manager::Instance.Get()) {
+        line += " rack";
+        for (const MatchType* t : rack->matchList) line += "," + std::to_string(t ? t->id : -1);
+    }
+    std::uint64_t h = 1469598103934665603ull;
+    int count = 0;
+    std::string all;
+    for (engine::Component* c : rt.ComponentsInCreationOrder()) {
+        if (c->Engine().destroyed || !c->gameObject().activeInHierarchy()) continue;
+        if (c->gameObject().scene() == rt.prototypeScene) continue;
+        const Vector3 p = c->gameObject().transform().position();
+        h = Mix(h, p);
+        ++count;
+        if (listAll) {
+            std::snprintf(buf, sizeof buf, "\n  %d %s %s (%a,%a,%a)", count, c->gameObject().name().c_str(),
+                          c->TypeName().c_str(), p.x, p.y, p.z);
+            all += buf;
+        }
+    }
+    std::snprintf(buf, sizeof buf, " objs%d h%016llx", count, static_cast<unsigned long long>(h));
+    return line + buf + all;
+}
+
+// FROG_BOT_TRACE=<file> writes each frame's line there, to compare the plays of two builds;
+// FROG_BOT_TRACE_AT=<frame> lists every object at that frame number.
+void TraceFrame() {
+    static std::FILE* out = [] {
+        const char* path = std::getenv("FROG_BOT_TRACE");
+        return path ? std::fopen(path, "w") : nullptr;
+    }();
+    if (!out) return;
+    static const long long listAt = [] {
+        const char* at = std::getenv("FROG_BOT_TRACE_AT");
+        return at ? std::atoll(at) : -1;
+    }();
+    std::fprintf(out, "%s\n", FrameLine(engine::Runtime::Current().time.frameCount == listAt).c_str());
+}
+
+}  // namespace
+
+void PlayBot::Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        world.Frame();
+        TraceFrame();
+        if (record) record->push_back(FrameLine(false));
+    }
+}
+
 engine::Button* PlayBot::ShownButton(const std::string& name) {
     for (engine::Button* b : engine::FindObjectsOfType<engine::Button>(true))
         if (b->gameObject().name() == name && b->gameObject().activeInHierarchy() && b->interactable) return b;
@@ -280,7 +360,7 @@ void PlayBot::Press(Move move) {
         default: return;
     }
     world.PressKey(key);
-    world.Frame();
+    Frames(1);
     world.ReleaseKey(key);
 }
 
@@ -368,16 +448,16 @@ float PlayBot::Step() {
     const bool ready = hop && hop->enabled() && !hop->blockMove && !hop->isRespawning &&
                        std::fabs(hop->transform().position().x - std::round(hop->transform().position().x)) < 0.02f;
     if (!ready) {
-        world.Frame();
+        Frames(1);
         return engine::testing::World::FrameTime;
     }
     const Move move = Decide();
     const int frames = static_cast<int>(std::lround(DecisionTime / engine::testing::World::FrameTime));
     if (move == Move::Wait) {
-        world.Frames(frames);
+        Frames(frames);
     } else {
         Press(move);
-        world.Frames(frames - 1);
+        Frames(frames - 1);
     }
     return DecisionTime;
 }
@@ -391,12 +471,12 @@ PlayBot::Result PlayBot::PlayLevel(float limitSeconds) {
         LivesManager* lives = LivesManager::Instance.Get();
         ObjectivesManager* goal = ObjectivesManager::Instance.Get();
         if (!lives || !goal) {
-            world.Frame();
+            Frames(1);
             continue;
         }
         if (!started) {
             if (!TapButton("StartButton")) {
-                world.Frame();
+                Frames(1);
                 continue;
             }
             started = true;
@@ -412,15 +492,15 @@ PlayBot::Result PlayBot::PlayLevel(float limitSeconds) {
         if (lives->lost) {
             // Decline the revive, then restart from the level-failed screen.
             if (TapButton("CloseReviveButton")) {
-                world.Frame();
+                Frames(1);
             } else if (TapButton("RestartButton")) {
                 result.merges += static_cast<int>(goal->currentMatches);
                 result.livesLost += std::max(livesBefore - lives->CurrentLives(), 0);
                 ++result.restarts;
                 started = false;
-                world.Frames(3);  // the scene loads again at the end of the frame
+                Frames(3);  // the scene loads again at the end of the frame
             } else {
-                world.Frame();
+                Frames(1);
             }
             continue;
         }
@@ -448,14 +528,14 @@ bool PlayBot::DrownUntilLost(float limitSeconds) {
         const World w = Read();
         const bool ready = hop && hop->enabled() && !hop->blockMove && !hop->isRespawning;
         if (!ready || w.lanes.empty()) {
-            world.Frame();
+            Frames(1);
             continue;
         }
         const int x = Round(hop->transform().position().x);
         const float z = hop->transform().position().z;
         const int next = x + 1;
         if (next >= static_cast<int>(w.lanes.size())) {
-            world.Frame();
+            Frames(1);
             continue;
         }
         const Lane& ahead = w.lanes[static_cast<std::size_t>(next)];
@@ -468,7 +548,7 @@ bool PlayBot::DrownUntilLost(float limitSeconds) {
             Press(Move::Up);  // on, or into the open water
         else if (ahead.kind == Kind::Static && here.kind == Kind::Ground)
             Press(z > 0 ? Move::Right : Move::Left);  // along to a cell with no stone ahead
-        world.Frames(12);
+        Frames(12);
     }
     return false;
 }

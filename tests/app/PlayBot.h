@@ -27,6 +27,10 @@ public:
 
     explicit PlayBot(engine::testing::World& world) : world(world) {}
 
+    // When set, each frame the bot steps adds a line of what it left (time, random source, frog,
+    // lives, rack, every object's place), so two plays can be compared frame by frame.
+    std::vector<std::string>* record = nullptr;
+
     // Presses start and plays the current level until it is won, or until `limitSeconds` of game
     // time have passed; a lost level is restarted from the level-failed screen (the revive is
     // declined) while time is left.
@@ -48,6 +52,8 @@ private:
     float Step();
     Move Decide();
     void Press(Move move);
+    // Steps frames, each traced when asked (see TraceFrame).
+    void Frames(int n);
 
     engine::testing::World& world;
 };
