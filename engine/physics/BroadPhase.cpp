@@ -118,10 +118,7 @@ void BroadPhase::MoveWithinCells(Collider& c) {
 bool BroadPhase::Cover(int x0, int z0, int x1, int z1) {
     if (cells.empty()) {
         cells.resize(static_cast<std::size_t>(TableX) * TableZ);
-        // Room for the cells a busy level holds at once beyond those it starts with.
-        spareCells.reserve(FirstSpareCells * 8);
-        spareCells.resize(FirstSpareCells);
-        for (auto& cell : spareCells) cell.reserve(FirstCellRoom);
+        LayBy(FirstSpareCells);
     }
     if (inCells == 0) {
         minX = x0;
@@ -153,12 +150,10 @@ void BroadPhase::Insert(Collider& c, const GridEntry& e) {
             auto& cell = At(x, z);
             // A cell in use gets room for a crowded lane at once, so later steps do not regrow it.
             if (cell.capacity() == 0) {
-                if (!spareCells.empty()) {
-                    cell.swap(spareCells.back());
-                    spareCells.pop_back();
-                } else {
-                    cell.reserve(FirstCellRoom);
-                }
+                if (spareCells.empty()) LayBy(std::max(FirstSpareCells, roomsUsed / 2));
+                cell.swap(spareCells.back());
+                spareCells.pop_back();
+                ++roomsUsed;
             }
             cell.push_back(e);
         }
@@ -182,8 +177,18 @@ void BroadPhase::Erase(Collider& c) {
             if (cell.empty() && cell.capacity() > 0) {
                 spareCells.emplace_back();
                 spareCells.back().swap(cell);
+                --roomsUsed;
             }
         }
+}
+
+void BroadPhase::LayBy(std::size_t rooms) {
+    // The store keeps a place for every room, so an emptied cell's room is put by without growing it.
+    spareCells.reserve(roomsUsed + spareCells.size() + rooms);
+    for (std::size_t i = 0; i < rooms; ++i) {
+        spareCells.emplace_back();
+        spareCells.back().reserve(FirstCellRoom);
+    }
 }
 
 }  // namespace engine

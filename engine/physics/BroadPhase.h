@@ -49,7 +49,10 @@ public:
     static constexpr int CellLimit = 1 << 20;
     // Entries a cell has room for when it is first used.
     static constexpr std::size_t FirstCellRoom = 32;
-    // Rooms of cells laid by when the grid is laid out, for cells taken into use later.
+    // Rooms of cells laid by when the grid is laid out, for cells taken into use later. When none
+    // is left, half as many again as are in use are laid by at once: the rooms in store grow only
+    // past their peak and then with room to spare, so the creep of a level's busiest moment in play
+    // takes no allocation.
     static constexpr std::size_t FirstSpareCells = 64;
 
     // A reach is the box grown by `Margin`, and further the way the box last moved, by up to `Lead`
@@ -156,11 +159,13 @@ private:
     void Insert(Collider& c, const GridEntry& e);
     void MoveWithinCells(Collider& c);
     void Erase(Collider& c);
+    void LayBy(std::size_t rooms);
 
     std::vector<std::vector<GridEntry>> cells;       // TableX * TableZ slots once the first collider comes
     std::vector<std::vector<GridEntry>> spareCells;  // the room of emptied cells
     std::vector<GridEntry> big;
-    std::size_t inCells = 0;  // colliders listed in cells
+    std::size_t inCells = 0;    // colliders listed in cells
+    std::size_t roomsUsed = 0;  // cells holding a room
     int minX = 0, minZ = 0, maxX = -1, maxZ = -1;
 };
 

@@ -239,6 +239,8 @@ TEST(TriggerOracle, TenThousandSceneLoadsLeaveTheWorldAsOneLoadLeftIt) {
     auto load = [&] {
         SceneManager::LoadScene("Raft");
         world.Frames(3, 0.02f);
+        // A query fills the grid too, so its cells are among what each load must leave as it found.
+        Physics::Raycast({0, 0, -5}, {0, 0, 1}, 20);
     };
     load();
     const std::size_t records = physics.RecordCount();
@@ -251,6 +253,37 @@ TEST(TriggerOracle, TenThousandSceneLoadsLeaveTheWorldAsOneLoadLeftIt) {
         ASSERT_EQ(physics.RecordCount(), records) << "load " << i + 11;
         ASSERT_LE(physics.HeapBytes(), heap) << "load " << i + 11;
     }
+}
+
+// The grid's cells take their room from a store that grows only past its peak, and then with room
+// to spare: colliders spreading over a third more cells, one query a step, grow it once, not per
+// cell.
+TEST(TriggerOracle, CellsTakenIntoUseOneByOneGrowTheGridOnce) {
+    engine::testing::World world;
+    PhysicsWorld& physics = world.runtime().Service<PhysicsWorld>();
+    std::vector<Transform*> boxes;
+    for (int i = 0; i < 16; ++i)
+        for (int j = 0; j < 12; ++j) {
+            GameObject* go = GameObject::Create("box");
+            // Each alone in one cell, with its reach.
+            go->transform().SetPosition({4.0f * static_cast<float>(i) + 1, 0, 4.0f * static_cast<float>(j) + 1});
+            go->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+            boxes.push_back(&go->transform());
+        }
+    world.Frames(1, 0.02f);
+    Physics::Raycast({-1, 0, 1}, {1, 0, 0}, 100);
+    std::size_t heap = physics.HeapBytes();
+    int growths = 0;
+    for (std::size_t k = 0; k < boxes.size() / 6; ++k) {
+        // Onto a cell boundary: its reach now covers a second cell.
+        Vector3 p = boxes[k * 2]->position();
+        boxes[k * 2]->SetPosition({p.x + 1, p.y, p.z});
+        world.Frames(1, 0.02f);
+        Physics::Raycast({-1, 0, 1}, {1, 0, 0}, 100);
+        if (physics.HeapBytes() != heap) ++growths;
+        heap = physics.HeapBytes();
+    }
+    EXPECT_LE(growths, 1);
 }
 
 // Bad poses and sizes: a collider that is not a number anywhere is reported once and meets
