@@ -203,6 +203,10 @@ MUTATIONS = [
      "    maxX = nx1;",
      "",
      "occupied region not grown to a new collider"),
+    ("engine/physics/BroadPhase.cpp",
+     "                if (spareCells.empty()) LayBy(std::max(FirstSpareCells, roomsUsed / 2));",
+     "                if (spareCells.empty()) LayBy(1);",
+     "cells' rooms laid by one at a time in play"),
 ]
 
 
