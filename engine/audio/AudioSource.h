@@ -32,7 +32,7 @@ public:
         AudioClip* clip;
         float volumeScale;
         float time;
-        unsigned id;  // counts up per source, so a listener can tell a new one-shot from an old one
+        unsigned id;      // counts up per source, so a listener can tell a new one-shot from an old one
         long long frame;  // the frame it started in, which it always outlives
     };
     // Plays a clip once over whatever plays; one-shots overlap and end with their clip.
