@@ -11,6 +11,7 @@
 
 #include "app/frontend/DrawListBuilder.h"
 #include "app/scenes/Scenes.h"
+#include "bench/CountingAllocator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Runtime.h"
@@ -24,19 +25,8 @@
 #include "src/playfield/LevelRiverLanesSetConfig.h"
 #include "src/playfield/PlayfieldContent.h"
 
-// Allocations counted, to show what a kept builder's frame asks of the heap. Out of line, so g++
-// does not pair the free() with an inlined operator new (-Werror=mismatched-new-delete).
-namespace {
-long long allocations = 0;
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// Allocations counted (bench/CountingAllocator.h), to show what a kept builder's frame asks of the heap.
+using bench::allocations;
 
 namespace {
 
@@ -81,12 +71,12 @@ void BM_DrawListOf30LaneLevel(benchmark::State& state) {
     frontend::DrawListBuilder builder;
     frontend::DrawList list;
     builder.Build(list);  // the frame before: the buffers are the program's by now
-    const long long before = allocations;
+    const unsigned long long before = allocations.load();
     for (auto _ : state) {
         builder.Build(list);
         benchmark::DoNotOptimize(list.items.data());
     }
-    Report(state, list, allocations - before);
+    Report(state, list, allocations.load() - before);
 }
 BENCHMARK(BM_DrawListOf30LaneLevel)->Arg(0)->Arg(1)->ArgName("zoomed")->Iterations(100)->Unit(benchmark::kMicrosecond);
 
@@ -95,12 +85,12 @@ void BM_FreshDrawListOf30LaneLevel(benchmark::State& state) {
     engine::testing::World world;
     ShowLevel(world, state.range(0) == 1);
     frontend::DrawList list;
-    const long long before = allocations;
+    const unsigned long long before = allocations.load();
     for (auto _ : state) {
         list = frontend::DrawListBuilder::Build();
         benchmark::DoNotOptimize(list.items.data());
     }
-    Report(state, list, allocations - before);
+    Report(state, list, allocations.load() - before);
 }
 BENCHMARK(BM_FreshDrawListOf30LaneLevel)
     ->Arg(0)

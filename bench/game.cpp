@@ -33,6 +33,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/CountingAllocator.h"
 #include "bench/LevelCopies.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -43,9 +44,8 @@
 
 using Clock = std::chrono::steady_clock;
 
-// Every heap allocation of the program passes here and is counted; the blocks stay malloc's own.
 namespace {
-std::atomic<unsigned long long> allocations{0};
+using bench::allocations;
 // With FROG_BENCH_TRACE set, the steady-frame count also keeps where each allocation came from
 // (fixed storage: recording must not allocate), printed as raw stacks for `nm`/`addr2line`.
 constexpr int TracedAllocations = 4096, TracedDepth = 12;
@@ -55,8 +55,7 @@ int allocationDepths[TracedAllocations];
 std::size_t allocationSizes[TracedAllocations];
 int tracedAllocations = 0;
 
-void* CountedAlloc(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+void TraceAllocation(std::size_t n) {
     if (tracingAllocations && tracedAllocations < TracedAllocations) {
         tracingAllocations = false;  // backtrace may allocate once itself
         allocationSizes[tracedAllocations] = n;
@@ -64,30 +63,8 @@ void* CountedAlloc(std::size_t n) {
         ++tracedAllocations;
         tracingAllocations = true;
     }
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* CountedAlignedAlloc(std::size_t n, std::align_val_t al) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(al);
-    if (void* p = std::aligned_alloc(a, (n + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
 }
 }  // namespace
-
-void* operator new(std::size_t n) { return CountedAlloc(n); }
-void* operator new[](std::size_t n) { return CountedAlloc(n); }
-void* operator new(std::size_t n, std::align_val_t a) { return CountedAlignedAlloc(n, a); }
-void* operator new[](std::size_t n, std::align_val_t a) { return CountedAlignedAlloc(n, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -302,6 +279,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state, int lanes, bool hopping)
     constexpr int MostFrames = 20 * CountedFrames;
     unsigned long long steadyAllocations = 0, spawnAllocations = 0, worstSteady = 0;
     const bool tracing = std::getenv("FROG_BENCH_TRACE") != nullptr;
+    if (tracing) bench::onAllocation = TraceAllocation;
     std::map<std::string, int> made;  // traced: object names made in spawn frames
     int steadyFrames = 0, spawnFrames = 0;
     const engine::BlockPool::Counts poolBefore = engine::BlockPool::Stats();
