@@ -360,6 +360,7 @@ void Runtime::DisableAndDestroy(GameObject& go) {
     for (Transform* a = tr.parent(); a && tr.physics().subtreeColliders; a = a->parent())
         a->physics().subtreeColliders -= tr.physics().subtreeColliders;
     tr.parentPtr = nullptr;
+    tr.Touch(Transform::AllKinds);  // its world pose is now its local one
     needsFree = true;
 }
 

@@ -9,31 +9,61 @@ namespace engine {
 
 Transform::Transform(GameObject& o) : owner(&o) { life = o.LifeHandle(); }
 
+void Transform::TouchBelow(unsigned char kinds) {
+    const unsigned char fresh = kinds & ~unread;
+    if (!fresh) return;
+    unread |= fresh;
+    for (int k = 0; k < 3; ++k)
+        if (fresh & (1u << k) && ++worldVersions[k] == 0) worldVersions[k] = 1;  // 0: never computed
+    for (Transform* c : children) c->TouchBelow(fresh);
+}
+
+void Transform::Settle(unsigned char kind) const {
+    for (const Transform* a = this; a && (a->unread & kind); a = a->parentPtr) a->unread &= ~kind;
+}
+
 Vector3 Transform::position() const {
     if (!parentPtr) return localPos;
-    return parentPtr->TransformPoint(localPos);
+    const unsigned v = WorldPoseVersion();
+    if (positionAt != v) {
+        worldPosition = parentPtr->TransformPoint(localPos);
+        positionAt = v;
+    }
+    return worldPosition;
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPos = parentPtr ? parentPtr->InverseTransformPoint(p) : p;
+    const Vector3 local = parentPtr ? parentPtr->InverseTransformPoint(p) : p;
+    Touch(Moved(localPos, local));
+    localPos = local;
     ++positionVersion;
     Changed();
 }
 
 Quaternion Transform::rotation() const {
     if (!parentPtr) return localRot;
-    return (parentPtr->rotation() * localRot).Normalized();
+    const unsigned v = WorldAxesVersion();
+    if (rotationAt != v) {
+        worldRotation = (parentPtr->rotation() * localRot).Normalized();
+        rotationAt = v;
+    }
+    return worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRot = parentPtr ? (Quaternion::Inverse(parentPtr->rotation()) * q).Normalized() : q.Normalized();
+    SetAxes(localRot, parentPtr ? (Quaternion::Inverse(parentPtr->rotation()) * q).Normalized() : q.Normalized());
     ++axesVersion;
     Changed();
 }
 
 Vector3 Transform::lossyScale() const {
     if (!parentPtr) return localScl;
-    return Vector3::Scale(parentPtr->lossyScale(), localScl);
+    const unsigned v = WorldAxesVersion();
+    if (scaleAt != v) {
+        worldScale = Vector3::Scale(parentPtr->lossyScale(), localScl);
+        scaleAt = v;
+    }
+    return worldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -82,6 +112,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     for (Transform* a = parentPtr; a && physicsLink.subtreeColliders; a = a->parentPtr)
         a->physicsLink.subtreeColliders -= physicsLink.subtreeColliders;
     parentPtr = newParent;
+    Touch(AllKinds);
     if (newParent) {
         newParent->children.push_back(this);
         owner->sceneData = newParent->owner->sceneData;

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,29 +23,32 @@ public:
 
     Vector3 localPosition() const { return localPos; }
     void SetLocalPosition(Vector3 p) {
+        Touch(Moved(localPos, p));
         localPos = p;
         ++positionVersion;
         Changed();
     }
     Quaternion localRotation() const { return localRot; }
     void SetLocalRotation(Quaternion q) {
-        localRot = q.Normalized();
+        SetAxes(localRot, q.Normalized());
         ++axesVersion;
         Changed();
     }
     Vector3 localScale() const { return localScl; }
     void SetLocalScale(Vector3 s) {
-        localScl = s;
+        SetAxes(localScl, s);
         ++axesVersion;
         Changed();
     }
     Vector3 localEulerAngles() const { return localRot.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) {
-        localRot = Quaternion::Euler(e);
+        SetAxes(localRot, Quaternion::Euler(e));
         ++axesVersion;
         Changed();
     }
 
+    // World poses are kept from one read to the next while nothing on the way to the root changed,
+    // and each is computed as it always was, so a kept pose is the very numbers a fresh one gives.
     Vector3 position() const;
     void SetPosition(Vector3 p);
     Quaternion rotation() const;
@@ -63,7 +67,7 @@ public:
 
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
     void Rotate(Vector3 eulerDeg) {
-        localRot = (localRot * Quaternion::Euler(eulerDeg)).Normalized();
+        SetAxes(localRot, (localRot * Quaternion::Euler(eulerDeg)).Normalized());
         ++axesVersion;
         Changed();
     }
@@ -120,6 +124,17 @@ public:
             static constexpr unsigned RootBuilt = ~0u;
         } pose;
     };
+    // Counters that tell a reader whether the world pose may have changed since it last looked,
+    // without walking to the root: a change of a local pose bumps the counter of its transform and of
+    // everything below it that was read since (what was not read is bumped already). Setting a local
+    // pose to the very value it has (bit for bit) changes nothing. `WorldPoseVersion`: any change on
+    // the way to the root; `WorldAxesVersion`: a turn, a scale or a new parent there (the world
+    // rotation and scale follow these alone); `WorldCrossVersion`: any change there but a move of a
+    // link along its parent's z (a platform drifting down its lane).
+    unsigned WorldPoseVersion() const { return Settled(PoseKind, worldVersions[0]); }
+    unsigned WorldCrossVersion() const { return Settled(CrossKind, worldVersions[1]); }
+    unsigned WorldAxesVersion() const { return Settled(AxesKind, worldVersions[2]); }
+
     PhysicsLink& physics() { return physicsLink; }
     const PhysicsLink& physics() const { return physicsLink; }
     // Bumped by every change of the local rotation or scale, and of the local position (both by a
@@ -139,6 +154,35 @@ public:
     }
 
 private:
+    enum : unsigned char { PoseKind = 1, CrossKind = 2, AxesKind = 4, AllKinds = 7 };
+    // The kinds a local move from `from` to `to` changes.
+    static unsigned char Moved(Vector3 from, Vector3 to) {
+        if (!Same(from.x, to.x) || !Same(from.y, to.y)) return AllKinds & ~AxesKind;
+        return Same(from.z, to.z) ? 0 : PoseKind;
+    }
+    static bool Same(float a, float b) { return std::bit_cast<unsigned>(a) == std::bit_cast<unsigned>(b); }
+    static bool Same(Vector3 a, Vector3 b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+    static bool Same(Quaternion a, Quaternion b) {
+        return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+    }
+    template <class T>
+    void SetAxes(T& field, T value) {
+        if (!Same(field, value)) Touch(AllKinds);
+        field = value;
+    }
+    // Marks the kinds changed here and below; a transform already marked has everything below it
+    // marked too, so the walk ends there.
+    void Touch(unsigned char kinds) {
+        if (kinds & ~unread) TouchBelow(kinds);
+    }
+    void TouchBelow(unsigned char kinds);
+    // A read clears the marks of the kind on its way up, so the next change comes down to it again.
+    unsigned Settled(unsigned char kind, unsigned version) const {
+        if (unread & kind) Settle(kind);
+        return version;
+    }
+    void Settle(unsigned char kind) const;
+
     static inline ChangeSink changeSink = nullptr;
     static inline ChangeSink forgetSink = nullptr;
     PhysicsLink physicsLink;
@@ -152,6 +196,13 @@ private:
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl = Vector3::One();
+    // Kinds changed since the last read here (all, until the first), the counters of the kinds, and
+    // the world poses kept with the counter they were computed at.
+    mutable unsigned char unread = AllKinds;
+    unsigned worldVersions[3] = {1, 1, 1};
+    mutable unsigned positionAt = 0, rotationAt = 0, scaleAt = 0;
+    mutable Vector3 worldPosition, worldScale;
+    mutable Quaternion worldRotation;
 };
 
 }  // namespace engine
