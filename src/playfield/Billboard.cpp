@@ -4,5 +4,13 @@
 #include "engine/render/Camera.h"
 
 void Billboard::Update() {
-    if (engine::Camera* camera = engine::Camera::main()) transform().LookAt(camera->transform().position());
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    engine::Transform& t = transform();
+    const engine::Transform& eye = camera->transform();
+    if (facing.Get() == camera && eye.WorldPoseVersion() == eyeVersion && t.WorldPoseVersion() == ownVersion) return;
+    t.LookAt(eye.position());
+    if (facing.Get() != camera) facing = camera;
+    eyeVersion = eye.WorldPoseVersion();
+    ownVersion = t.WorldPoseVersion();
 }

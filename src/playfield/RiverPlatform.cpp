@@ -33,15 +33,24 @@ void RiverPlatform::Drift(float distance) {
     engine::Transform& t = transform();
     // Where every ancestor scales evenly, the parent's space is the world turned and scaled by one
     // factor, so the step is the local +z divided by that factor: no trip to the root and back.
-    float scale = 1;
-    for (const engine::Transform* a = t.parent(); a; a = a->parent()) {
-        const engine::Vector3 s = a->localScale();
-        if (s.x != s.y || s.y != s.z || s.x == 0) {
-            t.Translate(t.forward() * distance);
-            return;
+    // The factor is measured again only when a scale, a turn or a parent on the way up changed.
+    if (const unsigned axes = t.WorldAxesVersion(); axes != scaleVersion) {
+        scaleVersion = axes;
+        parentScale = 1;
+        for (const engine::Transform* a = t.parent(); a; a = a->parent()) {
+            const engine::Vector3 s = a->localScale();
+            if (s.x != s.y || s.y != s.z || s.x == 0) {
+                parentScale = 0;
+                break;
+            }
+            parentScale *= s.x;
         }
-        scale *= s.x;
     }
+    if (parentScale == 0) {
+        t.Translate(t.forward() * distance);
+        return;
+    }
+    const float scale = parentScale;
     const engine::Quaternion q = t.localRotation();
     const engine::Vector3 along =
         q.x == 0 && q.y == 0 && q.z == 0 ? engine::Vector3::Forward() : q * engine::Vector3::Forward();

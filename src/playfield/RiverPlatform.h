@@ -42,4 +42,8 @@ private:
     void Risen(engine::Ref<engine::Collider> collider);
 
     engine::Tween moveTween;
+    // The scale of the parent's space (0: some ancestor scales unevenly), kept with the world axes
+    // counter it was measured at.
+    unsigned scaleVersion = 0;
+    float parentScale = 1;
 };

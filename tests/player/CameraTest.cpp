@@ -147,3 +147,40 @@ TEST_F(CameraTest, TerrainEffectsAndBillboards) {
     world.Frame(0);
     ExpectNear(sign->transform().forward(), {0, 0, 1});
 }
+
+// A billboard turns again only when something it faces by changed: whatever moved (the camera,
+// its own place, its parent's turn, a turn set on it by anything else), after the frame a fresh
+// LookAt at the camera would leave its rotation as it is, bit for bit.
+TEST_F(CameraTest, BillboardsFaceTheCameraAfterEveryKindOfMove) {
+    Start(3, 2);
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    engine::GameObject* sign = engine::GameObject::Create("Sign");
+    sign->transform().SetParent(&holder->transform(), false);
+    sign->AddComponent<Billboard>();
+    sign->transform().SetLocalPosition({1, 0, 0});
+    rig->transform().SetPosition({0, 0, 5});
+    struct Case {
+        const char* what;
+        void (*move)(engine::Transform& rig, engine::Transform& holder, engine::Transform& sign);
+    };
+    const Case cases[] = {
+        {"nothing", [](engine::Transform&, engine::Transform&, engine::Transform&) {}},
+        {"the camera", [](engine::Transform& r, engine::Transform&,
+                          engine::Transform&) { r.SetPosition(r.position() + Vector3(0.5f, 1, -2)); }},
+        {"its holder along", [](engine::Transform&, engine::Transform& h,
+                                engine::Transform&) { h.SetLocalPosition(h.localPosition() + Vector3(0, 0, 0.3f)); }},
+        {"its holder turned", [](engine::Transform&, engine::Transform& h,
+                                 engine::Transform&) { h.SetLocalRotation(engine::Quaternion::Euler(0, 37, 0)); }},
+        {"turned by another", [](engine::Transform&, engine::Transform&,
+                                 engine::Transform& s) { s.SetLocalRotation(engine::Quaternion::Euler(10, 20, 30)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.move(rig->mainCamera->transform(), holder->transform(), sign->transform());
+        world.Frame(0);
+        const engine::Quaternion kept = sign->transform().localRotation();
+        sign->transform().LookAt(rig->mainCamera->transform().position());
+        const engine::Quaternion fresh = sign->transform().localRotation();
+        EXPECT_TRUE(kept == fresh) << kept.x << " " << kept.y << " " << kept.z << " " << kept.w;
+    }
+}

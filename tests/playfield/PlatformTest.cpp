@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "src/playfield/GapCollider.h"
@@ -239,7 +241,8 @@ TEST_F(PlatformTest, ALogReachingADespawnVolumeGoesWithItsItemAndRiderButNotTheF
 }
 
 // A log's drift is a step along its own +z in the world, however its ancestors are turned and
-// scaled (the step is taken in the parent's space where they scale evenly).
+// scaled (the step is taken in the parent's space where they scale evenly), also once they are
+// scaled anew.
 TEST_F(PlatformTest, ALogDriftsAlongItsOwnForwardWhateverItsAncestorsTurnAndScale) {
     struct Level {
         Vector3 euler, scale;
@@ -273,11 +276,16 @@ TEST_F(PlatformTest, ALogDriftsAlongItsOwnForwardWhateverItsAncestorsTurnAndScal
         go->transform().SetLocalPosition({0, 0, 4});
         go->transform().SetLocalEulerAngles(c.ownEuler);
         auto* log = go->AddComponent<RiverPlatform>();
-        const Vector3 expected = go->transform().position() + go->transform().forward() * 1.5f;
-        log->Drift(1.5f);
-        const Vector3 p = go->transform().position();
-        EXPECT_NEAR(p.x, expected.x, 1e-4f);
-        EXPECT_NEAR(p.y, expected.y, 1e-4f);
-        EXPECT_NEAR(p.z, expected.z, 1e-4f);
+        // Drifting again after the top ancestor is scaled anew, evenly then not: the step follows.
+        const Vector3 rescales[] = {{1, 1, 1}, {3, 3, 3}, {1, 4, 1}};
+        for (const Vector3& rescale : rescales) {
+            if (parent) parent->root()->SetLocalScale(Vector3::Scale(parent->root()->localScale(), rescale));
+            const Vector3 expected = go->transform().position() + go->transform().forward() * 1.5f;
+            log->Drift(1.5f);
+            const Vector3 p = go->transform().position();
+            EXPECT_NEAR(p.x, expected.x, 1e-4f * std::fabs(expected.x) + 1e-4f);
+            EXPECT_NEAR(p.y, expected.y, 1e-4f * std::fabs(expected.y) + 1e-4f);
+            EXPECT_NEAR(p.z, expected.z, 1e-4f * std::fabs(expected.z) + 1e-4f);
+        }
     }
 }
