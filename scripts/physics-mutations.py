@@ -114,16 +114,16 @@ MUTATIONS = [
      "a pair that changed rows heard as new"),
     # Change tracking: what reaches the step and the grid.
     ("engine/physics/PhysicsWorld.cpp",
-     "if (SameShape(p.shape, shape) && p.layer == layer && p.trigger == trigger && p.measured) return;",
-     "if (SameShape(p.shape, shape) && p.layer == layer && p.measured) return;",
+     "if (SameShape(s.shape, shape) && s.layer == layer && s.trigger == trigger && s.measured) return;",
+     "if (SameShape(s.shape, shape) && s.layer == layer && s.measured) return;",
      "trigger flag change not re-measured"),
     ("engine/physics/PhysicsWorld.cpp",
      "    return a.valid == b.valid && a.sphere == b.sphere && a.min == b.min && a.max == b.max && a.center == b.center &&",
      "    return a.valid == b.valid && a.sphere == b.sphere && a.center == b.center &&",
      "unchanged-shape test loosened"),
     ("engine/physics/PhysicsWorld.cpp",
-     "    sweep.Set(p.slot, shape, layer, trigger, &c.gameObject());\n    changed = true;",
-     "    sweep.Set(p.slot, shape, layer, trigger, &c.gameObject());",
+     "    sweep.Set(slot, shape, layer, trigger, object);\n    changed = true;",
+     "    sweep.Set(slot, shape, layer, trigger, object);",
      "a move alone does not wake the step"),
     ("engine/physics/PhysicsWorld.cpp",
      "    if (cache.axesVersion == t.axesVersion &&",
@@ -154,7 +154,7 @@ MUTATIONS = [
      "",
      "parts kept through a resize while off"),
     ("engine/physics/PhysicsWorld.cpp",
-     "    p.measured = false;  // out of the grid: measured afresh when it comes back",
+     "    slots[p.slot] = SlotState{};",
      "",
      "switched back on without a fresh measure"),
     ("engine/physics/PhysicsWorld.cpp",
@@ -162,8 +162,8 @@ MUTATIONS = [
      "        if (child->physics().subtreeColliders > 1) {",
      "single-collider branches left out of the walk"),
     ("engine/physics/PhysicsWorld.cpp",
-     "    if (link.subtreeColliders == link.ownColliders) return;",
-     "    if (link.ownColliders > 0) return;",
+     "    if (link.subtreeColliders != link.ownColliders) {",
+     "    if (link.ownColliders == 0) {",
      "children of a moved collider left out"),
     ("engine/physics/PhysicsWorld.cpp",
      "        sweep.MarkAll();",
@@ -175,9 +175,30 @@ MUTATIONS = [
      "a transform gone while queued left in the queue",
      "test"),  # a read of freed memory: the sanitizers' build shows it
     ("engine/physics/PhysicsWorld.cpp",
-     "        grid.Follow(*c, c->proxy.lastMove);",
+     "        grid.Follow(c, s.lastMove);",
      "        (void)c;",
      "queries see a grid that has not followed the moves"),
+    # Groups: a moved subtree's colliders placed from its recorded layout.
+    ("engine/physics/PhysicsWorld.cpp",
+     "    if (Transform* p = t.parent()) p->ColliderLayoutChanged();",
+     "",
+     "a move inside a group leaves the group standing"),
+    ("engine/physics/PhysicsWorld.cpp",
+     "    if (g.layout != link.colliderLayout || g.serial != serial) return false;",
+     "    if (g.layout != link.colliderLayout || (g.serial != serial && false)) return false;",
+     "a group kept through its root's turn"),
+    ("engine/physics/PhysicsWorld.cpp",
+     "    if (g.layout != link.colliderLayout || g.serial != serial) return false;",
+     "    if (g.serial != serial) return false;",
+     "a group kept though the layout below changed"),
+    ("engine/core/Transform.h",
+     "        ++layerVersion;\n        ColliderLayoutChanged();",
+     "        ++layerVersion;",
+     "a group keeps the layer a collider had"),
+    ("engine/physics/PhysicsWorld.cpp",
+     "        const Origin& up = origins[nodes[i].parent];",
+     "        const Origin& up = origins[0];",
+     "a grandchild placed from the root's origin"),
     # The grid of queries and its reaches.
     ("engine/physics/BroadPhase.cpp",
      "s.max.z <= mx.z;",
@@ -218,6 +239,7 @@ def run(cmd, log):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--preset", default="playtest")
+    parser.add_argument("--only", default="", help="run only the mutations whose file or text holds this")
     args = parser.parse_args()
     log = os.path.join(ROOT, "build", args.preset, "physics-mutations.log")
     os.makedirs(os.path.dirname(log), exist_ok=True)
@@ -238,6 +260,8 @@ def main():
     rows = []
     for mutation in MUTATIONS:
         path, line, mutant, what = mutation[:4]
+        if args.only and args.only not in path and args.only not in what:
+            continue
         build, test = commands(mutation[4] if len(mutation) > 4 else args.preset)
         full = os.path.join(ROOT, path)
         with open(full) as f:

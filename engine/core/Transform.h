@@ -1,5 +1,6 @@
 #pragma once
 #include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -14,9 +15,10 @@ class Collider;
 class Transform : public Object {
 public:
     explicit Transform(GameObject& owner);
-    // A change still queued with the sink is taken back, so no queue outlives what it points at.
+    // A change still queued with the sink is taken back, and what the sink's receiver keeps for it is
+    // let go, so nothing outlives what it points at.
     ~Transform() override {
-        if (physicsLink.changeQueued && forgetSink) forgetSink(*this);
+        if ((physicsLink.changeQueued || physicsLink.group) && forgetSink) forgetSink(*this);
     }
 
     GameObject& gameObject() const { return *owner; }
@@ -102,7 +104,8 @@ public:
     // the sink (set and cleared by its receiver, with where and in whose queue), the colliders registered on this object (linked
     // through the physics world) and their count on it and everything below it, so a refresh of a
     // moved subtree skips what holds none; a counter bumped whenever the colliders below change
-    // (added, removed, reparented, reshaped, or moved relative to this transform); and the world pose
+    // (added, removed, reparented, reshaped, turned to another layer, or moved relative to this
+    // transform: bumped when the move is queued, before any refresh reads it); and the world pose
     // it last measured this transform with: its axes, and the parent's axes applied to the local
     // position (the world origin less the parent's), reused while the local versions and the
     // parent's cached axes (its serial) are as they were, which gives the very numbers measuring
@@ -115,6 +118,12 @@ public:
         Collider* firstCollider = nullptr;
         unsigned subtreeColliders = 0;
         unsigned colliderLayout = 0;
+        // The receiver's record of the colliders below as laid out under this transform (0: none),
+        // whose it is, and the layout and axes seen at the last move: what moves twice in one layout
+        // and axes gets one.
+        std::uint32_t group = 0;
+        void* groupOwner = nullptr;
+        unsigned layoutAtLastMove = ~0u, serialAtLastMove = 0;
         struct Pose {
             Vector3 axisX, axisY, axisZ, offset;
             unsigned axesVersion = ~0u, positionVersion = ~0u;
@@ -141,9 +150,11 @@ public:
     // new parent): the world poses cached below hold while these stay as they were. The object's
     // layer has its own, so a cache of it holds while that does.
     unsigned axesVersion = 0, positionVersion = 0, layerVersion = 0;
-    // The object's layer changed (its only writer calls this).
+    // The object's layer changed (its only writer calls this). The colliders' layout records their
+    // layers, so it changed too.
     void LayerChanged() {
         ++layerVersion;
+        ColliderLayoutChanged();
         Changed();
     }
     void ColliderLayoutChanged() {

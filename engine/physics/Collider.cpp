@@ -7,6 +7,10 @@ namespace engine {
 
 Collider::Collider() { Engine().collider = true; }
 
+const ColliderShape& Collider::worldShape() const {
+    return proxy.registered && world ? world->ShapeOf(proxy.slot) : proxy.shape;
+}
+
 ColliderShape Collider::ComputeShape() const { return ShapeIn(WorldMatrix::Of(transform())); }
 
 Collider::~Collider() {

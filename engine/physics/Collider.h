@@ -28,7 +28,7 @@ public:
     void SetCenter(Vector3 value);
 
     // The world-space form as of the last physics refresh.
-    const ColliderShape& worldShape() const { return proxy.shape; }
+    const ColliderShape& worldShape() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -52,25 +52,22 @@ private:
     Vector3 centre;
     PhysicsWorld* world = nullptr;
 
-    // Broad-phase and contact state, kept by the physics world; what a move reads first.
+    // Broad-phase and contact state, kept by the physics world (what a move writes is kept by slot
+    // in the world).
     struct Proxy {
-        unsigned flushStamp = 0;
         // The shape less its origin, for its transform's cached axes of this serial (0: none).
         unsigned partsSerial = 0;
         ShapeParts parts;
         Collider* nextOnObject = nullptr;  // the next registered on its object
-        // The shape, layer and trigger flag it was last measured with, and paired with at the step;
-        // the layer read while its transform's layer version was `layerVersion`.
+        // The shape, layer and trigger flag the grid last followed (while registered), or its last
+        // shape.
         ColliderShape shape;
         int layer = 0;
-        unsigned layerVersion = 0;
         bool trigger = false;
-        bool measured = false;
+        // The layer was read while its transform's layer version was `layerVersion`.
+        unsigned layerVersion = 0;
         bool registered = false;
-        bool gridStale = false;  // its shape, layer or trigger flag is newer than its grid entries
         std::uint32_t slot = 0;  // in the world's sweep, while registered
-        Vector3 lastMove;        // how far its shape last moved as a whole
-        std::size_t staleIndex = 0;
         bool reportedBadShape = false;
         // Its box grown by a margin, kept while the box stays inside: what the grid lists it under.
         Vector3 reachMin, reachMax;

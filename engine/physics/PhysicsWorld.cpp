@@ -36,6 +36,7 @@ bool SameShape(const ColliderShape& a, const ColliderShape& b) {
 
 PhysicsWorld::PhysicsWorld() : meets{}, ledger(meets) {
     meets.fill(0xFFFFFFFFu);
+    groups.emplace_back();  // group 0 stands for none
     // Room for a busy frame's moves up front: the queues then keep their storage across steps.
     moved.reserve(InitialMoves);
     gridStale.reserve(InitialMoves);
@@ -52,6 +53,11 @@ PhysicsWorld::~PhysicsWorld() {
         if (t) {
             t->physics().changeQueued = false;
             t->physics().queueOwner = nullptr;
+        }
+    for (Group& g : groups)
+        if (g.owner) {
+            g.owner->physics().group = 0;
+            g.owner->physics().groupOwner = nullptr;
         }
     // Colliders die before services; any left over only need to forget this world.
     for (Collider* c : all) {
@@ -76,6 +82,9 @@ void PhysicsWorld::TransformChanged(Transform& t) {
     link.queueIndex = w->moved.size();
     link.queueOwner = w;
     w->moved.push_back(&t);
+    // It moves against whatever holds it: the groups above no longer hold, even for a refresh of
+    // this very flush that reaches them before this transform.
+    if (Transform* p = t.parent()) p->ColliderLayoutChanged();
 }
 
 void PhysicsWorld::TransformGone(Transform& t) {
@@ -84,13 +93,36 @@ void PhysicsWorld::TransformGone(Transform& t) {
     if (w && link.queueIndex < w->moved.size() && w->moved[link.queueIndex] == &t) w->moved[link.queueIndex] = nullptr;
     link.changeQueued = false;
     link.queueOwner = nullptr;
+    if (auto* owner = static_cast<PhysicsWorld*>(link.groupOwner)) owner->DropGroup(t);
 }
 
-std::size_t PhysicsWorld::RecordCount() const { return all.size() + sweep.Used() + moved.size() + ledger.Records(); }
+void PhysicsWorld::DropGroup(Transform& t) {
+    auto& link = t.physics();
+    if (link.group == 0 || link.groupOwner != this) return;
+    Group& g = groups[link.group];
+    g.owner = nullptr;
+    nodePool.unused += g.nodes.room;
+    memberPool.unused += g.members.room;
+    g.nodes = g.members = Range{};
+    freeGroups.push_back(link.group);
+    link.group = 0;
+    link.groupOwner = nullptr;
+}
+
+std::size_t PhysicsWorld::RecordCount() const {
+    return all.size() + sweep.Used() + moved.size() + ledger.Records() + GroupCount();
+}
 
 std::size_t PhysicsWorld::HeapBytes() const {
-    return (all.capacity() + gridStale.capacity()) * sizeof(Collider*) + moved.capacity() * sizeof(Transform*) +
-           walk.capacity() * sizeof(Pending) + grid.HeapBytes() + sweep.HeapBytes() + ledger.HeapBytes();
+    std::size_t n = all.capacity() * sizeof(Collider*) + gridStale.capacity() * sizeof(std::uint32_t) +
+                    moved.capacity() * sizeof(Transform*) + walk.capacity() * sizeof(Pending) +
+                    slots.capacity() * sizeof(SlotState) + groups.capacity() * sizeof(Group) +
+                    (freeGroups.capacity() + packOrder.capacity()) * sizeof(std::uint32_t) +
+                    origins.capacity() * sizeof(Origin) + groupWalk.capacity() * sizeof(groupWalk[0]) +
+                    (nodePool.items.capacity() + newNodes.capacity()) * sizeof(GroupNode) +
+                    (memberPool.items.capacity() + newMembers.capacity()) * sizeof(GroupMember) + grid.HeapBytes() +
+                    sweep.HeapBytes() + ledger.HeapBytes();
+    return n;
 }
 
 void PhysicsWorld::Register(Collider& c) {
@@ -102,6 +134,8 @@ void PhysicsWorld::Register(Collider& c) {
     p.allIndex = all.size();
     all.push_back(&c);
     p.slot = sweep.Add(&c);
+    if (slots.size() <= p.slot) slots.resize(sweep.Slots());
+    slots[p.slot] = SlotState{};
     CountCollider(c, 1);
     Reshape(c, c.ComputeShape());
     changed = true;
@@ -111,7 +145,9 @@ void PhysicsWorld::Unregister(Collider& c) {
     auto& p = c.proxy;
     if (!p.registered) return;
     grid.Remove(c);
-    Fresh(c);
+    Fresh(p.slot);
+    // What worldShape() reads while it is off.
+    p.shape = slots[p.slot].shape;
     // Pairs end silently: no exit for a collider switched off or destroyed.
     ledger.Drop(p.slot);
     sweep.Remove(p.slot);
@@ -121,7 +157,6 @@ void PhysicsWorld::Unregister(Collider& c) {
     last->proxy.allIndex = p.allIndex;
     all.pop_back();
     p.registered = false;
-    p.measured = false;  // out of the grid: measured afresh when it comes back
     // At the runtime's teardown objects go in any order, so parents may be gone already.
     if (!c.Engine().destroyed) CountCollider(c, -1);
 }
@@ -155,47 +190,63 @@ void PhysicsWorld::Refresh(Collider& c) {
 
 void PhysicsWorld::Reshape(Collider& c, const ColliderShape& shape) {
     auto& p = c.proxy;
+    const SlotState& s = slots[p.slot];
     // The object's layer is read only when it may have changed: moves do not touch the object.
     const unsigned layerVersion = c.transform().layerVersion;
-    const int layer = p.measured && p.layerVersion == layerVersion ? p.layer : c.gameObject().layer();
+    const int layer = s.measured && p.layerVersion == layerVersion ? s.layer : c.gameObject().layer();
     p.layerVersion = layerVersion;
-    const bool trigger = c.isTrigger();
-    if (SameShape(p.shape, shape) && p.layer == layer && p.trigger == trigger && p.measured) return;
-    p.lastMove = p.measured && p.shape.valid && shape.valid ? shape.center - p.shape.center : Vector3::Zero();
-    p.measured = true;
-    p.shape = shape;
-    p.layer = layer;
-    p.trigger = trigger;
-    if (!shape.valid && !p.reportedBadShape) {
-        p.reportedBadShape = true;
-        Log::Warning("The collider on '" + c.gameObject().name() +
-                     "' has a position, rotation, scale or size that is not a finite number: it meets nothing "
-                     "until it has one");
+    ReshapeSlot(p.slot, shape, layer, c.isTrigger(), &c.gameObject());
+}
+
+inline void PhysicsWorld::ReshapeSlot(std::uint32_t slot, const ColliderShape& shape, int layer, bool trigger,
+                                      const void* object) {
+    SlotState& s = slots[slot];
+    if (SameShape(s.shape, shape) && s.layer == layer && s.trigger == trigger && s.measured) return;
+    s.lastMove = s.measured && s.shape.valid && shape.valid ? shape.center - s.shape.center : Vector3::Zero();
+    s.measured = true;
+    s.shape = shape;
+    s.layer = layer;
+    s.trigger = trigger;
+    if (!shape.valid) ReportBadShape(slot);
+    if (!s.gridStale) {
+        s.gridStale = true;
+        s.staleIndex = static_cast<std::uint32_t>(gridStale.size());
+        gridStale.push_back(slot);
     }
-    if (!p.gridStale) {
-        p.gridStale = true;
-        p.staleIndex = gridStale.size();
-        gridStale.push_back(&c);
-    }
-    sweep.Set(p.slot, shape, layer, trigger, &c.gameObject());
+    sweep.Set(slot, shape, layer, trigger, object);
     changed = true;
 }
 
-void PhysicsWorld::Fresh(Collider& c) {
-    auto& p = c.proxy;
-    if (!p.gridStale) return;
-    p.gridStale = false;
-    Collider* last = gridStale.back();
-    gridStale[p.staleIndex] = last;
-    last->proxy.staleIndex = p.staleIndex;
+void PhysicsWorld::ReportBadShape(std::uint32_t slot) {
+    Collider& c = *sweep.ColliderAt(slot);
+    if (c.proxy.reportedBadShape) return;
+    c.proxy.reportedBadShape = true;
+    Log::Warning("The collider on '" + c.gameObject().name() +
+                 "' has a position, rotation, scale or size that is not a finite number: it meets nothing "
+                 "until it has one");
+}
+
+void PhysicsWorld::Fresh(std::uint32_t slot) {
+    SlotState& s = slots[slot];
+    if (!s.gridStale) return;
+    s.gridStale = false;
+    const std::uint32_t last = gridStale.back();
+    gridStale[s.staleIndex] = last;
+    slots[last].staleIndex = s.staleIndex;
     gridStale.pop_back();
 }
 
 const BroadPhase& PhysicsWorld::Grid() {
     Flush();
-    for (Collider* c : gridStale) {
-        c->proxy.gridStale = false;
-        grid.Follow(*c, c->proxy.lastMove);
+    for (std::uint32_t slot : gridStale) {
+        SlotState& s = slots[slot];
+        s.gridStale = false;
+        // The grid reads the collider's own copy.
+        Collider& c = *sweep.ColliderAt(slot);
+        c.proxy.shape = s.shape;
+        c.proxy.layer = s.layer;
+        c.proxy.trigger = s.trigger;
+        grid.Follow(c, s.lastMove);
     }
     gridStale.clear();
     return grid;
@@ -269,8 +320,9 @@ void PhysicsWorld::Place(Collider& c, const WorldMatrix& world, unsigned serial)
     // Measured already in this flush, under another moved transform: poses do not change during
     // a flush, so that shape is current.
     auto& p = c.proxy;
-    if (p.flushStamp == flushStamp) return;
-    p.flushStamp = flushStamp;
+    unsigned& stamp = slots[p.slot].flushStamp;
+    if (stamp == flushStamp) return;
+    stamp = flushStamp;
     if (p.partsSerial != serial) {
         p.parts = c.PartsIn(world);
         p.partsSerial = serial;
@@ -281,7 +333,7 @@ void PhysicsWorld::Place(Collider& c, const WorldMatrix& world, unsigned serial)
 void PhysicsWorld::RefreshSubtree(Transform& root) {
     // The world pose goes down the walk with it, parent times local, as WorldMatrix::Of builds it;
     // branches without colliders are left out.
-    const auto& link = root.physics();
+    auto& link = root.physics();
     if (link.subtreeColliders == 0) return;
     WorldMatrix rootWorld;
     Transform* parent = root.parent();
@@ -293,23 +345,141 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
             MeasureParent(*parent);
         }
         Measure(root, &cachedParentWorld, parent->physics().pose.serial, rootWorld);
-        // It moved against whatever holds it.
-        parent->ColliderLayoutChanged();
     }
     const unsigned rootSerial = link.pose.serial;
+    if (PlaceGroup(root, rootWorld.origin, rootSerial)) return;
     for (Collider* c = link.firstCollider; c; c = c->proxy.nextOnObject) Place(*c, rootWorld, rootSerial);
-    // Most moved transforms hold all their colliders themselves.
-    if (link.subtreeColliders == link.ownColliders) return;
-    walk.clear();
-    Descend(root, rootWorld, rootSerial);
-    while (!walk.empty()) {
-        const Pending at = walk.back();
-        walk.pop_back();
-        Transform* t = at.transform;
-        const unsigned serial = t->physics().pose.serial;
-        for (Collider* c = t->physics().firstCollider; c; c = c->proxy.nextOnObject) Place(*c, at.world, serial);
-        Descend(*t, at.world, serial);
+    if (link.subtreeColliders != link.ownColliders) {
+        walk.clear();
+        Descend(root, rootWorld, rootSerial);
+        while (!walk.empty()) {
+            const Pending at = walk.back();
+            walk.pop_back();
+            Transform* t = at.transform;
+            const unsigned serial = t->physics().pose.serial;
+            for (Collider* c = t->physics().firstCollider; c; c = c->proxy.nextOnObject) Place(*c, at.world, serial);
+            Descend(*t, at.world, serial);
+        }
     }
+    // What moves again in the same layout and axes gets a group; what moved once may never move
+    // again, and what turns every time would never use one.
+    if (link.layoutAtLastMove == link.colliderLayout && link.serialAtLastMove == rootSerial) {
+        BuildGroup(root, rootSerial);
+    } else {
+        link.layoutAtLastMove = link.colliderLayout;
+        link.serialAtLastMove = rootSerial;
+    }
+}
+
+bool PhysicsWorld::PlaceGroup(Transform& root, Vector3 origin, unsigned serial) {
+    const auto& link = root.physics();
+    if (link.group == 0 || link.groupOwner != this) return false;
+    const Group& g = groups[link.group];
+    if (g.layout != link.colliderLayout || g.serial != serial) return false;
+    // Each node's origin is its offset plus its parent's, as Measure adds them. Kept four floats
+    // wide, so each is read back whole from the store that wrote it.
+    const GroupNode* nodes = nodePool.items.data() + g.nodes.at;
+    origins[0] = {origin.x, origin.y, origin.z, 0};
+    for (std::uint32_t i = 1; i < g.nodes.count; ++i) {
+        const Origin& up = origins[nodes[i].parent];
+        const Vector3 o = nodes[i].offset + Vector3{up.x, up.y, up.z};
+        origins[i] = {o.x, o.y, o.z, 0};
+    }
+    const GroupMember* m = memberPool.items.data() + g.members.at;
+    for (const GroupMember* end = m + g.members.count; m != end; ++m) {
+        unsigned& stamp = slots[m->slot].flushStamp;
+        if (stamp == flushStamp) continue;
+        stamp = flushStamp;
+        const Origin& o = origins[m->node];
+        ReshapeSlot(m->slot, ColliderShape::At(m->parts, Vector3{o.x, o.y, o.z}), m->layer, m->trigger, m->object);
+    }
+    return true;
+}
+
+template <class T>
+void PhysicsWorld::Store(Pool<T>& pool, Range Group::*range, Group& g, const std::vector<T>& from) {
+    Range& r = g.*range;
+    const auto n = static_cast<std::uint32_t>(from.size());
+    if (n > r.room) {
+        // The old range is left behind; the pool is packed before it would grow, or once half of it
+        // is left behind, so it holds no more than the live groups need.
+        pool.unused += r.room;
+        r.room = 0;
+        if (pool.unused > 0 && (pool.items.size() + n > pool.items.capacity() || pool.unused > pool.items.size() / 2))
+            Pack(pool, range);
+        r.at = static_cast<std::uint32_t>(pool.items.size());
+        r.room = n;
+        pool.items.resize(pool.items.size() + n);
+    }
+    r.count = n;
+    std::copy(from.begin(), from.end(), pool.items.begin() + r.at);
+}
+
+template <class T>
+void PhysicsWorld::Pack(Pool<T>& pool, Range Group::*range) {
+    packOrder.clear();
+    for (std::uint32_t i = 1; i < groups.size(); ++i)
+        if ((groups[i].*range).room > 0) packOrder.push_back(i);
+    std::sort(packOrder.begin(), packOrder.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return (groups[a].*range).at < (groups[b].*range).at; });
+    std::uint32_t to = 0;
+    for (std::uint32_t i : packOrder) {
+        Range& r = groups[i].*range;
+        // Ranges only move down, in order, so none overwrites one not yet moved.
+        std::copy(pool.items.begin() + r.at, pool.items.begin() + r.at + r.count, pool.items.begin() + to);
+        r.at = to;
+        r.room = r.count;
+        to += r.count;
+    }
+    pool.items.resize(to);
+    pool.unused = 0;
+}
+
+void PhysicsWorld::BuildGroup(Transform& root, unsigned serial) {
+    auto& link = root.physics();
+    if (link.group == 0 || link.groupOwner != this) {
+        if (freeGroups.empty()) {
+            freeGroups.push_back(static_cast<std::uint32_t>(groups.size()));
+            groups.emplace_back();
+        }
+        link.group = freeGroups.back();
+        freeGroups.pop_back();
+        link.groupOwner = this;
+        groups[link.group].owner = &root;
+    }
+    newNodes.clear();
+    newMembers.clear();
+    // Every transform below that holds colliders was measured in this flush, so its cached offset
+    // and axes are current; so are the parts of its colliders where their serial says so.
+    groupWalk.clear();
+    groupWalk.emplace_back(&root, 0);
+    newNodes.push_back({Vector3::Zero(), 0});
+    while (!groupWalk.empty()) {
+        const auto [t, node] = groupWalk.back();
+        groupWalk.pop_back();
+        const auto& pose = t->physics().pose;
+        for (Collider* c = t->physics().firstCollider; c; c = c->proxy.nextOnObject) {
+            auto& p = c->proxy;
+            if (p.partsSerial != pose.serial) {
+                p.parts = c->PartsIn(WorldMatrix{pose.axisX, pose.axisY, pose.axisZ, Vector3::Zero()});
+                p.partsSerial = pose.serial;
+            }
+            const SlotState& s = slots[p.slot];
+            newMembers.push_back(
+                {p.parts, &c->gameObject(), p.slot, node, static_cast<std::uint8_t>(s.layer), s.trigger});
+        }
+        for (Transform* child : t->Children())
+            if (child->physics().subtreeColliders > 0) {
+                groupWalk.emplace_back(child, static_cast<std::uint32_t>(newNodes.size()));
+                newNodes.push_back({child->physics().pose.offset, node});
+            }
+    }
+    Group& g = groups[link.group];
+    g.layout = link.colliderLayout;
+    g.serial = serial;
+    Store(nodePool, &Group::nodes, g, newNodes);
+    Store(memberPool, &Group::members, g, newMembers);
+    if (origins.size() < newNodes.size()) origins.resize(newNodes.size());
 }
 
 void PhysicsWorld::Descend(const Transform& t, const WorldMatrix& world, unsigned serial) {
