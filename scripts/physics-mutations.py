@@ -178,6 +178,10 @@ MUTATIONS = [
      "        grid.Follow(c, s.lastMove);",
      "        (void)c;",
      "queries see a grid that has not followed the moves"),
+    ("engine/physics/PhysicsWorld.cpp",
+     "    if (pose.flush == flushStamp) {",
+     "    if (pose.flush != 0) {",
+     "a parent's world pose taken from an earlier flush"),
     # Groups: a moved subtree's colliders placed from its recorded layout.
     ("engine/physics/PhysicsWorld.cpp",
      "    if (Transform* p = t.parent()) p->ColliderLayoutChanged();",

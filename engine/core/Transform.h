@@ -131,6 +131,9 @@ public:
             // The parent's serial it was built from; 0: not from the parent's cache; RootBuilt: as a root.
             unsigned parentSerial = 0;
             static constexpr unsigned RootBuilt = ~0u;
+            // Its world origin as measured afresh for its children in the flush of this stamp.
+            unsigned flush = 0;
+            Vector3 origin;
         } pose;
     };
     // Counters that tell a reader whether the world pose may have changed since it last looked,

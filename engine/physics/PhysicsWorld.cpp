@@ -254,7 +254,9 @@ const BroadPhase& PhysicsWorld::Grid() {
 
 void PhysicsWorld::Flush() {
     if (moved.empty()) return;
-    ++flushStamp;
+    // Counted over every world, so a stamp left on a transform by another world never matches.
+    static unsigned flushes = 0;
+    flushStamp = ++flushes;
     cachedParent = nullptr;
     // By index: nothing here queues a move, and a slot is emptied where a transform went.
     for (std::size_t i = 0; i < moved.size(); ++i) {
@@ -307,6 +309,12 @@ void PhysicsWorld::Measure(Transform& t, const WorldMatrix* parent, unsigned par
 }
 
 void PhysicsWorld::MeasureParent(Transform& parent) {
+    // Poses hold still during a flush: what one flush measured of a parent stands for all of it.
+    auto& pose = parent.physics().pose;
+    if (pose.flush == flushStamp) {
+        cachedParentWorld = {pose.axisX, pose.axisY, pose.axisZ, pose.origin};
+        return;
+    }
     // Afresh from the root, into its own cache, so its serial names the axes it has now.
     if (Transform* above = parent.parent()) {
         const WorldMatrix aboveWorld = WorldMatrix::Of(*above);
@@ -314,6 +322,8 @@ void PhysicsWorld::MeasureParent(Transform& parent) {
     } else {
         Measure(parent, nullptr, 0, cachedParentWorld);
     }
+    pose.flush = flushStamp;
+    pose.origin = cachedParentWorld.origin;
 }
 
 void PhysicsWorld::Place(Collider& c, const WorldMatrix& world, unsigned serial) {
