@@ -29,8 +29,10 @@ PhysicsWorld* sinkWorld = nullptr;
 using Pose = Transform::PhysicsLink::Pose;
 
 bool SameShape(const ColliderShape& a, const ColliderShape& b) {
-    return a.valid == b.valid && a.sphere == b.sphere && a.min == b.min && a.max == b.max && a.center == b.center &&
-           a.radius == b.radius;
+    // The flags last and apart: side by side they are read as one word, which waits for the two
+    // bytes of a shape just built to land.
+    return a.min == b.min && a.max == b.max && a.center == b.center && a.radius == b.radius && a.sphere == b.sphere &&
+           a.valid == b.valid;
 }
 }  // namespace
 
@@ -204,7 +206,14 @@ inline void PhysicsWorld::ReshapeSlot(std::uint32_t slot, const ColliderShape& s
     if (SameShape(s.shape, shape) && s.layer == layer && s.trigger == trigger && s.measured) return;
     s.lastMove = s.measured && s.shape.valid && shape.valid ? shape.center - s.shape.center : Vector3::Zero();
     s.measured = true;
-    s.shape = shape;
+    // Field by field, and the step is given the stored copy: the new shape was just built a byte
+    // and a float at a time, and a copy of it whole would wait for those stores to land.
+    s.shape.valid = shape.valid;
+    s.shape.sphere = shape.sphere;
+    s.shape.min = shape.min;
+    s.shape.max = shape.max;
+    s.shape.center = shape.center;
+    s.shape.radius = shape.radius;
     s.layer = layer;
     s.trigger = trigger;
     if (!shape.valid) ReportBadShape(slot);
@@ -213,7 +222,7 @@ inline void PhysicsWorld::ReshapeSlot(std::uint32_t slot, const ColliderShape& s
         s.staleIndex = static_cast<std::uint32_t>(gridStale.size());
         gridStale.push_back(slot);
     }
-    sweep.Set(slot, shape, layer, trigger, object);
+    sweep.Set(slot, s.shape, layer, trigger, object);
     changed = true;
 }
 
