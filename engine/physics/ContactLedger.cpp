@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 std::uint32_t Low(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
 std::uint32_t High(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+// The sweep writes a pair either way round; compared across lists and steps, the low slot goes first.
+std::uint64_t Canonical(std::uint64_t key) { return Low(key) < High(key) ? key : (key << 32 | key >> 32); }
 }  // namespace
 
 void ContactLedger::Record(bool enter, Collider* x, Collider* y) {
@@ -41,13 +43,20 @@ std::size_t ContactLedger::HeapBytes() const {
                     (events.capacity() + delivering.capacity()) * sizeof(Contact) +
                     targets.capacity() * sizeof(Component*);
     for (const auto& l : touching) n += l.capacity() * sizeof(std::uint64_t);
-    for (const auto& l : found) n += l.capacity() * sizeof(std::uint64_t);
     return n;
 }
 
-void ContactLedger::Compare(const std::vector<std::uint64_t>& now, const std::vector<std::uint64_t>& before) {
-    sortedNow.assign(now.begin(), now.end());
-    sortedBefore.assign(before.begin(), before.end());
+void ContactLedger::Compare(std::span<const std::uint64_t> now, std::span<const std::uint64_t> before) {
+    // A pair in the same place at either end of both is in both (the same way round): only the
+    // middles are sorted.
+    std::size_t first = 0;
+    while (first < now.size() && first < before.size() && now[first] == before[first]) ++first;
+    std::size_t endNow = now.size(), endBefore = before.size();
+    while (endNow > first && endBefore > first && now[endNow - 1] == before[endBefore - 1]) --endNow, --endBefore;
+    sortedNow.clear();
+    sortedBefore.clear();
+    for (std::size_t i = first; i < endNow; ++i) sortedNow.push_back(Canonical(now[i]));
+    for (std::size_t i = first; i < endBefore; ++i) sortedBefore.push_back(Canonical(before[i]));
     std::sort(sortedNow.begin(), sortedNow.end());
     std::sort(sortedBefore.begin(), sortedBefore.end());
     std::set_difference(sortedNow.begin(), sortedNow.end(), sortedBefore.begin(), sortedBefore.end(),
@@ -68,15 +77,15 @@ void ContactLedger::Pair(RowSweep& sweep) {
     }
     added.clear();
     removed.clear();
+    sweep.Rules(*meets);
     // A list that is not dirty would be found as it was: it keeps its pairs.
     for (std::size_t l = 0; l < RowSweep::Lists; ++l) {
         if (!sweep.Dirty(l)) continue;
-        found[l].clear();
-        sweep.PairsOf(l, *meets, found[l]);
-        if (found[l] != touching[l]) Compare(found[l], touching[l]);
-        touching[l].swap(found[l]);
-        // Both of a list's buffers grow together, on the step the list grew.
-        if (found[l].capacity() < touching[l].capacity()) found[l].reserve(touching[l].capacity());
+        const std::span<const std::uint64_t> now = sweep.PairsOf(l);
+        auto& was = touching[l];
+        if (std::equal(now.begin(), now.end(), was.begin(), was.end())) continue;
+        Compare(now, was);
+        was.assign(now.begin(), now.end());
     }
     sweep.Settled();
     std::sort(added.begin(), added.end());

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -31,7 +32,6 @@ public:
         events.reserve(128);
         delivering.reserve(128);
         for (auto& l : touching) l.reserve(64);
-        for (auto& l : found) l.reserve(64);
         for (auto* v : {&added, &removed, &sortedNow, &sortedBefore}) v->reserve(64);
     }
 
@@ -50,13 +50,14 @@ private:
         unsigned genA, genB;
         unsigned long long seqA, seqB;
     };
-    // What `now` holds and `before` does not into `added`, and the other way into `removed`.
-    void Compare(const std::vector<std::uint64_t>& now, const std::vector<std::uint64_t>& before);
+    // What `now` holds and `before` does not into `added`, and the other way into `removed`. Each
+    // holds a pair at most once.
+    void Compare(std::span<const std::uint64_t> now, std::span<const std::uint64_t> before);
     void Record(bool enter, Collider* x, Collider* y);
     static void Tell(Collider& self, Collider& other, bool enter, std::vector<Component*>& targets);
 
     const std::array<std::uint32_t, 32>* meets;
-    std::array<std::vector<std::uint64_t>, RowSweep::Lists> touching, found;
+    std::array<std::vector<std::uint64_t>, RowSweep::Lists> touching;
     std::vector<std::uint64_t> added, removed, sortedNow, sortedBefore;
     std::vector<std::uint8_t> dropped;  // by slot
     std::vector<std::uint32_t> droppedList;
