@@ -120,8 +120,11 @@ TEST_F(Triggers, EnterWhenAPairStartsToOverlapAndExitWhenItParts) {
 TEST_F(Triggers, ContactsNeedATriggerAndTwoBodies) {
     Body("rock", 13, {0, 0, 0}, false);
     Body("wall", 13, {0, 0, 0.2f}, false);
-    GameObject* pair = Body("pair", 0, {0, 0, 5});
-    pair->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    // Two colliders of one object, in one row and across more rows than the sweep has.
+    for (Vector3 size : {Vector3{0.5f, 0.5f, 0.5f}, Vector3{600, 0.5f, 0.5f}}) {
+        GameObject* pair = Body("pair", 0, {0, 0, 5 + size.x / 100}, true, size);
+        pair->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    }
     Step();
     EXPECT_EQ(Take(), (Lines{}));
     Body("frog", Frog, {0, 0, 0.1f});
