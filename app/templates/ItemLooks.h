@@ -35,14 +35,37 @@ public:
 // back to its own height; a coin, heart or star shrinks away on "Collect" and is gone. Out of its
 // holder (flying, racked, on the magnet) the shadow is off, as the pick-up's shadow switch says.
 class ItemLook : public engine::Component {
+    // What a lying look reads every frame stands side by side here, as every lying item in play
+    // reads it each frame.
+    bool gone = false;
+    bool stood = false;
+    bool surfaceFound = false;
+    bool fitted = false;
+    bool shadowShown = true;
+    // The holder the surface was found on.
+    const engine::Transform* heldBy = nullptr;
+
 public:
     // Template wiring: the item's trigger, the rack animation, the part lowered onto the surface,
     // the part that spins and shrinks, and the two renderers.
     engine::Ref<engine::Collider> trigger;
+    engine::Ref<engine::Renderer> body;
+    // The look's height from its lowest point to its highest, at size 1.
+    float lookHeight = 0;
+
+private:
+    // The lane the item lies in (none: the item lies on its own, and the fit reads its whole world
+    // place).
+    engine::Ref<engine::Transform> band;
+    // The view and the pose the look was last fitted to its lane for.
+    engine::Ref<engine::Camera> viewer;
+    engine::Vector3 fittedFor;
+    PoseStamp placeInBand;
+
+public:
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Transform> stance;
     engine::Ref<engine::Transform> mesh;
-    engine::Ref<engine::Renderer> body;
     engine::Ref<engine::Renderer> shadow;
     // Coins, hearts and stars: "Collect" takes the look away where it was picked.
     bool collectsAway = false;
@@ -52,9 +75,7 @@ public:
     float fieldScale = 0.72f;
     // The height of the look's lowest point above its origin, where it touches the surface.
     float restHeight = 0;
-    // The look's height from its lowest point to its highest, and how far it reaches out from its
-    // middle, at size 1.
-    float lookHeight = 0;
+    // How far the look reaches out from its middle, at size 1.
     float lookReach = 0;
     float collectTime = 0.4f;
 
@@ -81,8 +102,6 @@ private:
     void Rise(float dt);
     void CollectAway(float dt);
 
-    bool stood = false;
-    bool surfaceFound = false;
     bool spun = false;
     float spinClock = -1;
     float collectClock = -1;
@@ -90,16 +109,5 @@ private:
     float laidScale = 1;
     engine::Vector3 surfaceAt;  // the holder's surface under the item, in the item's space
     engine::Vector3 laidAt;
-    // The holder the surface was found on, and the lane the item lies in (none: the item lies
-    // on its own, and the fit reads its whole world place).
-    const engine::Transform* heldBy = nullptr;
-    engine::Ref<engine::Transform> band;
-    // The view and the pose the look was last fitted to its lane for.
-    engine::Ref<engine::Camera> viewer;
-    bool fitted = false;
-    engine::Vector3 fittedFor;
     engine::Vector3 fittedOn;
-    PoseStamp placeInBand;
-    bool shadowShown = true;
-    bool gone = false;
 };

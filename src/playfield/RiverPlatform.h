@@ -18,6 +18,14 @@ public:
     enum class PlatformType : int { Static = 0, Sinking = 1, Moving = 2 };
 
     float platformSpeed = 0;  // units per second along the platform's own +z (logs)
+
+private:
+    // The scale of the parent's space (0: some ancestor scales unevenly), kept with the world axes
+    // counter it was measured at; beside the speed, as a drift reads them together.
+    unsigned scaleVersion = 0;
+    float parentScale = 1;
+
+public:
     engine::Ref<GapCollider> gapColliderFront;
     engine::Ref<engine::Transform> gapColliderBackTrans;
     engine::Ref<engine::Transform> particlesParent;  // child 0 light lane, child 1 dark lane
@@ -42,8 +50,4 @@ private:
     void Risen(engine::Ref<engine::Collider> collider);
 
     engine::Tween moveTween;
-    // The scale of the parent's space (0: some ancestor scales unevenly), kept with the world axes
-    // counter it was measured at.
-    unsigned scaleVersion = 0;
-    float parentScale = 1;
 };
