@@ -1,7 +1,6 @@
 #include "engine/physics/ContactLedger.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +13,8 @@ namespace {
 std::uint32_t Low(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
 std::uint32_t High(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
 // The sweep writes a pair either way round; compared across lists and steps, the low slot goes first.
+// No pair is all ones, nor all ones but the last bit: no slot is.
+constexpr std::uint64_t Empty = ~0ull, Matched = ~0ull - 1;
 std::uint64_t Canonical(std::uint64_t key) { return Low(key) < High(key) ? key : (key << 32 | key >> 32); }
 }  // namespace
 
@@ -37,8 +38,7 @@ std::size_t ContactLedger::Records() const {
 }
 
 std::size_t ContactLedger::HeapBytes() const {
-    std::size_t n = (added.capacity() + removed.capacity() + sortedNow.capacity() + sortedBefore.capacity()) *
-                        sizeof(std::uint64_t) +
+    std::size_t n = (added.capacity() + removed.capacity() + table.capacity()) * sizeof(std::uint64_t) +
                     dropped.capacity() + droppedList.capacity() * sizeof(std::uint32_t) +
                     (events.capacity() + delivering.capacity()) * sizeof(Contact) +
                     targets.capacity() * sizeof(Component*);
@@ -48,21 +48,39 @@ std::size_t ContactLedger::HeapBytes() const {
 
 void ContactLedger::Compare(std::span<const std::uint64_t> now, std::span<const std::uint64_t> before) {
     // A pair in the same place at either end of both is in both (the same way round): only the
-    // middles are sorted.
+    // middles are held against each other.
     std::size_t first = 0;
     while (first < now.size() && first < before.size() && now[first] == before[first]) ++first;
     std::size_t endNow = now.size(), endBefore = before.size();
     while (endNow > first && endBefore > first && now[endNow - 1] == before[endBefore - 1]) --endNow, --endBefore;
-    sortedNow.clear();
-    sortedBefore.clear();
-    for (std::size_t i = first; i < endNow; ++i) sortedNow.push_back(Canonical(now[i]));
-    for (std::size_t i = first; i < endBefore; ++i) sortedBefore.push_back(Canonical(before[i]));
-    std::sort(sortedNow.begin(), sortedNow.end());
-    std::sort(sortedBefore.begin(), sortedBefore.end());
-    std::set_difference(sortedNow.begin(), sortedNow.end(), sortedBefore.begin(), sortedBefore.end(),
-                        std::back_inserter(added));
-    std::set_difference(sortedBefore.begin(), sortedBefore.end(), sortedNow.begin(), sortedNow.end(),
-                        std::back_inserter(removed));
+    // The old middle goes into a table (open, probed on), each of the new middle's pairs found in
+    // it is marked, and what is left unmarked ended. The table is empty again after.
+    std::size_t bits = 4;
+    while ((std::size_t{1} << bits) < 2 * (endBefore - first)) ++bits;
+    const std::size_t size = std::size_t{1} << bits, mask = size - 1;
+    if (table.size() < size) table.resize(size, Empty);
+    const auto home = [bits](std::uint64_t k) {
+        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    };
+    for (std::size_t i = first; i < endBefore; ++i) {
+        const std::uint64_t k = Canonical(before[i]);
+        std::size_t h = home(k);
+        while (table[h] != Empty) h = (h + 1) & mask;
+        table[h] = k;
+    }
+    for (std::size_t i = first; i < endNow; ++i) {
+        const std::uint64_t k = Canonical(now[i]);
+        std::size_t h = home(k);
+        while (table[h] != Empty && table[h] != k) h = (h + 1) & mask;
+        if (table[h] == k)
+            table[h] = Matched;
+        else
+            added.push_back(k);
+    }
+    for (std::size_t h = 0; h < size; ++h) {
+        if (table[h] != Empty && table[h] != Matched) removed.push_back(table[h]);
+        table[h] = Empty;
+    }
 }
 
 void ContactLedger::Pair(RowSweep& sweep) {

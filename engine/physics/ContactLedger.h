@@ -32,7 +32,7 @@ public:
         events.reserve(128);
         delivering.reserve(128);
         for (auto& l : touching) l.reserve(64);
-        for (auto* v : {&added, &removed, &sortedNow, &sortedBefore}) v->reserve(64);
+        for (auto* v : {&added, &removed}) v->reserve(64);
     }
 
     void Pair(RowSweep& sweep);
@@ -58,7 +58,8 @@ private:
 
     const std::array<std::uint32_t, 32>* meets;
     std::array<std::vector<std::uint64_t>, RowSweep::Lists> touching;
-    std::vector<std::uint64_t> added, removed, sortedNow, sortedBefore;
+    std::vector<std::uint64_t> added, removed;
+    std::vector<std::uint64_t> table;   // empty but while Compare runs
     std::vector<std::uint8_t> dropped;  // by slot
     std::vector<std::uint32_t> droppedList;
     std::vector<Contact> events;

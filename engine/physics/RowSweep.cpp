@@ -191,7 +191,7 @@ bool RowSweep::BoxesOverlap(const Entry& x, const Entry& y) {
 bool RowSweep::Closer(const Entry& x, const Entry& y, std::size_t list) const {
     if (x.object == y.object) return false;  // one body: its colliders never touch each other
     // Found once: in the row of the larger low x (both cover it when they overlap).
-    if ((x.flags | y.flags) & Spans) {
+    if (x.flags & y.flags & Spans) {
         if (RowSlot(std::max(items[x.slot].row0, items[y.slot].row0)) != list) return false;
     }
     return !((x.flags | y.flags) & Sphere) || RoundOverlap(x.slot, y.slot);

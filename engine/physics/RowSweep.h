@@ -130,11 +130,14 @@ private:
                      std::uint64_t* out, std::size_t count) const {
         const bool holds = BoxesOverlap(x, y) & (((accepts >> y.code) & 1u) != 0);
         out[count] = key | y.slot;
-        if (((x.flags | y.flags) != 0) | (x.object == y.object)) [[unlikely]]
+        if ((((x.flags | y.flags) & Sphere) != 0) | ((x.flags & y.flags & Spans) != 0) | (x.object == y.object))
+            [[unlikely]]
             return count + (holds && Closer(x, y, list));
         return count + holds;
     }
-    // A pair that holds on its boxes and rules, with a sphere in it, across rows or maybe of one object.
+    // A pair that holds on its boxes and rules, with a sphere in it, both across rows or maybe of
+    // one object. Where one lies in a single row, that row is the pair's: the other, overlapping it
+    // in x, starts at or before it.
     bool Closer(const Entry& x, const Entry& y, std::size_t list) const;
     void SortRow(std::vector<Entry>& row);
     std::size_t SweepRow(const std::vector<Entry>& row, std::size_t list);
