@@ -205,15 +205,16 @@ private:
     void RemoveChild(Transform* child);
 
     GameObject* owner;
+    // What the per-frame reads and moves touch stands together: the parent, the kinds changed
+    // since the last read here (all, until the first), the counters of the kinds, the local pose.
     Transform* parentPtr = nullptr;
-    std::vector<Transform*> children;
+    mutable unsigned char unread = AllKinds;
+    unsigned worldVersions[3] = {1, 1, 1};
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl = Vector3::One();
-    // Kinds changed since the last read here (all, until the first), the counters of the kinds, and
-    // the world poses kept with the counter they were computed at.
-    mutable unsigned char unread = AllKinds;
-    unsigned worldVersions[3] = {1, 1, 1};
+    std::vector<Transform*> children;
+    // The world poses kept, with the counter each was computed at.
     mutable unsigned positionAt = 0, rotationAt = 0, scaleAt = 0;
     mutable Vector3 worldPosition, worldScale;
     mutable Quaternion worldRotation;
