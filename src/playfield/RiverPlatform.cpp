@@ -30,7 +30,8 @@ engine::Routine RiverPlatform::IE_Moving() {
 }
 
 void RiverPlatform::Drift(float distance) {
-    engine::Transform& t = transform();
+    if (!own) own = &transform();
+    engine::Transform& t = *own;
     // Where every ancestor scales evenly, the parent's space is the world turned and scaled by one
     // factor, so the step is the local +z divided by that factor: no trip to the root and back.
     // The factor is measured again only when a scale, a turn or a parent on the way up changed.

@@ -24,6 +24,7 @@ private:
     // counter it was measured at; beside the speed, as a drift reads them together.
     unsigned scaleVersion = 0;
     float parentScale = 1;
+    engine::Transform* own = nullptr;  // its transform, kept where the drift reads the rest
 
 public:
     engine::Ref<GapCollider> gapColliderFront;
