@@ -227,9 +227,9 @@ MUTATIONS = [
      "        (void)c;",
      "queries see a grid that has not followed the moves"),
     ("engine/physics/PhysicsWorld.cpp",
-     "    if (pose.flush == flushStamp) {",
-     "    if (pose.flush != 0) {",
-     "a parent's world pose taken from an earlier flush"),
+     "    if (pose.worldVersion == version) {",
+     "    if (pose.worldVersion != 0) {",
+     "a parent's world pose kept though it moved"),
     # Groups: a moved subtree's colliders placed from its recorded layout.
     ("engine/physics/PhysicsWorld.cpp",
      "    if (Transform* p = t.parent()) p->ColliderLayoutChanged();",

@@ -131,8 +131,9 @@ public:
             // The parent's serial it was built from; 0: not from the parent's cache; RootBuilt: as a root.
             unsigned parentSerial = 0;
             static constexpr unsigned RootBuilt = ~0u;
-            // Its world origin as measured afresh for its children in the flush of this stamp.
-            unsigned flush = 0;
+            // Its world origin as measured afresh for its children, at this world pose version
+            // (0: none).
+            unsigned worldVersion = 0;
             Vector3 origin;
         } pose;
     };

@@ -318,9 +318,11 @@ void PhysicsWorld::Measure(Transform& t, const WorldMatrix* parent, unsigned par
 }
 
 void PhysicsWorld::MeasureParent(Transform& parent) {
-    // Poses hold still during a flush: what one flush measured of a parent stands for all of it.
+    // What was measured of it stands while nothing on its way to the root changed: measured again
+    // it would be the very same numbers.
     auto& pose = parent.physics().pose;
-    if (pose.flush == flushStamp) {
+    const unsigned version = parent.WorldPoseVersion();
+    if (pose.worldVersion == version) {
         cachedParentWorld = {pose.axisX, pose.axisY, pose.axisZ, pose.origin};
         return;
     }
@@ -331,7 +333,7 @@ void PhysicsWorld::MeasureParent(Transform& parent) {
     } else {
         Measure(parent, nullptr, 0, cachedParentWorld);
     }
-    pose.flush = flushStamp;
+    pose.worldVersion = version;
     pose.origin = cachedParentWorld.origin;
 }
 
