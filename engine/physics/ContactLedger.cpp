@@ -33,7 +33,7 @@ void ContactLedger::Drop(std::uint32_t slot) {
 
 std::size_t ContactLedger::Records() const {
     std::size_t n = events.size();
-    for (const auto& l : touching) n += l.size();
+    n += wideTouching.size();
     return n;
 }
 
@@ -42,7 +42,7 @@ std::size_t ContactLedger::HeapBytes() const {
                     dropped.capacity() + droppedList.capacity() * sizeof(std::uint32_t) +
                     (events.capacity() + delivering.capacity()) * sizeof(Contact) +
                     targets.capacity() * sizeof(Component*);
-    for (const auto& l : touching) n += l.capacity() * sizeof(std::uint64_t);
+    n += wideTouching.capacity() * sizeof(std::uint64_t);
     return n;
 }
 
@@ -86,29 +86,32 @@ void ContactLedger::Compare(std::span<const std::uint64_t> now, std::span<const 
 void ContactLedger::Pair(RowSweep& sweep) {
     if (!droppedList.empty()) {
         // Their pairs ended silently when they went.
-        for (auto& l : touching)
-            std::erase_if(l, [&](std::uint64_t k) {
-                return (Low(k) < dropped.size() && dropped[Low(k)]) || (High(k) < dropped.size() && dropped[High(k)]);
-            });
+        std::erase_if(wideTouching, [&](std::uint64_t k) {
+            return (Low(k) < dropped.size() && dropped[Low(k)]) || (High(k) < dropped.size() && dropped[High(k)]);
+        });
         for (std::uint32_t s : droppedList) dropped[s] = 0;
         droppedList.clear();
     }
     added.clear();
     removed.clear();
     sweep.Rules(*meets);
-    // A list that is not dirty would be found as it was: it keeps its pairs.
-    for (std::size_t l = 0; l < RowSweep::Lists; ++l) {
-        if (!sweep.Dirty(l)) continue;
-        const std::span<const std::uint64_t> now = sweep.PairsOf(l);
-        auto& was = touching[l];
-        if (std::equal(now.begin(), now.end(), was.begin(), was.end())) continue;
-        Compare(now, was);
-        was.assign(now.begin(), now.end());
+    // A list that is not dirty keeps its pairs.
+    for (std::size_t l = 0; l < RowSweep::Rows; ++l)
+        if (sweep.Dirty(l)) sweep.Update(l);
+    if (sweep.Dirty(RowSweep::Rows)) {
+        const std::span<const std::uint64_t> now = sweep.PairsOf(RowSweep::Rows);
+        if (!std::equal(now.begin(), now.end(), wideTouching.begin(), wideTouching.end())) {
+            Compare(now, wideTouching);
+            wideTouching.assign(now.begin(), now.end());
+        }
     }
+    added.insert(added.end(), sweep.Began().begin(), sweep.Began().end());
+    removed.insert(removed.end(), sweep.Ended().begin(), sweep.Ended().end());
+    sweep.ClearEvents();
     sweep.Settled();
     std::sort(added.begin(), added.end());
     std::sort(removed.begin(), removed.end());
-    // A pair in both only changed lists.
+    // A pair in both, as often, only changed lists or was tested afresh.
     std::size_t i = 0, j = 0;
     while (i < added.size() || j < removed.size()) {
         if (j == removed.size() || (i < added.size() && added[i] < removed[j])) {

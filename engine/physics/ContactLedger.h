@@ -14,24 +14,23 @@ class Component;
 
 // Who touches whom, and the enter and exit events of each step.
 //
-// Invariant: after Pair, `touching` holds exactly the pairs (by slot) the sweep finds from the
-// current boxes, by the list it finds them in. Why its events are right: every pair is in one list
-// (RowSweep); a list none of whose members changed is not dirty and would be found just as it was,
-// so it keeps its pairs; every dirty list is found afresh. A pair found now and not before is an
-// enter, one found before and not now an exit: a list found just as before changes nothing, the
-// others are held against their old selves in order, and what one list lost and another gained
-// (a pair that changed rows) cancels out, so only true changes are events. A slot
-// dropped since the step before (its collider switched off or destroyed, the slot maybe reused)
-// had its pairs end silently: they are taken out of the old lists before any is compared, so the
-// slot's new pairs are enters and none of its old ones an exit. Events are delivered only once
-// the lists are settled.
+// Invariant: after Pair, the rows (RowSweep) hold exactly the pairs that hold from the current
+// boxes, and `wideTouching` the pairs of the wide list. Why its events are right: every pair is in
+// one list; a row tells each pair it takes up as begun and each it lets go as ended, so what it
+// told since the last step, less what it told both ways as often, is what changed; the wide list
+// is found afresh when anything changed and held against its old self. What one list lost and
+// another gained (a pair that changed rows) cancels out too, so only true changes are events. A
+// slot dropped since the step before (its collider switched off or destroyed, the slot maybe
+// reused) had its pairs end silently: the rows let them go untold, and they are taken out of the
+// wide list's before it is compared, so the slot's new pairs are enters and none of its old ones
+// an exit. Events are delivered only once the lists are settled.
 class ContactLedger {
 public:
     explicit ContactLedger(const std::array<std::uint32_t, 32>& layerMatrix) : meets(&layerMatrix) {
         // A busy step's events and pairs fit from the start: the lists swap and keep their storage.
         events.reserve(128);
         delivering.reserve(128);
-        for (auto& l : touching) l.reserve(64);
+        wideTouching.reserve(64);
         for (auto* v : {&added, &removed}) v->reserve(64);
     }
 
@@ -57,7 +56,7 @@ private:
     static void Tell(Collider& self, Collider& other, bool enter, std::vector<Component*>& targets);
 
     const std::array<std::uint32_t, 32>* meets;
-    std::array<std::vector<std::uint64_t>, RowSweep::Lists> touching;
+    std::vector<std::uint64_t> wideTouching;
     std::vector<std::uint64_t> added, removed;
     std::vector<std::uint64_t> table;   // empty but while Compare runs
     std::vector<std::uint8_t> dropped;  // by slot

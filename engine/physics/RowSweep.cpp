@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -31,7 +27,6 @@ std::uint32_t RowSweep::Add(Collider* c) {
         object.push_back(nullptr);
         collider.push_back(nullptr);
         row1.push_back(-1);
-        at.push_back(None);
         wideAt.push_back(None);
     }
     collider[s] = c;
@@ -40,7 +35,13 @@ std::uint32_t RowSweep::Add(Collider* c) {
 }
 
 void RowSweep::Remove(std::uint32_t slot) {
-    Unlist(slot);
+    // Its pairs end silently, those told already this step too.
+    Unlist(slot, false);
+    const auto involves = [slot](std::uint64_t k) {
+        return static_cast<std::uint32_t>(k >> 32) == slot || static_cast<std::uint32_t>(k) == slot;
+    };
+    std::erase_if(began, involves);
+    std::erase_if(ended, involves);
     collider[slot] = nullptr;
     object[slot] = nullptr;
     freeSlots.push_back(slot);
@@ -49,43 +50,38 @@ void RowSweep::Remove(std::uint32_t slot) {
 void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber, bool trigger, const void* obj) {
     Item& it = items[s];
     const std::uint8_t kept = it.flags & (Listed | Wide);
-    // Most moves keep the box's x range (things slide along their lanes): its rows stay then.
+    const std::uint8_t rules = static_cast<std::uint8_t>((trigger ? Trigger : 0) | (shape.sphere ? Sphere : 0));
+    const std::uint8_t layer = static_cast<std::uint8_t>(layerNumber & 31);
+    // Most moves keep the box's x range (things slide along their lanes): its rows stay then, and
+    // most keep all but its z, which the row's order takes care of.
     const bool sameX = it.minX == shape.min.x && it.maxX == shape.max.x;
+    const bool onlyZ = sameX && it.minY == shape.min.y && it.maxY == shape.max.y && it.layer == layer &&
+                       (it.flags & (Trigger | Sphere)) == rules && object[s] == obj;
     it.minX = shape.min.x;
     it.maxX = shape.max.x;
     it.minY = shape.min.y;
     it.maxY = shape.max.y;
     it.minZ = shape.min.z;
     it.maxZ = shape.max.z;
-    it.layer = static_cast<std::uint8_t>(layerNumber & 31);
-    it.flags = static_cast<std::uint8_t>(kept | (trigger ? Trigger : 0) | (shape.sphere ? Sphere : 0));
+    it.layer = layer;
+    it.flags = static_cast<std::uint8_t>(kept | rules);
     object[s] = obj;
     if (!shape.valid) {
-        Unlist(s);
+        Unlist(s, true);
         return;
     }
     if ((kept & Listed) && sameX) {
-        if (!(kept & Wide) && it.row0 == row1[s]) {
-            // The common move, along its one row: its entry takes the new box in place.
-            const std::size_t r = RowSlot(it.row0);
-            anyChange = true;
-            dirty[r] = 1;
-            Fill(rows[r][at[s]], s);
-            return;
-        }
-        MarkRows(s);
-        Rewrite(s);
+        MarkRows(s, !onlyZ);
         return;
     }
     const int r0 = RowOf(shape.min.x), r1 = RowOf(shape.max.x);
     const bool isWide = r0 <= -RowLimit || r1 >= RowLimit || static_cast<long long>(r1) - r0 + 1 > MaxRowSpan;
     if (kept & Listed) {
         if ((kept & Wide) ? isWide : (!isWide && r0 == it.row0 && r1 == row1[s])) {
-            MarkRows(s);
-            Rewrite(s);
+            MarkRows(s, true);
             return;
         }
-        Unlist(s);
+        Unlist(s, true);
     }
     it.row0 = r0;
     row1[s] = r1;
@@ -93,66 +89,34 @@ void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber,
     List(s);
 }
 
-void RowSweep::Fill(Entry& e, std::uint32_t s) const {
-    // Field by field: a whole entry built aside and copied in would be read back before its
-    // parts are stored.
-    const Item& it = items[s];
-    e.min[0] = it.minX;
-    e.min[1] = it.minY;
-    e.min[2] = it.minZ;
-    e.min[3] = 0;
-    e.max[0] = it.maxX;
-    e.max[1] = it.maxY;
-    e.max[2] = it.maxZ;
-    e.max[3] = 1;
-    e.object = object[s];
-    e.slot = s;
-    e.code = static_cast<std::uint8_t>(it.layer << 1 | (it.flags & Trigger));
-    e.flags = static_cast<std::uint8_t>((it.flags & Sphere) | (it.row0 != row1[s] ? Spans : 0));
-}
-
-void RowSweep::Rewrite(std::uint32_t s) {
-    const Item& it = items[s];
-    if ((it.flags & Wide) || !(it.flags & Listed)) return;
-    if (it.row0 == row1[s]) {
-        Fill(rows[RowSlot(it.row0)][at[s]], s);
-        return;
-    }
-    for (int r = it.row0; r <= row1[s]; ++r)
-        for (Entry& x : rows[RowSlot(r)])
-            if (x.slot == s) {
-                Fill(x, s);
-                break;
-            }
-}
-
 void RowSweep::List(std::uint32_t s) {
     Item& it = items[s];
     it.flags |= Listed;
-    MarkRows(s);
+    MarkRows(s, false);
     if (it.flags & Wide) {
         wideAt[s] = static_cast<std::uint32_t>(wide.size());
         wide.push_back(s);
         return;
     }
     for (int r = it.row0; r <= row1[s]; ++r) {
-        auto& row = rows[RowSlot(r)];
+        Row& row = rows[RowSlot(r)];
         // A row in use gets room for a crowded lane at once, so later steps do not regrow it.
-        if (row.capacity() == 0) row.reserve(32);
-        at[s] = static_cast<std::uint32_t>(row.size());
-        Fill(row.emplace_back(), s);
-        // The sweep's scratch holds a row's worth: it grows with the longest row, and only then.
-        if (reaching.size() < row.size()) {
-            reaching.resize(2 * row.size());
-            reachingOn.resize(reaching.size());
+        if (row.ends.capacity() == 0) {
+            row.ends.reserve(64);
+            row.held.reserve(32);
+            row.afresh.reserve(16);
         }
+        // Past every other end: it comes in overlapping nothing and meets what it overlaps on its
+        // way to its place.
+        row.ends.push_back({it.minZ, s << 1});
+        row.ends.push_back({it.maxZ, s << 1 | 1});
     }
 }
 
-void RowSweep::Unlist(std::uint32_t s) {
+void RowSweep::Unlist(std::uint32_t s, bool tell) {
     Item& it = items[s];
     if (!(it.flags & Listed)) return;
-    MarkRows(s);
+    MarkRows(s, false);
     if (it.flags & Wide) {
         const std::uint32_t w = wideAt[s];
         wide[w] = wide.back();
@@ -161,14 +125,11 @@ void RowSweep::Unlist(std::uint32_t s) {
         wideAt[s] = None;
     } else {
         for (int r = it.row0; r <= row1[s]; ++r) {
-            auto& row = rows[RowSlot(r)];
-            std::size_t i = it.row0 == row1[s] ? at[s] : 0;
-            while (row[i].slot != s) ++i;
-            row[i] = row.back();
-            at[row[i].slot] = static_cast<std::uint32_t>(i);
-            row.pop_back();
+            Row& row = rows[RowSlot(r)];
+            // In place: the others keep their order.
+            std::erase_if(row.ends, [s](End e) { return e.ref >> 1 == s; });
+            Forget(row, s, tell);
         }
-        at[s] = None;
     }
     it.flags &= static_cast<std::uint8_t>(~(Listed | Wide));
 }
@@ -177,120 +138,146 @@ bool RowSweep::RoundOverlap(std::uint32_t a, std::uint32_t b) const {
     return collider[a]->worldShape().RoundOverlaps(collider[b]->worldShape());
 }
 
-bool RowSweep::BoxesOverlap(const Entry& x, const Entry& y) {
-#if defined(__SSE2__)
-    const __m128 low = _mm_cmplt_ps(_mm_load_ps(x.min), _mm_load_ps(y.max));
-    const __m128 high = _mm_cmplt_ps(_mm_load_ps(y.min), _mm_load_ps(x.max));
-    return _mm_movemask_ps(_mm_and_ps(low, high)) == 15;
-#else
-    return (x.min[0] < y.max[0]) & (y.min[0] < x.max[0]) & (x.min[1] < y.max[1]) & (y.min[1] < x.max[1]) &
-           (x.min[2] < y.max[2]) & (y.min[2] < x.max[2]);
-#endif
+bool RowSweep::Meets(std::uint32_t a, std::uint32_t b) const {
+    const Item& x = items[a];
+    const Item& y = items[b];
+    if (!(x.minX < y.maxX && y.minX < x.maxX && x.minZ < y.maxZ && y.minZ < x.maxZ && x.minY < y.maxY &&
+          y.minY < x.maxY))
+        return false;
+    // No dynamics, so only triggers report.
+    if (!((x.flags | y.flags) & Trigger)) return false;
+    if (object[a] == object[b]) return false;  // one body: its colliders never touch each other
+    if (((meets[x.layer] >> y.layer) & 1u) == 0) return false;
+    return !((x.flags | y.flags) & Sphere) || RoundOverlap(a, b);
 }
 
-bool RowSweep::Closer(const Entry& x, const Entry& y, std::size_t list) const {
-    if (x.object == y.object) return false;  // one body: its colliders never touch each other
-    // Found once: in the row of the larger low x (both cover it when they overlap).
-    if (x.flags & y.flags & Spans) {
-        if (RowSlot(std::max(items[x.slot].row0, items[y.slot].row0)) != list) return false;
-    }
-    return !((x.flags | y.flags) & Sphere) || RoundOverlap(x.slot, y.slot);
+bool RowSweep::Holds(std::uint32_t a, std::uint32_t b, std::size_t list) const {
+    // Held once: in the row of the larger first row (both cover it when they overlap).
+    return RowSlot(std::max(items[a].row0, items[b].row0)) == list && Meets(a, b);
 }
 
-void RowSweep::Rules(const std::array<std::uint32_t, 32>& m) {
-    if (rulesKnown && m == meets) return;
-    rulesKnown = true;
-    meets = m;
-    for (std::size_t a = 0; a < 32; ++a) {
-        // Each layer's bit goes to both of its codes.
-        std::uint64_t v = meets[a];
-        v = (v | v << 16) & 0x0000FFFF0000FFFFull;
-        v = (v | v << 8) & 0x00FF00FF00FF00FFull;
-        v = (v | v << 4) & 0x0F0F0F0F0F0F0F0Full;
-        v = (v | v << 2) & 0x3333333333333333ull;
-        v = (v | v << 1) & 0x5555555555555555ull;
-        accept[a] = v | v << 1;
+void RowSweep::Hold(Row& row, std::uint32_t a, std::uint32_t b) {
+    const std::uint64_t key = Key(a, b);
+    for (std::uint64_t k : row.held)
+        if (k == key) return;
+    row.held.push_back(key);
+    began.push_back(key);
+}
+
+void RowSweep::Release(Row& row, std::uint32_t a, std::uint32_t b) {
+    const std::uint64_t key = Key(a, b);
+    for (std::size_t i = 0; i < row.held.size(); ++i)
+        if (row.held[i] == key) {
+            row.held[i] = row.held.back();
+            row.held.pop_back();
+            ended.push_back(key);
+            return;
+        }
+}
+
+void RowSweep::Forget(Row& row, std::uint32_t s, bool tell) {
+    for (std::size_t i = 0; i < row.held.size();) {
+        const std::uint64_t k = row.held[i];
+        if (static_cast<std::uint32_t>(k >> 32) == s || static_cast<std::uint32_t>(k) == s) {
+            if (tell) ended.push_back(k);
+            row.held[i] = row.held.back();
+            row.held.pop_back();
+        } else {
+            ++i;
+        }
     }
 }
+
+void RowSweep::Afresh(Row& row, std::size_t list, std::uint32_t s) {
+    // What it held is told as ended and what holds now as begun: the pairs in both cancel out.
+    Forget(row, s, true);
+    for (const End& e : row.ends) {
+        const std::uint32_t b = e.ref >> 1;
+        if (!(e.ref & 1) && b != s && Holds(s, b, list)) Hold(row, s, b);
+    }
+}
+
+void RowSweep::Order(Row& row, std::size_t list) {
+    End* e = row.ends.data();
+    const std::size_t n = row.ends.size();
+    rounds.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Item& it = items[e[i].ref >> 1];
+        e[i].z = (e[i].ref & 1) ? it.maxZ : it.minZ;
+        if ((it.flags & Sphere) && !(e[i].ref & 1)) rounds.push_back(e[i].ref >> 1);
+    }
+    // Before: lower z, or a high end where both are equal (touching boxes are apart).
+    const auto before = [](End p, End q) { return p.z < q.z || (p.z == q.z && (p.ref & 1) > (q.ref & 1)); };
+    for (std::size_t i = 1; i < n; ++i) {
+        if (!before(e[i], e[i - 1])) continue;
+        const End v = e[i];
+        std::size_t j = i;
+        while (j > 0 && before(v, e[j - 1])) {
+            const End q = e[j - 1];
+            const std::uint32_t a = v.ref >> 1, b = q.ref >> 1;
+            if (a != b && (v.ref & 1) != (q.ref & 1)) {
+                if (v.ref & 1) {
+                    Release(row, a, b);  // a's high end now before b's low end
+                } else if (items[b].minZ < items[a].maxZ) {
+                    // a's low end now before b's high end, and b's low end before a's high end.
+                    if (Holds(a, b, list)) Hold(row, a, b);
+                }
+            }
+            e[j] = q;
+            --j;
+        }
+        e[j] = v;
+    }
+}
+
+void RowSweep::Update(std::size_t list) {
+    Row& row = rows[list];
+    Order(row, list);
+    if (row.rebuild) {
+        row.rebuild = false;
+        row.afresh.clear();
+        // The rules changed: every pair is found afresh, those still held cancel out.
+        for (std::uint64_t k : row.held) ended.push_back(k);
+        row.held.clear();
+        for (std::size_t i = 0; i < row.ends.size(); ++i) {
+            if (row.ends[i].ref & 1) continue;
+            const std::uint32_t a = row.ends[i].ref >> 1;
+            for (std::size_t j = i + 1; j < row.ends.size(); ++j) {
+                const std::uint32_t b = row.ends[j].ref >> 1;
+                if (!(row.ends[j].ref & 1) && Holds(a, b, list)) Hold(row, a, b);
+            }
+        }
+        return;
+    }
+    for (std::uint32_t s : row.afresh) {
+        // Still one of the row's (it may have left, and its slot been taken since).
+        const Item& it = items[s];
+        if ((it.flags & (Listed | Wide)) != Listed) continue;
+        bool here = false;
+        for (int r = it.row0; r <= row1[s] && !here; ++r) here = RowSlot(r) == list;
+        if (here) Afresh(row, list, s);
+    }
+    row.afresh.clear();
+    // A sphere's pairs may begin or end while their boxes keep overlapping: they are all tested
+    // afresh.
+    for (std::uint32_t s : rounds) Afresh(row, list, s);
+}
+
+void RowSweep::Rules(const std::array<std::uint32_t, 32>& m) { meets = m; }
 
 std::span<const std::uint64_t> RowSweep::PairsOf(std::size_t list) {
     std::size_t count = 0;
-    if (list == Rows) {
-        // A wide box meets everything listed, and each other wide box once.
-        for (std::size_t w = 0; w < wide.size(); ++w) {
-            const std::uint32_t a = wide[w];
-            for (std::uint32_t b = 0; b < collider.size(); ++b)
-                if ((items[b].flags & Listed) && b != a && (!(items[b].flags & Wide) || wideAt[b] > w) && Meets(a, b)) {
-                    Room(count, 1)[count] = static_cast<std::uint64_t>(a) << 32 | b;
-                    ++count;
-                }
-        }
-        return {found.data(), count};
+    if (list != Rows) return {};
+    // A wide box meets everything listed, and each other wide box once.
+    for (std::size_t w = 0; w < wide.size(); ++w) {
+        const std::uint32_t a = wide[w];
+        for (std::uint32_t b = 0; b < collider.size(); ++b)
+            if ((items[b].flags & Listed) && b != a && (!(items[b].flags & Wide) || wideAt[b] > w) && Meets(a, b)) {
+                if (found.size() <= count) found.resize(2 * count + 16);
+                found[count++] = static_cast<std::uint64_t>(a) << 32 | b;
+            }
     }
-    auto& row = rows[list];
-    if (row.size() < 2) return {};
-    SortRow(row);
-    count = SweepRow(row, list);
     return {found.data(), count};
-}
-
-void RowSweep::SortRow(std::vector<Entry>& row) {
-    Entry* o = row.data();
-    const std::size_t n = row.size();
-    for (std::size_t i = 1; i < n; ++i) {
-        if (!(o[i - 1].MinZ() > o[i].MinZ())) continue;
-        const Entry v = o[i];
-        std::size_t j = i;
-        while (j > 0 && o[j - 1].MinZ() > v.MinZ()) {
-            o[j] = o[j - 1];
-            at[o[j].slot] = static_cast<std::uint32_t>(j);
-            --j;
-        }
-        o[j] = v;
-        at[v.slot] = static_cast<std::uint32_t>(j);
-    }
-}
-
-std::size_t RowSweep::SweepRow(const std::vector<Entry>& row, std::size_t list) {
-    const Entry* o = row.data();
-    const std::size_t n = row.size();
-    // Sorted on low z, box i's candidates are the boxes i+1, i+2, ... up to the first whose low z
-    // reaches its high z. They are taken one distance at a time, over the boxes that reach that
-    // far, so that no branch waits on how many a box has: most have none or one.
-    std::uint32_t* reach = reaching.data();
-    std::uint32_t* on = reachingOn.data();
-    std::size_t m = 0;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        reach[m] = static_cast<std::uint32_t>(i);
-        m += o[i + 1].MinZ() < o[i].MaxZ();
-    }
-    std::size_t count = 0;
-    std::size_t d = 1;
-    for (; m > 0 && d <= Distances; ++d) {
-        std::uint64_t* out = Room(count, m);
-        std::size_t further = 0;
-        for (std::size_t k = 0; k < m; ++k) {
-            const std::size_t i = reach[k];
-            const Entry& x = o[i];
-            count = Test(x, o[i + d], Accepts(x), static_cast<std::uint64_t>(x.slot) << 32, list, out, count);
-            // Whether it reaches the next one on too (itself stands in past the end).
-            const std::size_t next = i + d + 1 < n ? i + d + 1 : i;
-            on[further] = static_cast<std::uint32_t>(i);
-            further += (i + d + 1 < n) & (o[next].MinZ() < x.MaxZ());
-        }
-        std::swap(reach, on);
-        m = further;
-    }
-    // The few that reach further still: a long box across a lane's length.
-    for (std::size_t k = 0; k < m; ++k) {
-        const std::size_t i = reach[k];
-        const Entry& x = o[i];
-        const std::uint64_t accepts = Accepts(x), key = static_cast<std::uint64_t>(x.slot) << 32;
-        std::uint64_t* out = Room(count, n - i);
-        for (std::size_t j = i + d; j < n && o[j].MinZ() < x.MaxZ(); ++j)
-            count = Test(x, o[j], accepts, key, list, out, count);
-    }
-    return count;
 }
 
 void RowSweep::Settled() {
@@ -298,7 +285,12 @@ void RowSweep::Settled() {
     anyChange = false;
 }
 
-void RowSweep::MarkRows(std::uint32_t s) {
+void RowSweep::MarkAll() {
+    dirty.fill(1);
+    for (Row& row : rows) row.rebuild = true;
+}
+
+void RowSweep::MarkRows(std::uint32_t s, bool afresh) {
     anyChange = true;
     const Item& it = items[s];
     if (!(it.flags & Listed)) return;
@@ -306,17 +298,27 @@ void RowSweep::MarkRows(std::uint32_t s) {
         dirty[Rows] = 1;
         return;
     }
-    for (int r = it.row0; r <= row1[s]; ++r) dirty[RowSlot(r)] = 1;
+    for (int r = it.row0; r <= row1[s]; ++r) {
+        dirty[RowSlot(r)] = 1;
+        if (afresh) rows[RowSlot(r)].afresh.push_back(s);
+    }
+}
+
+std::size_t RowSweep::Used() const {
+    std::size_t n = collider.size() - freeSlots.size();
+    for (const Row& row : rows) n += row.held.size();
+    return n;
 }
 
 std::size_t RowSweep::HeapBytes() const {
-    std::size_t n =
-        items.capacity() * sizeof(Item) + object.capacity() * sizeof(const void*) +
-        collider.capacity() * sizeof(Collider*) + row1.capacity() * sizeof(int) +
-        (at.capacity() + wideAt.capacity() + freeSlots.capacity() + wide.capacity()) * sizeof(std::uint32_t) +
-        found.capacity() * sizeof(std::uint64_t);
-    for (const auto& row : rows) n += row.capacity() * sizeof(Entry);
-    n += (reaching.capacity() + reachingOn.capacity()) * sizeof(std::uint32_t);
+    std::size_t n = items.capacity() * sizeof(Item) + object.capacity() * sizeof(const void*) +
+                    collider.capacity() * sizeof(Collider*) + row1.capacity() * sizeof(int) +
+                    (wideAt.capacity() + freeSlots.capacity() + wide.capacity()) * sizeof(std::uint32_t) +
+                    (found.capacity() + began.capacity() + ended.capacity()) * sizeof(std::uint64_t) +
+                    rounds.capacity() * sizeof(std::uint32_t);
+    for (const Row& row : rows)
+        n += row.ends.capacity() * sizeof(End) + row.held.capacity() * sizeof(std::uint64_t) +
+             row.afresh.capacity() * sizeof(std::uint32_t);
     return n;
 }
 
