@@ -290,6 +290,14 @@ TEST_F(Triggers, AStillVolumeAcrossEveryLaneMeetsWhatWalksIn) {
     frog->transform().SetPosition({3, 0, 0});
     Step();
     EXPECT_EQ(Take(), (Lines{"edge exit frog", "frog exit edge"}));
+    // Grown across every lane, a volume keeps what it touches: nothing ends or begins.
+    Body("walker", Frog, {40, 0, 20});
+    GameObject* pad = Body("pad", 0, {40, 0, 20});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"walker enter pad", "pad enter walker"}));
+    pad->GetComponent<BoxCollider>()->SetSize({600, 1, 1});
+    Step();
+    EXPECT_EQ(Take(), (Lines{}));
 }
 
 TEST_F(Triggers, WhatOneContactDestroysIsNotPickedUpByAnother) {
