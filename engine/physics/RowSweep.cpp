@@ -28,6 +28,8 @@ std::uint32_t RowSweep::Add(Collider* c) {
         collider.push_back(nullptr);
         row1.push_back(-1);
         wideAt.push_back(None);
+        lowAt.push_back(None);
+        highAt.push_back(None);
     }
     collider[s] = c;
     items[s].flags = 0;
@@ -71,7 +73,17 @@ void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber,
         return;
     }
     if ((kept & Listed) && sameX) {
+        if (onlyZ && !(kept & Wide) && it.row0 == row1[s]) {
+            // The common move, along its one row: its ends take the new z in place.
+            const std::size_t r = RowSlot(it.row0);
+            anyChange = true;
+            dirty[r] = 1;
+            rows[r].ends[lowAt[s]].z = it.minZ;
+            rows[r].ends[highAt[s]].z = it.maxZ;
+            return;
+        }
         MarkRows(s, !onlyZ);
+        Refresh(s);
         return;
     }
     const int r0 = RowOf(shape.min.x), r1 = RowOf(shape.max.x);
@@ -79,6 +91,7 @@ void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber,
     if (kept & Listed) {
         if ((kept & Wide) ? isWide : (!isWide && r0 == it.row0 && r1 == row1[s])) {
             MarkRows(s, true);
+            Refresh(s);
             return;
         }
         Unlist(s, true);
@@ -108,9 +121,26 @@ void RowSweep::List(std::uint32_t s) {
         }
         // Past every other end: it comes in overlapping nothing and meets what it overlaps on its
         // way to its place.
+        const std::size_t at = row.ends.size();
         row.ends.push_back({it.minZ, s << 1});
         row.ends.push_back({it.maxZ, s << 1 | 1});
+        Place(row.ends[at], at);
+        Place(row.ends[at + 1], at + 1);
     }
+}
+
+void RowSweep::Refresh(std::uint32_t s) {
+    const Item& it = items[s];
+    if ((it.flags & (Listed | Wide)) != Listed) return;
+    if (it.row0 == row1[s]) {
+        Row& row = rows[RowSlot(it.row0)];
+        row.ends[lowAt[s]].z = it.minZ;
+        row.ends[highAt[s]].z = it.maxZ;
+        return;
+    }
+    for (int r = it.row0; r <= row1[s]; ++r)
+        for (End& e : rows[RowSlot(r)].ends)
+            if (e.ref >> 1 == s) e.z = (e.ref & 1) ? it.maxZ : it.minZ;
 }
 
 void RowSweep::Unlist(std::uint32_t s, bool tell) {
@@ -126,8 +156,11 @@ void RowSweep::Unlist(std::uint32_t s, bool tell) {
     } else {
         for (int r = it.row0; r <= row1[s]; ++r) {
             Row& row = rows[RowSlot(r)];
-            // In place: the others keep their order.
+            // In place: the others keep their order, and those after it take their new places.
+            std::size_t first = 0;
+            while (first < row.ends.size() && row.ends[first].ref >> 1 != s) ++first;
             std::erase_if(row.ends, [s](End e) { return e.ref >> 1 == s; });
+            for (std::size_t i = first; i < row.ends.size(); ++i) Place(row.ends[i], i);
             Forget(row, s, tell);
         }
     }
@@ -201,10 +234,10 @@ void RowSweep::Order(Row& row, std::size_t list) {
     End* e = row.ends.data();
     const std::size_t n = row.ends.size();
     rounds.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Item& it = items[e[i].ref >> 1];
-        e[i].z = (e[i].ref & 1) ? it.maxZ : it.minZ;
-        if ((it.flags & Sphere) && !(e[i].ref & 1)) rounds.push_back(e[i].ref >> 1);
+    if (row.rounded) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!(e[i].ref & 1) && (items[e[i].ref >> 1].flags & Sphere)) rounds.push_back(e[i].ref >> 1);
+        row.rounded = !rounds.empty();
     }
     // Before: lower z, or a high end where both are equal (touching boxes are apart).
     const auto before = [](End p, End q) { return p.z < q.z || (p.z == q.z && (p.ref & 1) > (q.ref & 1)); };
@@ -224,9 +257,11 @@ void RowSweep::Order(Row& row, std::size_t list) {
                 }
             }
             e[j] = q;
+            Place(q, j);
             --j;
         }
         e[j] = v;
+        Place(v, j);
     }
 }
 
@@ -301,6 +336,7 @@ void RowSweep::MarkRows(std::uint32_t s, bool afresh) {
     for (int r = it.row0; r <= row1[s]; ++r) {
         dirty[RowSlot(r)] = 1;
         if (afresh) rows[RowSlot(r)].afresh.push_back(s);
+        if (it.flags & Sphere) rows[RowSlot(r)].rounded = true;
     }
 }
 
@@ -311,11 +347,13 @@ std::size_t RowSweep::Used() const {
 }
 
 std::size_t RowSweep::HeapBytes() const {
-    std::size_t n = items.capacity() * sizeof(Item) + object.capacity() * sizeof(const void*) +
-                    collider.capacity() * sizeof(Collider*) + row1.capacity() * sizeof(int) +
-                    (wideAt.capacity() + freeSlots.capacity() + wide.capacity()) * sizeof(std::uint32_t) +
-                    (found.capacity() + began.capacity() + ended.capacity()) * sizeof(std::uint64_t) +
-                    rounds.capacity() * sizeof(std::uint32_t);
+    std::size_t n =
+        items.capacity() * sizeof(Item) + object.capacity() * sizeof(const void*) +
+        collider.capacity() * sizeof(Collider*) + row1.capacity() * sizeof(int) +
+        (wideAt.capacity() + lowAt.capacity() + highAt.capacity() + freeSlots.capacity() + wide.capacity()) *
+            sizeof(std::uint32_t) +
+        (found.capacity() + began.capacity() + ended.capacity()) * sizeof(std::uint64_t) +
+        rounds.capacity() * sizeof(std::uint32_t);
     for (const Row& row : rows)
         n += row.ends.capacity() * sizeof(End) + row.held.capacity() * sizeof(std::uint64_t) +
              row.afresh.capacity() * sizeof(std::uint32_t);

@@ -17,8 +17,9 @@ class Collider;
 // that trade places on the way tell of a pair that may begin or end to overlap in z.
 //
 // Invariant: every slot with a valid shape is listed once in each row slot its box's x range
-// covers, or, when it covers too many rows or lies beyond them, in the wide list; once a row is
-// updated its ends are in order (low to high z; where two are equal, a high end before a low end,
+// covers, or, when it covers too many rows or lies beyond them, in the wide list; its ends hold
+// its box's current z, and `lowAt` and `highAt` their places when it is listed in one row; once a
+// row is updated its ends are in order (low to high z; where two are equal, a high end before a low end,
 // as touching boxes are apart) and it holds exactly the pairs of its members that hold now and
 // whose row (the larger of their first rows) it is. Why this is exact: two boxes overlap in z
 // exactly when each one's low end comes before the other's high end in that order, so the pairs
@@ -107,9 +108,14 @@ private:
         std::vector<std::uint64_t> held;
         std::vector<std::uint32_t> afresh;  // members to be tested afresh against the row
         bool rebuild = false;               // every pair to be found afresh
+        bool rounded = false;               // it may hold a sphere
     };
 
     void Unlist(std::uint32_t slot, bool tell);
+    // Its ends take its box's current z.
+    void Refresh(std::uint32_t slot);
+    // Where an end is, for a box listed in one row.
+    void Place(End e, std::size_t at) { (e.ref & 1 ? highAt : lowAt)[e.ref >> 1] = static_cast<std::uint32_t>(at); }
     void List(std::uint32_t slot);
     // The slot's box or rules changed: so may the pairs of the lists it is in; `afresh`, when it
     // changed otherwise than in z.
@@ -132,8 +138,9 @@ private:
     std::vector<Item> items;
     std::vector<const void*> object;
     std::vector<Collider*> collider;
-    std::vector<int> row1;              // the last row it is listed in, when listed and not wide
-    std::vector<std::uint32_t> wideAt;  // its place in the wide list, when wide
+    std::vector<int> row1;                     // the last row it is listed in, when listed and not wide
+    std::vector<std::uint32_t> wideAt;         // its place in the wide list, when wide
+    std::vector<std::uint32_t> lowAt, highAt;  // its ends' places, when listed in one row
     std::vector<std::uint32_t> freeSlots;
     std::array<Row, Rows> rows;
     std::vector<std::uint32_t> wide;
