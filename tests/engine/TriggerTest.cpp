@@ -117,6 +117,20 @@ TEST_F(Triggers, EnterWhenAPairStartsToOverlapAndExitWhenItParts) {
     EXPECT_EQ(Take(), (Lines{"frog exit coin", "coin exit frog"}));
 }
 
+// A hop straight up and down along its lane keeps a box's x and z.
+TEST_F(Triggers, AMoveInYAloneEndsAndBeginsPairs) {
+    GameObject* frog = Body("frog", Frog, {0, 0, 0});
+    Body("coin", Coin, {0, 0, 0.2f});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog enter coin", "coin enter frog"}));
+    frog->transform().SetPosition({0, 2, 0});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog exit coin", "coin exit frog"}));
+    frog->transform().SetPosition({0, 0.1f, 0});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"frog enter coin", "coin enter frog"}));
+}
+
 TEST_F(Triggers, ContactsNeedATriggerAndTwoBodies) {
     Body("rock", 13, {0, 0, 0}, false);
     Body("wall", 13, {0, 0, 0.2f}, false);
