@@ -216,7 +216,15 @@ private:
 // A routine running on a host component. Counted references: the handles, the scheduler's wait
 // lists and the routine it waits on hold it; its host's list does not.
 struct RoutineState {
+    // What the frame's pass reads of every waiting routine comes first, in one cache line.
     Routine routine;
+    long long registeredFrame = 0;            // a frame wait: filed in this frame
+    double due = 0;                           // a timed wait: the clock's reading it waits for
+    Wait::Kind kind = Wait::Kind::NextFrame;  // the wait it is filed under
+    bool done = false;
+    bool stopped = false;
+    bool running = false;  // inside its own step or wait test: a stop then frees the frame once it returns
+    int refs = 0;
     Component* host = nullptr;
     // The host's list while the routine has not ended.
     RoutineList* list = nullptr;
@@ -227,14 +235,7 @@ struct RoutineState {
     RoutineState* firstWaiter = nullptr;
     RoutineState* lastWaiter = nullptr;
     RoutineState* nextWaiter = nullptr;
-    long long registeredFrame = 0;      // a frame wait: filed in this frame
     long long registeredFixedStep = 0;  // a fixed-step wait: filed in this fixed step
-    double due = 0;                     // a timed wait: the clock's reading it waits for
-    int refs = 0;
-    Wait::Kind kind = Wait::Kind::NextFrame;  // the wait it is filed under
-    bool done = false;
-    bool stopped = false;
-    bool running = false;  // inside its own step or wait test: a stop then frees the frame once it returns
 
     // The wait of the last step; only while the routine has not ended.
     Wait& wait() { return routine.Current(); }
