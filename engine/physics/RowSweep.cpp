@@ -78,8 +78,8 @@ void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber,
             const std::size_t r = RowSlot(it.row0);
             anyChange = true;
             dirty[r] = 1;
-            rows[r].ends[lowAt[s]].z = it.minZ;
-            rows[r].ends[highAt[s]].z = it.maxZ;
+            rows[r].ends[lowAt[s]] = LowEnd(it.minZ, s);
+            rows[r].ends[highAt[s]] = HighEnd(it.maxZ, s);
             return;
         }
         MarkRows(s, !onlyZ);
@@ -122,8 +122,8 @@ void RowSweep::List(std::uint32_t s) {
         // Past every other end: it comes in overlapping nothing and meets what it overlaps on its
         // way to its place.
         const std::size_t at = row.ends.size();
-        row.ends.push_back({it.minZ, s << 1});
-        row.ends.push_back({it.maxZ, s << 1 | 1});
+        row.ends.push_back(LowEnd(it.minZ, s));
+        row.ends.push_back(HighEnd(it.maxZ, s));
         Place(row.ends[at], at);
         Place(row.ends[at + 1], at + 1);
     }
@@ -134,13 +134,13 @@ void RowSweep::Refresh(std::uint32_t s) {
     if ((it.flags & (Listed | Wide)) != Listed) return;
     if (it.row0 == row1[s]) {
         Row& row = rows[RowSlot(it.row0)];
-        row.ends[lowAt[s]].z = it.minZ;
-        row.ends[highAt[s]].z = it.maxZ;
+        row.ends[lowAt[s]] = LowEnd(it.minZ, s);
+        row.ends[highAt[s]] = HighEnd(it.maxZ, s);
         return;
     }
     for (int r = it.row0; r <= row1[s]; ++r)
         for (End& e : rows[RowSlot(r)].ends)
-            if (e.ref >> 1 == s) e.z = (e.ref & 1) ? it.maxZ : it.minZ;
+            if (SlotOf(e) == s) e = IsLow(e) ? LowEnd(it.minZ, s) : HighEnd(it.maxZ, s);
 }
 
 void RowSweep::Unlist(std::uint32_t s, bool tell) {
@@ -158,8 +158,8 @@ void RowSweep::Unlist(std::uint32_t s, bool tell) {
             Row& row = rows[RowSlot(r)];
             // In place: the others keep their order, and those after it take their new places.
             std::size_t first = 0;
-            while (first < row.ends.size() && row.ends[first].ref >> 1 != s) ++first;
-            std::erase_if(row.ends, [s](End e) { return e.ref >> 1 == s; });
+            while (first < row.ends.size() && SlotOf(row.ends[first]) != s) ++first;
+            std::erase_if(row.ends, [s](End e) { return SlotOf(e) == s; });
             for (std::size_t i = first; i < row.ends.size(); ++i) Place(row.ends[i], i);
             Forget(row, s, tell);
         }
@@ -224,9 +224,9 @@ void RowSweep::Forget(Row& row, std::uint32_t s, bool tell) {
 void RowSweep::Afresh(Row& row, std::size_t list, std::uint32_t s) {
     // What it held is told as ended and what holds now as begun: the pairs in both cancel out.
     Forget(row, s, true);
-    for (const End& e : row.ends) {
-        const std::uint32_t b = e.ref >> 1;
-        if (!(e.ref & 1) && b != s && Holds(s, b, list)) Hold(row, s, b);
+    for (const End e : row.ends) {
+        const std::uint32_t b = SlotOf(e);
+        if (IsLow(e) && b != s && Holds(s, b, list)) Hold(row, s, b);
     }
 }
 
@@ -236,20 +236,18 @@ void RowSweep::Order(Row& row, std::size_t list) {
     rounds.clear();
     if (row.rounded) {
         for (std::size_t i = 0; i < n; ++i)
-            if (!(e[i].ref & 1) && (items[e[i].ref >> 1].flags & Sphere)) rounds.push_back(e[i].ref >> 1);
+            if (IsLow(e[i]) && (items[SlotOf(e[i])].flags & Sphere)) rounds.push_back(SlotOf(e[i]));
         row.rounded = !rounds.empty();
     }
-    // Before: lower z, or a high end where both are equal (touching boxes are apart).
-    const auto before = [](End p, End q) { return p.z < q.z || (p.z == q.z && (p.ref & 1) > (q.ref & 1)); };
     for (std::size_t i = 1; i < n; ++i) {
-        if (!before(e[i], e[i - 1])) continue;
+        if (!(e[i] < e[i - 1])) continue;
         const End v = e[i];
         std::size_t j = i;
-        while (j > 0 && before(v, e[j - 1])) {
+        while (j > 0 && v < e[j - 1]) {
             const End q = e[j - 1];
-            const std::uint32_t a = v.ref >> 1, b = q.ref >> 1;
-            if (a != b && (v.ref & 1) != (q.ref & 1)) {
-                if (v.ref & 1) {
+            const std::uint32_t a = SlotOf(v), b = SlotOf(q);
+            if (a != b && IsLow(v) != IsLow(q)) {
+                if (!IsLow(v)) {
                     Release(row, a, b);  // a's high end now before b's low end
                 } else if (items[b].minZ < items[a].maxZ) {
                     // a's low end now before b's high end, and b's low end before a's high end.
@@ -275,11 +273,11 @@ void RowSweep::Update(std::size_t list) {
         for (std::uint64_t k : row.held) ended.push_back(k);
         row.held.clear();
         for (std::size_t i = 0; i < row.ends.size(); ++i) {
-            if (row.ends[i].ref & 1) continue;
-            const std::uint32_t a = row.ends[i].ref >> 1;
+            if (!IsLow(row.ends[i])) continue;
+            const std::uint32_t a = SlotOf(row.ends[i]);
             for (std::size_t j = i + 1; j < row.ends.size(); ++j) {
-                const std::uint32_t b = row.ends[j].ref >> 1;
-                if (!(row.ends[j].ref & 1) && Holds(a, b, list)) Hold(row, a, b);
+                const std::uint32_t b = SlotOf(row.ends[j]);
+                if (IsLow(row.ends[j]) && Holds(a, b, list)) Hold(row, a, b);
             }
         }
         return;

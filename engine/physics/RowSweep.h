@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -98,11 +99,21 @@ private:
         std::uint8_t layer = 0, flags = 0;
         int row0 = 0;  // the first row it is listed in, when listed and not wide
     };
-    // One end of a box in z: its slot, times two, plus one for the high end.
-    struct End {
-        float z;
-        std::uint32_t ref;
-    };
+    // One end of a box in z, as one number in the row's order: its z (kept in order as an
+    // unsigned number), then whether it is a low end (at equal z, high ends come first: touching
+    // boxes are apart), then its slot. Slots stay below 2^31.
+    using End = std::uint64_t;
+    static constexpr std::uint64_t HighTie = 0, LowTie = std::uint64_t{1} << 31;
+    static std::uint64_t Ordered(float z) {
+        const float f = z + 0.0f;  // -0 is +0
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    }
+    static End LowEnd(float z, std::uint32_t s) { return Ordered(z) << 32 | LowTie | s; }
+    static End HighEnd(float z, std::uint32_t s) { return Ordered(z) << 32 | HighTie | s; }
+    static std::uint32_t SlotOf(End e) { return static_cast<std::uint32_t>(e) & 0x7FFFFFFFu; }
+    static bool IsLow(End e) { return (e & LowTie) != 0; }
     struct Row {
         std::vector<End> ends;
         std::vector<std::uint64_t> held;
@@ -115,7 +126,7 @@ private:
     // Its ends take its box's current z.
     void Refresh(std::uint32_t slot);
     // Where an end is, for a box listed in one row.
-    void Place(End e, std::size_t at) { (e.ref & 1 ? highAt : lowAt)[e.ref >> 1] = static_cast<std::uint32_t>(at); }
+    void Place(End e, std::size_t at) { (IsLow(e) ? lowAt : highAt)[SlotOf(e)] = static_cast<std::uint32_t>(at); }
     void List(std::uint32_t slot);
     // The slot's box or rules changed: so may the pairs of the lists it is in; `afresh`, when it
     // changed otherwise than in z.
