@@ -116,8 +116,8 @@ void RowSweep::List(std::uint32_t s) {
         // A row in use gets room for a crowded lane at once, so later steps do not regrow it.
         if (row.ends.capacity() == 0) {
             row.ends.reserve(64);
-            row.held.reserve(32);
-            row.afresh.reserve(16);
+            row.held.reserve(128);  // a lane's long ground box holds a pair with most of what is on it
+            row.afresh.reserve(32);
         }
         // Past every other end: it comes in overlapping nothing and meets what it overlaps on its
         // way to its place.

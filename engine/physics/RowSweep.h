@@ -37,6 +37,13 @@ class Collider;
 // far things moved.
 class RowSweep {
 public:
+    // A busy step's pairs that begin and end fit from the start.
+    RowSweep() {
+        began.reserve(256);
+        ended.reserve(256);
+        rounds.reserve(16);
+    }
+
     static constexpr float RowSize = 1.0f;       // a lane: rows are centred on whole x
     static constexpr int Rows = 256;             // a power of two
     static constexpr int MaxRowSpan = Rows - 1;  // wider boxes go to the wide list
