@@ -62,11 +62,24 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
-    Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
-    if (orthographic) return {nearPoint, transform().forward()};
+    // Both points as ScreenToWorldPoint finds them, the same numbers, from one read of the pose,
+    // the screen and the lens: lamps and looks cast a few of these every frame the view moves.
+    const Transform& t = transform();
+    const Vector3 at = t.position();
+    const Quaternion turn = t.rotation();
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const float ndcX = screen.x / w * 2.0f - 1.0f, ndcY = screen.y / h * 2.0f - 1.0f;
+    const float aspectNow = w / h;
+    const float tanHalf =
+        orthographic ? 0.0f : std::tan(Mathf::Clamp(fieldOfView, 1e-5f, 179.0f) * 0.5f * Mathf::Deg2Rad);
+    auto pointAt = [&](float depth) {
+        const float halfH = orthographic ? orthographicSize : tanHalf * depth;
+        return at + turn * Vector3{ndcX * halfH * aspectNow, ndcY * halfH, depth};
+    };
+    const Vector3 nearPoint = pointAt(nearClipPlane);
+    if (orthographic) return {nearPoint, turn * Vector3::Forward()};
     // Through the point at depth 1, so a near plane at 0 still gives a direction.
-    Vector3 through = ScreenToWorldPoint({screen.x, screen.y, 1.0f});
-    return {nearPoint, (through - transform().position()).Normalized()};
+    return {nearPoint, (pointAt(1.0f) - at).Normalized()};
 }
 
 }  // namespace engine
