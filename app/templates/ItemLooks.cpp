@@ -223,8 +223,11 @@ void ItemLook::Lay(float size) {
 // lane meets the next: with m the slope of that line of sight, its size is at most
 // half a lane / (height / m + reach). Far lanes, seen flat, take the look a little smaller.
 void ItemLook::FitToLane() {
-    if (!viewer || !viewer->isActiveAndEnabled()) viewer = engine::Camera::main();
     const engine::Camera* camera = viewer.Get();
+    if (!camera || !camera->isActiveAndEnabled()) {
+        viewer = engine::Camera::main();
+        camera = viewer.Get();
+    }
     if (!camera || lookHeight <= 0) return;
     // The fit reads only the eye's place and the surface's x and y, so while the eye, the lane and
     // the surface's place across the lane stand as they were, the last fit still holds.

@@ -22,8 +22,7 @@ void Transform::Settle(unsigned char kind) const {
     for (const Transform* a = this; a && (a->unread & kind); a = a->parentPtr) a->unread &= ~kind;
 }
 
-Vector3 Transform::position() const {
-    if (!parentPtr) return localPos;
+Vector3 Transform::MeasurePosition() const {
     const unsigned v = WorldPoseVersion();
     if (positionAt != v) {
         worldPosition = parentPtr->TransformPoint(localPos);
@@ -40,8 +39,7 @@ void Transform::SetPosition(Vector3 p) {
     Changed();
 }
 
-Quaternion Transform::rotation() const {
-    if (!parentPtr) return localRot;
+Quaternion Transform::MeasureRotation() const {
     const unsigned v = WorldAxesVersion();
     if (rotationAt != v) {
         worldRotation = (parentPtr->rotation() * localRot).Normalized();

@@ -51,9 +51,17 @@ public:
 
     // World poses are kept from one read to the next while nothing on the way to the root changed,
     // and each is computed as it always was, so a kept pose is the very numbers a fresh one gives.
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!parentPtr) return localPos;
+        if (unread & PoseKind || positionAt != worldVersions[0]) return MeasurePosition();
+        return worldPosition;
+    }
     void SetPosition(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!parentPtr) return localRot;
+        if (unread & AxesKind || rotationAt != worldVersions[2]) return MeasureRotation();
+        return worldRotation;
+    }
     void SetRotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -197,6 +205,9 @@ private:
         return version;
     }
     void Settle(unsigned char kind) const;
+    // The kept world pose measured again after a change on the way to the root.
+    Vector3 MeasurePosition() const;
+    Quaternion MeasureRotation() const;
 
     static inline ChangeSink changeSink = nullptr;
     static inline ChangeSink forgetSink = nullptr;
