@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -34,11 +35,21 @@ Camera* Camera::main() {
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 
+float Camera::TanHalfView() const {
+    const unsigned bits = std::bit_cast<unsigned>(fieldOfView);
+    if (!tanKept || tanFor != bits) {
+        // A field of view of 0 or 180 degrees has no finite projection.
+        const float fov = Mathf::Clamp(fieldOfView, 1e-5f, 179.0f);
+        tanHalf = std::tan(fov * 0.5f * Mathf::Deg2Rad);
+        tanFor = bits;
+        tanKept = true;
+    }
+    return tanHalf;
+}
+
 float Camera::HalfHeightAt(float depth) const {
     if (orthographic) return orthographicSize;
-    // A field of view of 0 or 180 degrees has no finite projection.
-    float fov = Mathf::Clamp(fieldOfView, 1e-5f, 179.0f);
-    return std::tan(fov * 0.5f * Mathf::Deg2Rad) * depth;
+    return TanHalfView() * depth;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -47,8 +58,9 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     float depth = local.z;
     float halfH = HalfHeightAt(orthographic ? 1.0f : (std::fabs(depth) < MinDepth ? MinDepth : depth));
     if (std::fabs(halfH) < MinDepth) halfH = MinDepth;  // an orthographic size of 0
-    float halfW = halfH * aspect();
+    // The screen's size read once; the aspect is its ratio, as aspect() gives it.
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    float halfW = halfH * (w / h);
     return {(local.x / halfW + 1.0f) * 0.5f * w, (local.y / halfH + 1.0f) * 0.5f * h, depth};
 }
 
@@ -57,23 +69,21 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     float ndcX = screen.x / w * 2.0f - 1.0f, ndcY = screen.y / h * 2.0f - 1.0f;
     float halfH = HalfHeightAt(screen.z);
-    Vector3 local{ndcX * halfH * aspect(), ndcY * halfH, screen.z};
+    Vector3 local{ndcX * halfH * (w / h), ndcY * halfH, screen.z};
     return t.position() + t.rotation() * local;
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
-    // Both points as ScreenToWorldPoint finds them, the same numbers, from one read of the pose,
-    // the screen and the lens: lamps and looks cast a few of these every frame the view moves.
+    // Both points as ScreenToWorldPoint finds them, the same numbers, from one read of the pose
+    // and the screen: lamps and looks cast a few of these every frame the view moves.
     const Transform& t = transform();
     const Vector3 at = t.position();
     const Quaternion turn = t.rotation();
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const float ndcX = screen.x / w * 2.0f - 1.0f, ndcY = screen.y / h * 2.0f - 1.0f;
     const float aspectNow = w / h;
-    const float tanHalf =
-        orthographic ? 0.0f : std::tan(Mathf::Clamp(fieldOfView, 1e-5f, 179.0f) * 0.5f * Mathf::Deg2Rad);
     auto pointAt = [&](float depth) {
-        const float halfH = orthographic ? orthographicSize : tanHalf * depth;
+        const float halfH = HalfHeightAt(depth);
         return at + turn * Vector3{ndcX * halfH * aspectNow, ndcY * halfH, depth};
     };
     const Vector3 nearPoint = pointAt(nearClipPlane);

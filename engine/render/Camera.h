@@ -9,7 +9,7 @@ namespace engine {
 // bottom-left corner of Screen, with z the distance in front of the camera in world units.
 class Camera : public Component {
 public:
-    float fieldOfView = 60;  // vertical, degrees
+    float fieldOfView = 60;      // vertical, degrees
     float orthographicSize = 5;  // half the view's height in world units
     bool orthographic = false;
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0};
@@ -30,6 +30,12 @@ public:
 private:
     // Half the view's height at `depth` in front of the camera.
     float HalfHeightAt(float depth) const;
+    // The tangent of half the field of view, kept for the field of view it was found for: the
+    // looks and lamps project a few points every frame the view moves.
+    float TanHalfView() const;
+    mutable unsigned tanFor = 0;
+    mutable bool tanKept = false;
+    mutable float tanHalf = 0;
 };
 
 }  // namespace engine
