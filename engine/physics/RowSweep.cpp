@@ -174,7 +174,8 @@ bool RowSweep::RoundOverlap(std::uint32_t a, std::uint32_t b) const {
 bool RowSweep::Meets(std::uint32_t a, std::uint32_t b) const {
     const Item& x = items[a];
     const Item& y = items[b];
-    if (!(x.minX < y.maxX && y.minX < x.maxX && x.minZ < y.maxZ && y.minZ < x.maxZ && x.minY < y.maxY &&
+    // Along z first: most boxes of a row share its x.
+    if (!(x.minZ < y.maxZ && y.minZ < x.maxZ && x.minX < y.maxX && y.minX < x.maxX && x.minY < y.maxY &&
           y.minY < x.maxY))
         return false;
     // No dynamics, so only triggers report.
@@ -224,7 +225,10 @@ void RowSweep::Forget(Row& row, std::uint32_t s, bool tell) {
 void RowSweep::Afresh(Row& row, std::size_t list, std::uint32_t s) {
     // What it held is told as ended and what holds now as begun: the pairs in both cancel out.
     Forget(row, s, true);
-    for (const End e : row.ends) {
+    // Only a box whose low end comes before its high end may overlap it in z.
+    const std::size_t end = items[s].row0 == row1[s] ? highAt[s] : row.ends.size();
+    for (std::size_t i = 0; i < end; ++i) {
+        const End e = row.ends[i];
         const std::uint32_t b = SlotOf(e);
         if (IsLow(e) && b != s && Holds(s, b, list)) Hold(row, s, b);
     }
