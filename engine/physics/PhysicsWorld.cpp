@@ -15,7 +15,8 @@ namespace engine {
 // when any of them (or the set of colliders, or the layer matrix) differs from the step before.
 // Every way those can change reaches it: a pose, parent or layer change of a transform with
 // colliders on or below it comes through the transforms' change sink (the whole subtree is measured
-// again from the current poses), a size, centre or trigger change through Refresh, and a collider
+// again from the current poses, or placed from its group, which gives the same numbers while the
+// group holds), a size, centre or trigger change through Refresh, and a collider
 // switched on or off through Register and Unregister. A step with nothing changed finds the very
 // pairs of the step before, so it is skipped. Every collider whose shape, layer or trigger flag
 // the grid has not followed yet is in `gridStale`, and Grid() follows them all before any query
