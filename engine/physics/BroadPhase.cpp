@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
-
 namespace engine {
 
 namespace {
-void Drop(std::vector<GridEntry>& v, const Collider* c) {
+void Drop(std::vector<GridEntry>& v, std::uint32_t slot) {
     for (std::size_t i = 0; i < v.size(); ++i)
-        if (v[i].collider == c) {
+        if (v[i].slot == slot) {
             v[i] = v.back();
             v.pop_back();
             return;
@@ -25,23 +22,25 @@ bool Inside(const ColliderShape& s, Vector3 mn, Vector3 mx) {
 void Rewrite(std::vector<GridEntry>& v, const GridEntry& e) {
     // Every match: a collider wider than the table is listed in a slot more than once.
     for (auto& x : v)
-        if (x.collider == e.collider) x = e;
+        if (x.slot == e.slot) x = e;
 }
 }  // namespace
 
-void BroadPhase::Follow(Collider& c, Vector3 moved) {
-    auto& p = c.proxy;
-    if (!p.shape.valid) {
-        Erase(c);
+void BroadPhase::Follow(std::uint32_t slot, Collider* c, const ColliderShape& shape, int layer, bool trigger,
+                        Vector3 moved) {
+    Reserve(std::size_t{slot} + 1);
+    Placement& p = placed[slot];
+    if (!shape.valid) {
+        Erase(slot);
         return;
     }
-    if (p.inGrid && Inside(p.shape, p.reachMin, p.reachMax)) {
+    if (p.inGrid && Inside(shape, p.reachMin, p.reachMax)) {
         // Its layer or trigger flag may be new: queries read them from the grid.
-        if (p.gridLayer != p.layer || p.gridTrigger != p.trigger) Update(c);
+        if (p.layer != layer || p.trigger != trigger) Update(slot, c, layer, trigger);
         return;
     }
-    p.reachMin = p.shape.min - Vector3{Margin, Margin, Margin};
-    p.reachMax = p.shape.max + Vector3{Margin, Margin, Margin};
+    p.reachMin = shape.min - Vector3{Margin, Margin, Margin};
+    p.reachMax = shape.max + Vector3{Margin, Margin, Margin};
     for (int k = 0; k < 3; ++k) {
         const float lead = std::min(std::fabs(moved[k]) * Lead, MaxLead);
         if (!(lead > 0)) continue;
@@ -50,69 +49,54 @@ void BroadPhase::Follow(Collider& c, Vector3 moved) {
         else
             p.reachMin[k] -= lead;
     }
-    Update(c);
+    Update(slot, c, layer, trigger);
 }
 
-void BroadPhase::Update(Collider& c) {
-    auto& p = c.proxy;
-    if (!p.shape.valid) {
-        Erase(c);
-        return;
-    }
-    // Most new reaches stay within the cells the collider is in: only its entries' boxes change then.
+void BroadPhase::Update(std::uint32_t slot, Collider* c, int layer, bool trigger) {
+    Placement& p = placed[slot];
+    // Most new reaches stay within the cells the collider is in: its entries stand as they are then.
     const Vector3 mn = p.reachMin, mx = p.reachMax;
     if (p.inGrid && !p.oversize) {
         const float x0 = static_cast<float>(p.cx0) * CellSize, x1 = static_cast<float>(p.cx1) * CellSize;
         const float z0 = static_cast<float>(p.cz0) * CellSize, z1 = static_cast<float>(p.cz1) * CellSize;
         if (mn.x >= x0 && mn.x < x0 + CellSize && mx.x >= x1 && mx.x < x1 + CellSize && mn.z >= z0 &&
-            mn.z < z0 + CellSize && mx.z >= z1 && mx.z < z1 + CellSize && p.gridLayer == c.gameObject().layer() &&
-            p.gridTrigger == c.isTrigger()) {
-            MoveWithinCells(c);
+            mn.z < z0 + CellSize && mx.z >= z1 && mx.z < z1 + CellSize && p.layer == layer && p.trigger == trigger) {
             return;
         }
     }
-    GridEntry e{mn, mx, &p.shape, &c, &c.gameObject(), c.gameObject().layer(), c.isTrigger()};
+    GridEntry e{c, slot, static_cast<std::uint8_t>(layer & 31), trigger};
     int x0 = CellOf(mn.x), x1 = CellOf(mx.x);
     int z0 = CellOf(mn.z), z1 = CellOf(mx.z);
     bool far = x0 <= -CellLimit || x1 >= CellLimit || z0 <= -CellLimit || z1 >= CellLimit;
     bool oversize = far || static_cast<long long>(x1 - x0 + 1) * (z1 - z0 + 1) > MaxCellsPerCollider;
     if (p.inGrid && !p.oversize && !oversize && p.cx0 == x0 && p.cx1 == x1 && p.cz0 == z0 && p.cz1 == z1) {
         // Same cells (the check above): only its layer or trigger flag changed.
-        p.gridLayer = e.layer;
-        p.gridTrigger = e.trigger;
+        p.layer = layer;
+        p.trigger = trigger;
         for (int x = x0; x <= x1; ++x)
             for (int z = z0; z <= z1; ++z) Rewrite(At(x, z), e);
         return;
     }
     if (p.inGrid && p.oversize && oversize) {
-        p.gridLayer = e.layer;
-        p.gridTrigger = e.trigger;
+        p.layer = layer;
+        p.trigger = trigger;
         Rewrite(big, e);
         return;
     }
-    Erase(c);
+    Erase(slot);
     if (!oversize && !Cover(x0, z0, x1, z1)) oversize = true;
     p.oversize = oversize;
     p.cx0 = x0;
     p.cx1 = x1;
     p.cz0 = z0;
     p.cz1 = z1;
-    p.gridLayer = e.layer;
-    p.gridTrigger = e.trigger;
-    Insert(c, e);
+    p.layer = layer;
+    p.trigger = trigger;
+    Insert(p, e);
 }
 
-void BroadPhase::Remove(Collider& c) { Erase(c); }
-
-void BroadPhase::MoveWithinCells(Collider& c) {
-    const auto& p = c.proxy;
-    for (int x = p.cx0; x <= p.cx1; ++x)
-        for (int z = p.cz0; z <= p.cz1; ++z)
-            for (GridEntry& e : At(x, z))
-                if (e.collider == &c) {
-                    e.min = p.reachMin;
-                    e.max = p.reachMax;
-                }
+void BroadPhase::Remove(std::uint32_t slot) {
+    if (slot < placed.size()) Erase(slot);
 }
 
 bool BroadPhase::Cover(int x0, int z0, int x1, int z1) {
@@ -137,8 +121,7 @@ bool BroadPhase::Cover(int x0, int z0, int x1, int z1) {
     return true;
 }
 
-void BroadPhase::Insert(Collider& c, const GridEntry& e) {
-    auto& p = c.proxy;
+void BroadPhase::Insert(Placement& p, const GridEntry& e) {
     p.inGrid = true;
     if (p.oversize) {
         big.push_back(e);
@@ -159,19 +142,19 @@ void BroadPhase::Insert(Collider& c, const GridEntry& e) {
         }
 }
 
-void BroadPhase::Erase(Collider& c) {
-    auto& p = c.proxy;
+void BroadPhase::Erase(std::uint32_t slot) {
+    Placement& p = placed[slot];
     if (!p.inGrid) return;
     p.inGrid = false;
     if (p.oversize) {
-        Drop(big, &c);
+        Drop(big, slot);
         return;
     }
     --inCells;
     for (int x = p.cx0; x <= p.cx1; ++x)
         for (int z = p.cz0; z <= p.cz1; ++z) {
             auto& cell = At(x, z);
-            Drop(cell, &c);
+            Drop(cell, slot);
             // An emptied cell's room goes to the next cell taken into use: things sliding along
             // their lanes leave cells as fast as they enter new ones, and no steady frame allocates.
             if (cell.empty() && cell.capacity() > 0) {

@@ -9,20 +9,15 @@
 namespace engine {
 
 class Collider;
-class GameObject;
 
-// What a query needs to know of a collider, in every grid cell its reach covers: the reach kept
-// beside it, so most candidates are turned away without a visit to the collider.
+// What a query needs to know of a collider, in every grid cell its reach covers. Its shape is read
+// by its slot in the physics world (an index: it stays valid as the world's slots grow); its reach
+// is kept by the grid alone, so a reach that moves within the same cells rewrites no entry.
 struct GridEntry {
-    Vector3 min, max;  // its reach: a box around its shape
-    const ColliderShape* shape = nullptr;
     Collider* collider = nullptr;
-    const GameObject* object = nullptr;
-    int layer = 0;
+    std::uint32_t slot = 0;
+    std::uint8_t layer = 0;  // what a layer mask reads of it
     bool trigger = false;
-    bool BoxOverlaps(Vector3 mn, Vector3 mx) const {
-        return mn.x < max.x && min.x < mx.x && mn.y < max.y && min.y < mx.y && mn.z < max.z && min.z < mx.z;
-    }
 };
 
 // A uniform grid over world x and z, laid out once and never again. Lanes lie along x and their
@@ -38,6 +33,9 @@ struct GridEntry {
 // z mod TableZ) of a table allocated once, so the grid never moves its cells as colliders arrive
 // or leave, and far-apart cells sharing a slot only add candidates that the callers' exact shape
 // tests drop. The region ever occupied (since the grid was last empty) bounds the walk of a ray.
+// What the grid keeps of each collider (its reach, cells, and the layer and trigger flag its
+// entries were written with) lies in a dense array by the collider's slot, so following a
+// collider whose box stays inside its reach reads nothing but that array and the shape given.
 class BroadPhase {
 public:
     static constexpr float CellSize = 2.0f;
@@ -62,10 +60,15 @@ public:
     static constexpr float Lead = 12;
     static constexpr float MaxLead = 3.0f;
 
-    // After a collider's shape, layer or trigger flag changed (by `moved`, where it moved as a
-    // whole): keeps its reach while the shape is inside it, else places it afresh.
-    void Follow(Collider& c, Vector3 moved);
-    void Remove(Collider& c);
+    // After the shape, layer or trigger flag of the collider `c` in `slot` changed (by `moved`,
+    // where it moved as a whole): keeps its reach while the shape is inside it, else places it
+    // afresh. `c` is only written into entries, never read.
+    void Follow(std::uint32_t slot, Collider* c, const ColliderShape& shape, int layer, bool trigger, Vector3 moved);
+    void Remove(std::uint32_t slot);
+    // Room for slots below `count`, so following a collider never grows the array.
+    void Reserve(std::size_t count) {
+        if (placed.size() < count) placed.resize(count);
+    }
 
     // Calls fn(const GridEntry&) for every collider in the cells a world box covers, and the big
     // ones. A collider may come more than once.
@@ -116,7 +119,8 @@ public:
 
     const std::vector<GridEntry>& Big() const { return big; }
     std::size_t HeapBytes() const {
-        std::size_t n = (cells.capacity() + 0) * sizeof(cells[0]) + big.capacity() * sizeof(GridEntry);
+        std::size_t n = (cells.capacity() + 0) * sizeof(cells[0]) + big.capacity() * sizeof(GridEntry) +
+                        placed.capacity() * sizeof(Placement);
         for (const auto& cell : cells) n += cell.capacity() * sizeof(GridEntry);
         n += spareCells.capacity() * sizeof(cells[0]);
         for (const auto& cell : spareCells) n += cell.capacity() * sizeof(GridEntry);
@@ -152,14 +156,26 @@ private:
         t1 = std::min(t1, b);
         return t0 <= t1;
     }
+    // A collider's place in the grid, by its slot.
+    struct Placement {
+        // Its box grown by a margin, kept while the box stays inside: what the grid lists it under.
+        Vector3 reachMin, reachMax;
+        int cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;
+        // The layer and trigger flag its entries were written with.
+        int layer = 0;
+        bool trigger = false;
+        bool inGrid = false;
+        bool oversize = false;
+    };
     // Places, moves or refreshes a collider from its current reach, layer and trigger flag.
-    void Update(Collider& c);
+    void Update(std::uint32_t slot, Collider* c, int layer, bool trigger);
     // Takes the cells into the occupied region, unless that would make it too large to walk.
     bool Cover(int x0, int z0, int x1, int z1);
-    void Insert(Collider& c, const GridEntry& e);
-    void MoveWithinCells(Collider& c);
-    void Erase(Collider& c);
+    void Insert(Placement& p, const GridEntry& e);
+    void Erase(std::uint32_t slot);
     void LayBy(std::size_t rooms);
+
+    std::vector<Placement> placed;  // by slot
 
     std::vector<std::vector<GridEntry>> cells;       // TableX * TableZ slots once the first collider comes
     std::vector<std::vector<GridEntry>> spareCells;  // the room of emptied cells

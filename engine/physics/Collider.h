@@ -9,7 +9,6 @@
 namespace engine {
 
 class PhysicsWorld;
-class BroadPhase;
 
 // A physics volume on its object. Centre and size are in the object's space and follow its
 // transform (scale, and rotation about y in steps of 90 degrees; other turns use the enclosing
@@ -43,7 +42,6 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    friend class BroadPhase;
     friend class ContactLedger;
     friend class RowSweep;
     friend class Physics;
@@ -59,26 +57,15 @@ private:
         unsigned partsSerial = 0;
         ShapeParts parts;
         Collider* nextOnObject = nullptr;  // the next registered on its object
-        // The shape, layer and trigger flag the grid last followed (while registered), or its last
-        // shape.
+        // Its last shape, for worldShape() while it is off.
         ColliderShape shape;
-        int layer = 0;
-        bool trigger = false;
         // The layer was read while its transform's layer version was `layerVersion`.
         unsigned layerVersion = 0;
         bool registered = false;
         std::uint32_t slot = 0;  // in the world's sweep, while registered
         bool reportedBadShape = false;
-        // Its box grown by a margin, kept while the box stays inside: what the grid lists it under.
-        Vector3 reachMin, reachMax;
-        bool inGrid = false;
-        bool oversize = false;
-        int cx0 = 0, cz0 = 0, cx1 = -1, cz1 = -1;
         std::size_t allIndex = 0;
         unsigned generation = 0;
-        // The layer and trigger flag the grid's entries were written with.
-        int gridLayer = 0;
-        bool gridTrigger = false;
     };
     Proxy proxy;
 };

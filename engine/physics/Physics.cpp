@@ -46,9 +46,11 @@ bool Physics::Cast(Vector3 origin, Vector3 direction, float maxDistance, int lay
     // A collider met in several cells gives the same hit each time: harmless for the nearest,
     // removed below for all.
     auto test = [&](const GridEntry& e) {
-        if (!InMask(e.layer, layerMask) || e.shape->Contains(origin)) return;
+        if (!InMask(e.layer, layerMask)) return;
+        const ColliderShape& s = w->ShapeOf(e.slot);
+        if (s.Contains(origin)) return;
         RaycastHit h;
-        if (!e.shape->Raycast(origin, d, h.distance, h.normal) || h.distance > maxDistance) return;
+        if (!s.Raycast(origin, d, h.distance, h.normal) || h.distance > maxDistance) return;
         h.collider = e.collider;
         h.point = origin + d * h.distance;
         if (!nearestOnly) {
@@ -122,7 +124,7 @@ std::vector<RaycastHit> Physics::BoxCastAll(Vector3 center, Vector3 halfExtents,
     Vector3 mn{std::min(center.x, end.x) - h.x, 0, std::min(center.z, end.z) - h.z};
     Vector3 mx{std::max(center.x, end.x) + h.x, 0, std::max(center.z, end.z) + h.z};
     grid.ForEachInBox(mn, mx, [&](const GridEntry& e) {
-        const ColliderShape& s = *e.shape;
+        const ColliderShape& s = w->ShapeOf(e.slot);
         if (!s.valid || !InMask(e.layer, layerMask)) return;
         Vector3 emn = s.min - h, emx = s.max + h;
         if (ColliderShape::Box(emn, emx).Contains(center)) return;

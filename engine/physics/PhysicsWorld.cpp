@@ -138,6 +138,7 @@ void PhysicsWorld::Register(Collider& c) {
     all.push_back(&c);
     p.slot = sweep.Add(&c);
     if (slots.size() <= p.slot) slots.resize(sweep.Slots());
+    grid.Reserve(slots.size());
     slots[p.slot] = SlotState{};
     CountCollider(c, 1);
     Reshape(c, c.ComputeShape());
@@ -147,7 +148,7 @@ void PhysicsWorld::Register(Collider& c) {
 void PhysicsWorld::Unregister(Collider& c) {
     auto& p = c.proxy;
     if (!p.registered) return;
-    grid.Remove(c);
+    grid.Remove(p.slot);
     Fresh(p.slot);
     // What worldShape() reads while it is off.
     p.shape = slots[p.slot].shape;
@@ -251,12 +252,8 @@ const BroadPhase& PhysicsWorld::Grid() {
     for (std::uint32_t slot : gridStale) {
         SlotState& s = slots[slot];
         s.gridStale = false;
-        // The grid reads the collider's own copy.
-        Collider& c = *sweep.ColliderAt(slot);
-        c.proxy.shape = s.shape;
-        c.proxy.layer = s.layer;
-        c.proxy.trigger = s.trigger;
-        grid.Follow(c, s.lastMove);
+        // The collider itself is not read: its pointer only goes into the grid's entries.
+        grid.Follow(slot, sweep.ColliderAt(slot), s.shape, s.layer, s.trigger, s.lastMove);
     }
     gridStale.clear();
     return grid;

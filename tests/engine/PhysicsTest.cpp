@@ -310,7 +310,7 @@ TEST(PhysicsRaycast, GridMatchesBruteForceWhileCollidersMove) {
     auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
     std::vector<Collider*> all;
     std::vector<GameObject*> roots;
-    for (int i = 0; i < 250; ++i) {
+    auto add = [&](int i) {
         GameObject* go = Make("c" + std::to_string(i), i % 4, {uni(-5, 60), uni(-2, 2), uni(-30, 30)});
         if (i % 5 == 0 && !roots.empty()) go->transform().SetParent(&roots[rng() % roots.size()]->transform(), true);
         if (i % 3 == 0) {
@@ -321,13 +321,22 @@ TEST(PhysicsRaycast, GridMatchesBruteForceWhileCollidersMove) {
             all.push_back(AddBox(go, {uni(-0.5f, 0.5f), 0, 0}, {uni(0.1f, 3), uni(0.1f, 3), uni(0.1f, 9)}, i % 2 == 0));
         }
         roots.push_back(go);
-    }
+    };
+    for (int i = 0; i < 250; ++i) add(i);
     int checked = 0;
     for (int round = 0; round < 20; ++round) {
         for (int k = 0; k < 25; ++k) {
             Transform& t = roots[rng() % roots.size()]->transform();
             t.SetPosition(t.position() + Vector3(uni(-3, 3), 0, uni(-3, 3)));
         }
+        // Colliders switched off, moved and on again, their slots taken by others meanwhile, and new
+        // ones past the slots the grid has seen: none may keep the place another had.
+        for (int k = 0; k < 6; ++k) {
+            Collider* c = all[rng() % all.size()];
+            c->SetEnabled(!c->enabled());
+            c->transform().SetPosition(c->transform().position() + Vector3(uni(-6, 6), 0, uni(-6, 6)));
+        }
+        for (int k = 0; k < 10; ++k) add(static_cast<int>(all.size()));
         for (int q = 0; q < 40; ++q) {
             Vector3 o{uni(-10, 65), uni(-2, 2), uni(-35, 35)};
             Vector3 d = Vector3(uni(-1, 1), uni(-0.3f, 0.3f), uni(-1, 1)).Normalized();
@@ -340,7 +349,8 @@ TEST(PhysicsRaycast, GridMatchesBruteForceWhileCollidersMove) {
             float best = Mathf::Infinity;
             int count = 0;
             for (Collider* c : all) {
-                if (!LayerMask(mask).Contains(c->gameObject().layer()) || c->worldShape().Contains(o)) continue;
+                if (!c->enabled() || !LayerMask(mask).Contains(c->gameObject().layer()) || c->worldShape().Contains(o))
+                    continue;
                 float t;
                 Vector3 n;
                 if (!c->worldShape().Raycast(o, d, t, n) || t > len) continue;
@@ -353,6 +363,7 @@ TEST(PhysicsRaycast, GridMatchesBruteForceWhileCollidersMove) {
             ASSERT_EQ(got, expect != nullptr) << "round " << round << " query " << q;
             if (got) {
                 EXPECT_NEAR(hit.distance, best, 1e-4f);
+                EXPECT_EQ(hit.collider, expect) << "round " << round << " query " << q;
                 ++checked;
             }
             EXPECT_EQ(static_cast<int>(Physics::RaycastAll(o, d, len, mask).size()), count);
