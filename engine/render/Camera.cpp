@@ -64,32 +64,28 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {(local.x / halfW + 1.0f) * 0.5f * w, (local.y / halfH + 1.0f) * 0.5f * h, depth};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+Camera::View Camera::ReadView() const {
     const Transform& t = transform();
-    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    float ndcX = screen.x / w * 2.0f - 1.0f, ndcY = screen.y / h * 2.0f - 1.0f;
-    float halfH = HalfHeightAt(screen.z);
-    Vector3 local{ndcX * halfH * (w / h), ndcY * halfH, screen.z};
-    return t.position() + t.rotation() * local;
+    return {t.position(), t.rotation(), static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
+Vector3 Camera::PointIn(const View& v, Vector3 screen) const {
+    float ndcX = screen.x / v.w * 2.0f - 1.0f, ndcY = screen.y / v.h * 2.0f - 1.0f;
+    float halfH = HalfHeightAt(screen.z);
+    Vector3 local{ndcX * halfH * (v.w / v.h), ndcY * halfH, screen.z};
+    return v.at + v.turn * local;
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return PointIn(ReadView(), screen); }
+
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
-    // Both points as ScreenToWorldPoint finds them, the same numbers, from one read of the pose
-    // and the screen: lamps and looks cast a few of these every frame the view moves.
-    const Transform& t = transform();
-    const Vector3 at = t.position();
-    const Quaternion turn = t.rotation();
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    const float ndcX = screen.x / w * 2.0f - 1.0f, ndcY = screen.y / h * 2.0f - 1.0f;
-    const float aspectNow = w / h;
-    auto pointAt = [&](float depth) {
-        const float halfH = HalfHeightAt(depth);
-        return at + turn * Vector3{ndcX * halfH * aspectNow, ndcY * halfH, depth};
-    };
-    const Vector3 nearPoint = pointAt(nearClipPlane);
-    if (orthographic) return {nearPoint, turn * Vector3::Forward()};
+    // Both points from one read of the pose and the screen: lamps and looks cast a few of these
+    // every frame the view moves.
+    const View v = ReadView();
+    const Vector3 nearPoint = PointIn(v, {screen.x, screen.y, nearClipPlane});
+    if (orthographic) return {nearPoint, v.turn * Vector3::Forward()};
     // Through the point at depth 1, so a near plane at 0 still gives a direction.
-    return {nearPoint, (pointAt(1.0f) - at).Normalized()};
+    return {nearPoint, (PointIn(v, {screen.x, screen.y, 1.0f}) - v.at).Normalized()};
 }
 
 }  // namespace engine

@@ -30,6 +30,15 @@ public:
 private:
     // Half the view's height at `depth` in front of the camera.
     float HalfHeightAt(float depth) const;
+    // The pose and the screen's size, read once for the points of one call.
+    struct View {
+        Vector3 at;
+        Quaternion turn;
+        float w, h;
+    };
+    View ReadView() const;
+    // The world point of a screen point (z: the depth in front) in that view.
+    Vector3 PointIn(const View& v, Vector3 screen) const;
     // The tangent of half the field of view, kept for the field of view it was found for: the
     // looks and lamps project a few points every frame the view moves.
     float TanHalfView() const;
