@@ -121,7 +121,7 @@ std::size_t PhysicsWorld::HeapBytes() const {
                     moved.capacity() * sizeof(Transform*) + walk.capacity() * sizeof(Pending) +
                     slots.capacity() * sizeof(SlotState) + groups.capacity() * sizeof(Group) +
                     (freeGroups.capacity() + packOrder.capacity()) * sizeof(std::uint32_t) +
-                    origins.capacity() * sizeof(Origin) + groupWalk.capacity() * sizeof(groupWalk[0]) +
+                    origins.capacity() * sizeof(Vector3) + groupWalk.capacity() * sizeof(groupWalk[0]) +
                     (nodePool.items.capacity() + newNodes.capacity()) * sizeof(GroupNode) +
                     (memberPool.items.capacity() + newMembers.capacity()) * sizeof(GroupMember) + grid.HeapBytes() +
                     sweep.HeapBytes() + ledger.HeapBytes();
@@ -264,7 +264,6 @@ void PhysicsWorld::Flush() {
     // Counted over every world, so a stamp left on a transform by another world never matches.
     static unsigned flushes = 0;
     flushStamp = ++flushes;
-    cachedParent = nullptr;
     // By index: nothing here queues a move, and a slot is emptied where a transform went.
     for (std::size_t i = 0; i < moved.size(); ++i) {
         Transform* t = moved[i];
@@ -315,24 +314,23 @@ void PhysicsWorld::Measure(Transform& t, const WorldMatrix* parent, unsigned par
     cache.parentSerial = parent ? parentSerial : Pose::RootBuilt;
 }
 
-void PhysicsWorld::MeasureParent(Transform& parent) {
+WorldMatrix PhysicsWorld::MeasureParent(Transform& parent) {
     // What was measured of it stands while nothing on its way to the root changed: measured again
     // it would be the very same numbers.
     auto& pose = parent.physics().pose;
     const unsigned version = parent.WorldPoseVersion();
-    if (pose.worldVersion == version) {
-        cachedParentWorld = {pose.axisX, pose.axisY, pose.axisZ, pose.origin};
-        return;
-    }
+    if (pose.worldVersion == version) return {pose.axisX, pose.axisY, pose.axisZ, pose.origin};
     // Afresh from the root, into its own cache, so its serial names the axes it has now.
+    WorldMatrix world;
     if (Transform* above = parent.parent()) {
         const WorldMatrix aboveWorld = WorldMatrix::Of(*above);
-        Measure(parent, &aboveWorld, 0, cachedParentWorld);
+        Measure(parent, &aboveWorld, 0, world);
     } else {
-        Measure(parent, nullptr, 0, cachedParentWorld);
+        Measure(parent, nullptr, 0, world);
     }
     pose.worldVersion = version;
-    pose.origin = cachedParentWorld.origin;
+    pose.origin = world.origin;
+    return world;
 }
 
 void PhysicsWorld::Place(Collider& c, const WorldMatrix& world, unsigned serial) {
@@ -359,11 +357,8 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
     if (!parent) {
         Measure(root, nullptr, 0, rootWorld);
     } else {
-        if (parent != cachedParent) {
-            cachedParent = parent;
-            MeasureParent(*parent);
-        }
-        Measure(root, &cachedParentWorld, parent->physics().pose.serial, rootWorld);
+        const WorldMatrix parentWorld = MeasureParent(*parent);
+        Measure(root, &parentWorld, parent->physics().pose.serial, rootWorld);
     }
     const unsigned rootSerial = link.pose.serial;
     if (PlaceGroup(root, rootWorld.origin, rootSerial)) return;
@@ -395,22 +390,16 @@ bool PhysicsWorld::PlaceGroup(Transform& root, Vector3 origin, unsigned serial) 
     if (link.group == 0 || link.groupOwner != this) return false;
     const Group& g = groups[link.group];
     if (g.layout != link.colliderLayout || g.serial != serial) return false;
-    // Each node's origin is its offset plus its parent's, as Measure adds them. Kept four floats
-    // wide, so each is read back whole from the store that wrote it.
+    // Each node's origin is its offset plus its parent's, as Measure adds them.
     const GroupNode* nodes = nodePool.items.data() + g.nodes.at;
-    origins[0] = {origin.x, origin.y, origin.z, 0};
-    for (std::uint32_t i = 1; i < g.nodes.count; ++i) {
-        const Origin& up = origins[nodes[i].parent];
-        const Vector3 o = nodes[i].offset + Vector3{up.x, up.y, up.z};
-        origins[i] = {o.x, o.y, o.z, 0};
-    }
+    origins[0] = origin;
+    for (std::uint32_t i = 1; i < g.nodes.count; ++i) origins[i] = nodes[i].offset + origins[nodes[i].parent];
     const GroupMember* m = memberPool.items.data() + g.members.at;
     for (const GroupMember* end = m + g.members.count; m != end; ++m) {
         unsigned& stamp = slots[m->slot].flushStamp;
         if (stamp == flushStamp) continue;
         stamp = flushStamp;
-        const Origin& o = origins[m->node];
-        ReshapeSlot(m->slot, ColliderShape::At(m->parts, Vector3{o.x, o.y, o.z}), m->layer, m->trigger, m->object);
+        ReshapeSlot(m->slot, ColliderShape::At(m->parts, origins[m->node]), m->layer, m->trigger, m->object);
     }
     return true;
 }

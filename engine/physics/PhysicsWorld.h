@@ -79,8 +79,8 @@ private:
     // The world pose of `t` under its parent's (`parent`, or none at the root), from its cache
     // where the parent's came from the cache of serial `parentSerial` (0: it did not).
     static void Measure(Transform& t, const WorldMatrix* parent, unsigned parentSerial, WorldMatrix& out);
-    // Measures the parent of moved transforms into `cachedParentWorld` and its own cache.
-    void MeasureParent(Transform& parent);
+    // The world pose of a moved transform's parent, measured into its own cache.
+    WorldMatrix MeasureParent(Transform& parent);
     // The collider's shape under its transform's world pose (of cached axes `serial`).
     void Place(Collider& c, const WorldMatrix& world, unsigned serial);
     // Takes the collider's new world shape, reading its layer and trigger flag.
@@ -179,15 +179,8 @@ private:
     std::vector<GroupNode> newNodes;
     std::vector<GroupMember> newMembers;
     std::vector<std::uint32_t> packOrder;
-    struct alignas(16) Origin {
-        float x, y, z, w;
-    };
-    std::vector<Origin> origins;
+    std::vector<Vector3> origins;
     std::vector<std::pair<Transform*, std::uint32_t>> groupWalk;
-    // The world pose of the last moved transform's parent in this flush: moved objects of one
-    // lane share it.
-    const Transform* cachedParent = nullptr;
-    WorldMatrix cachedParentWorld;
 };
 
 }  // namespace engine
