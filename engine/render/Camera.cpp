@@ -88,4 +88,53 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
     return {nearPoint, (PointIn(v, {screen.x, screen.y, 1.0f}) - v.at).Normalized()};
 }
 
+const Camera::Basis& Camera::ViewBasis() const {
+    const unsigned pose = transform().WorldPoseVersion();
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const unsigned fov = std::bit_cast<unsigned>(fieldOfView), size = std::bit_cast<unsigned>(orthographicSize),
+                   near = std::bit_cast<unsigned>(nearClipPlane);
+    if (basisKept && basisPose == pose && basisFov == fov && basisSize == size && basisNear == near &&
+        basis.orthographic == orthographic && basis.width == w && basis.height == h)
+        return basis;
+    const View v = ReadView();
+    basis.at = v.at;
+    basis.right = v.turn * Vector3::Right();
+    basis.up = v.turn * Vector3::Up();
+    basis.forward = v.turn * Vector3::Forward();
+    basis.halfHeight = HalfHeightAt(1.0f);
+    basis.halfWidth = h > 0 ? basis.halfHeight * (w / h) : 0;
+    basis.nearClip = nearClipPlane;
+    basis.orthographic = orthographic;
+    basis.width = w;
+    basis.height = h;
+    basisKept = true;
+    basisPose = pose;
+    basisFov = fov;
+    basisSize = size;
+    basisNear = near;
+    return basis;
+}
+
+Vector3 Camera::Basis::ToScreen(Vector3 world) const {
+    const Vector3 d = world - at;
+    const float depth = Vector3::Dot(d, forward);
+    float halfH = orthographic ? halfHeight : halfHeight * (std::fabs(depth) < MinDepth ? MinDepth : depth);
+    if (std::fabs(halfH) < MinDepth) halfH = MinDepth;  // an orthographic size of 0
+    const float halfW = halfH * (width / height);
+    return {(Vector3::Dot(d, right) / halfW + 1.0f) * 0.5f * width,
+            (Vector3::Dot(d, up) / halfH + 1.0f) * 0.5f * height, depth};
+}
+
+void Camera::Basis::LineThrough(float x, float y, Vector3& origin, Vector3& direction) const {
+    const float ndcX = x / width * 2.0f - 1.0f, ndcY = y / height * 2.0f - 1.0f;
+    const Vector3 across = right * (ndcX * halfWidth) + up * (ndcY * halfHeight);
+    if (orthographic) {
+        origin = at + across + forward * nearClip;
+        direction = forward;
+    } else {
+        origin = at;
+        direction = across + forward;
+    }
+}
+
 }  // namespace engine

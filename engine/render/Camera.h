@@ -25,6 +25,24 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Ray ScreenPointToRay(Vector3 screen) const;
 
+    // The view in world space, for the many points some looks project each frame the view moves:
+    // where the eye stands, its axes, the picture's half extents at depth 1 (perspective) or its
+    // half size (orthographic), and the screen's size. Kept while the camera's world pose, its
+    // lens and the screen's size hold.
+    struct Basis {
+        Vector3 at, right, up, forward;
+        float halfWidth = 0, halfHeight = 0;
+        float nearClip = 0;
+        bool orthographic = false;
+        float width = 0, height = 0;  // pixels
+        // The screen point of a world point, as WorldToScreenPoint gives it.
+        Vector3 ToScreen(Vector3 world) const;
+        // The line through the pixel (x, y): a point on it and its direction, not of unit length.
+        // The line of ScreenPointToRay, which starts it on the near plane instead.
+        void LineThrough(float x, float y, Vector3& origin, Vector3& direction) const;
+    };
+    const Basis& ViewBasis() const;
+
     void Awake() override;
 
 private:
@@ -45,6 +63,10 @@ private:
     mutable unsigned tanFor = 0;
     mutable bool tanKept = false;
     mutable float tanHalf = 0;
+    // ViewBasis() as last measured, with the camera's world pose version and the lens it was for.
+    mutable Basis basis;
+    mutable bool basisKept = false;
+    mutable unsigned basisPose = 0, basisFov = 0, basisSize = 0, basisNear = 0;
 };
 
 }  // namespace engine

@@ -227,6 +227,46 @@ TEST_P(CameraProjection, ARayThroughAnyPointPassesThroughWhatIsSeenThere) {
     if (cam->orthographic) ExpectNear(ray.direction, cam->transform().forward());
 }
 
+// The kept basis gives the very lines and screen points the camera gives afresh, after each change
+// of what the view depends on: the pose of the camera or of its parent, the lens, the screen.
+TEST_P(CameraProjection, TheKeptBasisFollowsEveryChangeOfTheView) {
+    Camera* cam = MakeCamera();
+    GameObject* rig = GameObject::Create("Rig");
+    cam->transform().SetParent(&rig->transform());
+    const auto agree = [cam](const char* after) {
+        SCOPED_TRACE(after);
+        const Camera::Basis& b = cam->ViewBasis();
+        for (const Vector3 screen : {Vector3{0, 0, 0}, Vector3{540, 960, 0}, Vector3{1000, 300, 0}}) {
+            Vector3 from, along;
+            b.LineThrough(screen.x, screen.y, from, along);
+            const Ray ray = cam->ScreenPointToRay(screen);
+            ExpectNear(along.Normalized(), ray.direction, 1e-5f);
+            const Vector3 off = ray.origin - from;
+            ExpectNear(off - along.Normalized() * Vector3::Dot(off, along.Normalized()), {0, 0, 0}, 1e-4f);
+        }
+        for (const Vector3 p : {Vector3{0, 0, 0}, Vector3{5, 0, 12}, Vector3{-3, 2, 40}})
+            ExpectNear(b.ToScreen(p), cam->WorldToScreenPoint(p), 2e-3f);
+    };
+    agree("the first view");
+    rig->transform().SetPosition({0, 0, 7});
+    agree("the parent moved");
+    rig->transform().SetEulerAngles({0, 30, 0});
+    agree("the parent turned");
+    cam->transform().SetLocalPosition({1, 12, -5});
+    agree("the camera moved");
+    cam->transform().SetLocalEulerAngles({50, -10, 0});
+    agree("the camera turned");
+    cam->fieldOfView = 70;
+    cam->orthographicSize = 4;
+    agree("a new lens");
+    cam->nearClipPlane = 2;
+    agree("a new near plane");
+    Screen::SetSize(700, 1920);
+    agree("a narrower screen");
+    cam->orthographic = !cam->orthographic;
+    agree("the other projection");
+}
+
 INSTANTIATE_TEST_SUITE_P(Render, CameraProjection, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Orthographic" : "Perspective"; });
 
