@@ -48,20 +48,23 @@ void TrainSignalLook::LateUpdate() {
     if (ViewUnchanged(*camera, go->transform()) && placeOnlyOnChange) return;
     ++placements;
     // Where the screen's side edges meet the lane's ground, at the lane's row on the screen.
-    const engine::Vector3 base = transform().TransformPoint({LampX, 0, 0});
-    const engine::Vector3 row = camera->WorldToScreenPoint(base);
+    const LaneFrame& lane = Lane();
+    const engine::Camera::Basis& view = camera->ViewBasis();
+    const engine::Vector3 row = view.ToScreen(lane.base);
     float z = edgeZ;
-    const float width = static_cast<float>(engine::Screen::width());
-    if (row.z > 0 && width > 0) {
+    if (row.z > 0 && view.width > 0 && view.height > 0) {
         float lo = 1e9f, hi = -1e9f;
-        for (const float x : {ScreenMargin * width, (1 - ScreenMargin) * width}) {
-            const engine::Ray ray = camera->ScreenPointToRay({x, row.y, 0});
-            if (ray.direction.y > -1e-4f) {
+        for (const float x : {ScreenMargin * view.width, (1 - ScreenMargin) * view.width}) {
+            engine::Vector3 from, along;
+            view.LineThrough(x, row.y, from, along);
+            // A line that does not come down to the ground (within 1e-4 of level) meets it nowhere
+            // the lamp could stand.
+            if (along.y > -1e-4f * along.Magnitude()) {
                 lampVersion = go->transform().positionVersion;
                 return;
             }
-            const float t = (base.y - ray.origin.y) / ray.direction.y;
-            const float localZ = transform().InverseTransformPoint(ray.origin + ray.direction * t).z;
+            const float t = (lane.base.y - from.y) / along.y;
+            const float localZ = engine::Vector3::Dot(lane.toLocalZ, (from - lane.origin) + along * t);
             lo = std::min(lo, localZ);
             hi = std::max(hi, localZ);
         }
@@ -69,6 +72,24 @@ void TrainSignalLook::LateUpdate() {
     }
     go->transform().SetLocalPosition({LampX, 0, z});
     lampVersion = go->transform().positionVersion;
+}
+
+// The lane's ground as the lamp is placed on it: measured again only when this transform's world
+// pose changed, since lanes hold still while their lamps follow the view.
+const TrainSignalLook::LaneFrame& TrainSignalLook::Lane() {
+    const engine::Transform& t = transform();
+    if (!laneKeptAt.Changed(&t)) return laneKept;
+    laneKept.origin = t.TransformPoint({0, 0, 0});
+    laneKept.base = t.TransformPoint({LampX, 0, 0});
+    // The world images of the local axes, carried up the chain by each link's turn and scale.
+    engine::Vector3 axes[3] = {engine::Vector3::Right(), engine::Vector3::Up(), engine::Vector3::Forward()};
+    for (const engine::Transform* a = &t; a; a = a->parent())
+        for (engine::Vector3& v : axes) v = a->localRotation() * engine::Vector3::Scale(a->localScale(), v);
+    // The third row of the inverse of the matrix with these columns; a flattened lane has none.
+    const engine::Vector3 across = engine::Vector3::Cross(axes[0], axes[1]);
+    const float det = engine::Vector3::Dot(axes[2], across);
+    laneKept.toLocalZ = det != 0 ? across / det : engine::Vector3::Zero();
+    return laneKept;
 }
 
 // Records the view it is asked about, so a change found here is placed for this frame. The camera

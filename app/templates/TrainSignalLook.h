@@ -43,6 +43,12 @@ public:
 private:
     void SetLit(bool on);
     bool ViewUnchanged(engine::Camera& camera, const engine::Transform& lampPose);
+    // The lane in world space: its origin, the world point under the lamp's row, and the
+    // world-to-local map's row that gives a world point's local z.
+    struct LaneFrame {
+        engine::Vector3 origin, base, toLocalZ;
+    };
+    const LaneFrame& Lane();
 
     float edgeZ = 0;  // the lamp's place beyond the playable cells, lane-local
     bool isLit = false;
@@ -52,6 +58,8 @@ private:
     // What the lamp was last placed for.
     engine::Ref<engine::Camera> placedFor;
     PoseStamp lanePose;
+    LaneFrame laneKept;
+    PoseStamp laneKeptAt;  // the pose it was measured at
     engine::Vector3 eyeAt;
     engine::Quaternion eyeTurn;
     float fieldOfView = 0, orthographicSize = 0, nearClip = 0, placedSide = 0;

@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/World.h"
@@ -26,6 +27,7 @@
 #include "src/gameflow/GameModeProvider.h"
 #include "src/gameflow/LevelManager.h"
 #include "src/hazards/Train.h"
+#include "src/playfield/LanesSpawner.h"
 #include "src/playfield/RiverBorderLaneManager.h"
 #include "tests/app/PictureDigest.h"
 #include "tests/app/PictureFixture.h"
@@ -41,6 +43,27 @@ using picture::ButtonNamed;
 using picture::FacesOf;
 
 Bounds DrawnUnder(const DrawList& list, const GameObject& root) { return BoundsOf(FacesOf(list, root)); }
+
+// Where a lamp stands along its lane, found as the game first found it: rays cast through the
+// screen's side edges at the lane's row, met with the lane's ground, and carried back into the
+// lane by walking its transforms. The lamp's beyond-the-cells place is `edgeZ`.
+float LampZByRays(const TrainSignalLook& look, const engine::Camera& camera, float edgeZ) {
+    const engine::Transform& lane = look.transform();
+    const engine::Vector3 base = lane.TransformPoint({-0.42f, 0, 0});
+    const engine::Vector3 row = camera.WorldToScreenPoint(base);
+    const float width = static_cast<float>(engine::Screen::width());
+    if (row.z <= 0) return edgeZ;
+    float lo = 1e9f, hi = -1e9f;
+    for (const float x : {0.04f * width, 0.96f * width}) {
+        const engine::Ray ray = camera.ScreenPointToRay({x, row.y, 0});
+        if (ray.direction.y > -1e-4f) return NAN;  // left where it stood
+        const float t = (base.y - ray.origin.y) / ray.direction.y;
+        const float z = lane.InverseTransformPoint(ray.origin + ray.direction * t).z;
+        lo = std::min(lo, z);
+        hi = std::max(hi, z);
+    }
+    return look.side > 0 ? std::min(edgeZ, hi - 0.3f) : std::max(edgeZ, lo + 0.3f);
+}
 
 }  // namespace
 
@@ -170,4 +193,57 @@ TEST(TrainWarningTest, PlacingOnlyOnChangeDrawsWhatPlacingEveryFrameDraws) {
     ASSERT_EQ(everyFrame.frames.size(), onChange.frames.size());
     for (std::size_t f = 0; f < everyFrame.frames.size(); ++f)
         ASSERT_EQ(everyFrame.frames[f], onChange.frames[f]) << "frame " << f << " drawn differently";
+}
+
+// Each lamp stands where the rays through the view's side edges meet its lane, within a
+// ten-thousandth of a lane, over the fifth level's play with the frog hopping and the camera
+// following, in a narrowed window, and with a train lane turned and stretched.
+TEST(TrainWarningTest, ALampStandsWhereTheViewsEdgesMeetItsLane) {
+    engine::testing::World world;
+    picture::OpenStartScene(world);
+    picture::OpenLevel(world, 4);
+    picture::PressStart();
+    ASSERT_NE(LanesSpawner::Instance.Get(), nullptr);
+    // Just beyond the last playable cell.
+    const float beyond = static_cast<float>(LanesSpawner::Instance->zMax) + 0.65f;
+    int checked = 0, inside = 0;
+    const auto check = [&](int frame) {
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        for (TrainSignalLook* look : engine::FindObjectsOfType<TrainSignalLook>()) {
+            if (!look->isActiveAndEnabled() || !look->lamp || !look->lamp->activeSelf()) continue;
+            const float z = look->lamp->transform().localPosition().z;
+            const float edgeZ = look->side * beyond;
+            const float expected = LampZByRays(*look, *camera, edgeZ);
+            if (std::isnan(expected)) continue;
+            ++checked;
+            inside += expected != edgeZ ? 1 : 0;
+            ASSERT_NEAR(z, expected, 1e-4f)
+                << "frame " << frame << ", lamp on the lane at x " << look->transform().position().x;
+        }
+    };
+    const engine::KeyCode hops[] = {engine::KeyCode::UpArrow, engine::KeyCode::LeftArrow, engine::KeyCode::UpArrow,
+                                    engine::KeyCode::RightArrow, engine::KeyCode::UpArrow};
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        if (frame % 30 == 0) world.PressKey(hops[(frame / 30) % 5]);
+        if (frame % 30 == 1) world.ReleaseKey(hops[(frame / 30) % 5]);
+        if (frame == 60) engine::Screen::SetSize(700, 1920);
+        if (frame == 200) engine::Screen::SetSize(1080, 1920);
+        if (frame == 300) {
+            // Train lanes turned a little and stretched, and the lamps' holders turned within them:
+            // a lane no longer square with the world, nor its lamp with the stretch.
+            for (auto* lane : engine::FindObjectsOfType<RiverBorderLaneManager>())
+                if (lane->isTrain) {
+                    lane->transform().SetLocalRotation(engine::Quaternion::Euler({0, 7, 0}));
+                    lane->transform().SetLocalScale({1, 1.2f, 1.5f});
+                }
+            for (TrainSignalLook* look : engine::FindObjectsOfType<TrainSignalLook>())
+                if (engine::Transform* slot = look->transform().parent())
+                    slot->SetLocalRotation(engine::Quaternion::Euler({0, 20, 0}));
+        }
+        world.Frame();
+        check(frame);
+    }
+    EXPECT_GT(checked, 200);
+    EXPECT_GT(inside, 20) << "lamps drawn in from beyond the cells to the view's edge";
 }
