@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -75,6 +76,8 @@ constexpr float BodyHeight = ItemLooks::BodyHeight;
 // Looking for the holder below: from a little above the item, down past a tile's item height.
 constexpr float SurfaceRayLift = 0.5f;
 constexpr float SurfaceRayLength = 3;
+// How far inside the ray's reach a holder's top must be to be taken without casting it.
+constexpr float HolderMargin = 0.05f;
 // Half a lane's width, the room an item has toward the lane beyond; what of it a look may fill;
 // and the smallest a look is drawn in the field however flat its lane is seen.
 constexpr float LaneHalfWidth = 0.5f;
@@ -174,18 +177,24 @@ void ItemLook::Stand() {
     engine::Transform* model = stance.Get();
     if (!model) return;
     const engine::Vector3 at = transform().position();
-    const int holders = (1 << PhysicsLayers::PlatformTileLayer) | (1 << PhysicsLayers::GroundLaneLayer);
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(at + engine::Vector3(0, SurfaceRayLift, 0), engine::Vector3::Down(), hit,
-                                  SurfaceRayLength, holders) ||
-        !hit.transform()) {
-        engine::Log::Error("Item '" + gameObject().name() + "' lies at (" + std::to_string(at.x) + ", " +
-                           std::to_string(at.y) + ", " + std::to_string(at.z) +
-                           ") with no tile or ground lane below it: it is drawn without a shadow");
-        return;
+    const engine::Transform* holder = standByHolder ? HolderUnder(at) : nullptr;
+    if (!holder) {
+        const int holders = (1 << PhysicsLayers::PlatformTileLayer) | (1 << PhysicsLayers::GroundLaneLayer);
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(at + engine::Vector3(0, SurfaceRayLift, 0), engine::Vector3::Down(), hit,
+                                      SurfaceRayLength, holders) ||
+            !hit.transform()) {
+            engine::Log::Error("Item '" + gameObject().name() + "' lies at (" + std::to_string(at.x) + ", " +
+                               std::to_string(at.y) + ", " + std::to_string(at.z) +
+                               ") with no tile or ground lane below it: it is drawn without a shadow");
+            return;
+        }
+        holder = hit.transform();
+    } else {
+        ++holderStands;
     }
     // A tile's and a lane's origin is the level of its surface.
-    surfaceAt = transform().InverseTransformPoint({at.x, hit.transform()->position().y, at.z});
+    surfaceAt = transform().InverseTransformPoint({at.x, holder->position().y, at.z});
     surfaceFound = true;
     engine::Transform* lane = nullptr;
     if (const auto* water = gameObject().GetComponentInParent<RiverLaneManager>())
@@ -195,6 +204,31 @@ void ItemLook::Stand() {
     band = lane;
     placeInBand.Forget();
     Lay(fieldScale);
+}
+
+// The tile or ground lane the item was laid in, when the ray down from above the item surely
+// meets it first: the ray passes well inside its box and starts above the box's top, within
+// reach. Tiles' and ground lanes' boxes never overlap, so nothing else on their layers lies
+// between. None: the ray is cast (an item dropped on its own, a holder switched off or turned).
+const engine::Transform* ItemLook::HolderUnder(engine::Vector3 at) const {
+    for (const engine::Transform* a = transform().parent(); a; a = a->parent()) {
+        const int layer = a->gameObject().layer();
+        if (layer != PhysicsLayers::PlatformTileLayer && layer != PhysicsLayers::GroundLaneLayer) continue;
+        const auto* box = a->gameObject().GetComponent<engine::BoxCollider>();
+        if (!box) continue;
+        if (!box->isActiveAndEnabled()) return nullptr;
+        // Turned about y alone and not flipped, the ray stays straight down in the box's space.
+        const engine::Quaternion q = a->rotation();
+        if (q.x != 0 || q.z != 0 || !(a->lossyScale().y > 0)) return nullptr;
+        const engine::Vector3 p = a->InverseTransformPoint(at), c = box->center(), size = box->size();
+        if (!(std::fabs(p.x - c.x) <= std::fabs(size.x) / 4 && std::fabs(p.z - c.z) <= std::fabs(size.z) / 4))
+            return nullptr;
+        const float top = a->TransformPoint({p.x, c.y + std::fabs(size.y) / 2, p.z}).y;
+        const float from = at.y + SurfaceRayLift;
+        if (!(from > top + HolderMargin && from - SurfaceRayLength < top - HolderMargin)) return nullptr;
+        return a;
+    }
+    return nullptr;
 }
 
 // The surface under the item, in the world. In a lane, it is taken where the lane's middle line

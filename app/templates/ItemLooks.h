@@ -88,12 +88,18 @@ public:
     static inline bool fitOnlyOnChange = true;
     // Fits looked at again for a look already fitted, counted for the tests of the shortcut.
     static inline unsigned long long refits = 0;
+    // A look laid in a tile or a ground lane takes the holder's surface without casting a ray down
+    // when the ray surely meets that holder first. Off, the ray is always cast: the reference.
+    static inline bool standByHolder = true;
+    // Looks laid so, counted for the tests of the shortcut.
+    static inline unsigned long long holderStands = 0;
 
 protected:
     void LateUpdate() override;
 
 private:
     void Stand();
+    const engine::Transform* HolderUnder(engine::Vector3 at) const;
     void Lay(float size);
     void FitToLane();
     engine::Vector3 Surface() const;

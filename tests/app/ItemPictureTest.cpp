@@ -225,16 +225,20 @@ TEST_F(ItemPictureTest, APickedItemSpinsThenSitsInsideItsSlotWithoutItsShadow) {
     }
 }
 
-// Fitting a lying look to its lane only when the view or the item moved draws every frame exactly
-// as fitting it every frame does: the start view while the tiles fill, then the frog hopping on,
-// the camera following it past items riding logs.
-TEST(ItemLookShortcutTest, FittingOnlyOnChangeDrawsWhatFittingEveryFrameDraws) {
+// The lying looks' shortcuts (fitting to the lane only when the view or the item moved, taking
+// the holder's surface without a ray) draw every frame exactly as the plain computation does: the
+// start view while the tiles fill, then the frog hopping on, the camera following it past items
+// riding logs. Items off screen count too, by their models' poses.
+TEST(ItemLookShortcutTest, TheShortcutsDrawWhatThePlainComputationDraws) {
     struct Film {
-        std::vector<std::uint64_t> frames;
+        std::vector<std::uint64_t> frames, models;
         int itemsOnLogs = 0;
+        unsigned long long holderStands = 0;
     };
-    const auto film = [](bool onChange) {
-        ItemLook::fitOnlyOnChange = onChange;
+    const auto film = [](bool shortcuts) {
+        ItemLook::fitOnlyOnChange = shortcuts;
+        ItemLook::standByHolder = shortcuts;
+        const unsigned long long stands = ItemLook::holderStands;
         engine::testing::World world;
         picture::OpenStartScene(world);
         Film out;
@@ -245,19 +249,32 @@ TEST(ItemLookShortcutTest, FittingOnlyOnChangeDrawsWhatFittingEveryFrameDraws) {
             if (frame > 240 && frame % 30 == 11) world.ReleaseKey(engine::KeyCode::UpArrow);
             world.Frame();
             out.frames.push_back(testing_picture::Digest(DrawListBuilder::Build()));
+            std::uint64_t h = 1469598103934665603ull;
+            for (CollectibleObj* item : engine::FindObjectsOfType<CollectibleObj>()) {
+                const engine::Transform& model = *item->transform().GetChild(0);
+                const engine::Vector3 pose[] = {model.localPosition(), model.localScale()};
+                const auto* b = reinterpret_cast<const unsigned char*>(pose);
+                for (std::size_t i = 0; i < sizeof pose; ++i) h = (h ^ b[i]) * 1099511628211ull;
+            }
+            out.models.push_back(h);
         }
         for (CollectibleObj* item : engine::FindObjectsOfType<CollectibleObj>())
             if (item->gameObject().GetComponentInParent<RiverPlatform>()) ++out.itemsOnLogs;
+        out.holderStands = ItemLook::holderStands - stands;
         ItemLook::fitOnlyOnChange = true;
+        ItemLook::standByHolder = true;
         return out;
     };
-    const Film everyFrame = film(false), onChange = film(true);
-    EXPECT_GT(everyFrame.itemsOnLogs, 0) << "items rode logs";
-    ASSERT_EQ(everyFrame.frames.size(), onChange.frames.size());
+    const Film plain = film(false), shortcuts = film(true);
+    EXPECT_GT(plain.itemsOnLogs, 0) << "items rode logs";
+    EXPECT_EQ(plain.holderStands, 0u);
+    EXPECT_GT(shortcuts.holderStands, 20u) << "items on tiles and ground cells were laid without a ray";
+    ASSERT_EQ(plain.frames.size(), shortcuts.frames.size());
     int moving = 0;
-    for (std::size_t f = 0; f < everyFrame.frames.size(); ++f) {
-        ASSERT_EQ(everyFrame.frames[f], onChange.frames[f]) << "frame " << f << " drawn differently";
-        moving += f > 0 && everyFrame.frames[f] != everyFrame.frames[f - 1] ? 1 : 0;
+    for (std::size_t f = 0; f < plain.frames.size(); ++f) {
+        ASSERT_EQ(plain.frames[f], shortcuts.frames[f]) << "frame " << f << " drawn differently";
+        ASSERT_EQ(plain.models[f], shortcuts.models[f]) << "frame " << f << ": a model laid differently";
+        moving += f > 0 && plain.frames[f] != plain.frames[f - 1] ? 1 : 0;
     }
     EXPECT_GT(moving, 60 * 4) << "the picture moved";
 }
