@@ -142,6 +142,22 @@ void ItemLooks::Apply(CollectibleObj& item, const std::string& kind) {
             "template '" + item.gameObject().name() + "' lacks the model, body or shadow its look needs");
 }
 
+// The fit reads only the eye's place and the surface's x and y, so while the eye, the lane and
+// the surface's place across the lane stand as they were, the last fit still holds. Every lying
+// look asks this every frame, so the asking is kept apart from the fitting.
+inline void ItemLook::FitToLane() {
+    const engine::Camera* camera = viewer.Get();
+    if (!camera || !camera->isActiveAndEnabled()) camera = FindViewer();
+    if (!camera || lookHeight <= 0) return;
+    const engine::Vector3 eye = camera->transform().position();
+    bool placeMoved = true;
+    if (fitOnlyOnChange) {
+        placeMoved = placeInBand.Changed(&transform(), band.Get());
+        if (fitted && eye == fittedFor && !placeMoved) return;
+    }
+    Refit(eye, placeMoved);
+}
+
 void ItemLook::LateUpdate() {
     if (gone) return;
     const engine::Collider* c = trigger.Get();
@@ -252,25 +268,16 @@ void ItemLook::Lay(float size) {
     model->SetLocalScale({size, size, size});
 }
 
+const engine::Camera* ItemLook::FindViewer() {
+    viewer = engine::Camera::main();
+    return viewer.Get();
+}
+
 // The camera looks across the lanes (along +x), so a point's height on screen depends only on its
 // x and y. The look's highest, farthest point stays below the line of sight to the line where its
 // lane meets the next: with m the slope of that line of sight, its size is at most
 // half a lane / (height / m + reach). Far lanes, seen flat, take the look a little smaller.
-void ItemLook::FitToLane() {
-    const engine::Camera* camera = viewer.Get();
-    if (!camera || !camera->isActiveAndEnabled()) {
-        viewer = engine::Camera::main();
-        camera = viewer.Get();
-    }
-    if (!camera || lookHeight <= 0) return;
-    // The fit reads only the eye's place and the surface's x and y, so while the eye, the lane and
-    // the surface's place across the lane stand as they were, the last fit still holds.
-    const engine::Vector3 eye = camera->transform().position();
-    bool placeMoved = true;
-    if (fitOnlyOnChange) {
-        placeMoved = placeInBand.Changed(&transform(), band.Get());
-        if (fitted && eye == fittedFor && !placeMoved) return;
-    }
+void ItemLook::Refit(engine::Vector3 eye, bool placeMoved) {
     if (fitted) ++refits;
     // Only the eye moved: the surface is where it was fitted on.
     const engine::Vector3 surface = fitted && !placeMoved ? fittedOn : Surface();

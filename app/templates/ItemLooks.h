@@ -102,6 +102,8 @@ private:
     const engine::Transform* HolderUnder(engine::Vector3 at) const;
     void Lay(float size);
     void FitToLane();
+    const engine::Camera* FindViewer();
+    void Refit(engine::Vector3 eye, bool placeMoved);
     engine::Vector3 Surface() const;
     void ShowShadow(bool shown);
     void Spin(float dt);
