@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Screen.h"
 #include "src/playfield/LanesSpawner.h"
 #include "src/playfield/RiverBorderLaneManager.h"
 
@@ -45,11 +44,11 @@ void TrainSignalLook::LateUpdate() {
     engine::Camera* camera = placedFor.Get();
     if (!camera || !camera->isActiveAndEnabled()) camera = engine::Camera::main();
     if (!camera) return;
-    if (ViewUnchanged(*camera, go->transform()) && placeOnlyOnChange) return;
+    const engine::Camera::Basis& view = camera->ViewBasis();
+    if (ViewUnchanged(*camera, view, go->transform()) && placeOnlyOnChange) return;
     ++placements;
     // Where the screen's side edges meet the lane's ground, at the lane's row on the screen.
     const LaneFrame& lane = Lane();
-    const engine::Camera::Basis& view = camera->ViewBasis();
     const engine::Vector3 row = view.ToScreen(lane.base);
     float z = edgeZ;
     if (row.z > 0 && view.width > 0 && view.height > 0) {
@@ -92,27 +91,15 @@ const TrainSignalLook::LaneFrame& TrainSignalLook::Lane() {
     return laneKept;
 }
 
-// Records the view it is asked about, so a change found here is placed for this frame. The camera
-// is compared by its world pose, as it may be set to the same pose again every frame.
-bool TrainSignalLook::ViewUnchanged(engine::Camera& camera, const engine::Transform& lampPose) {
-    const engine::Transform& eye = camera.transform();
-    const engine::Vector3 at = eye.position();
-    const engine::Quaternion turn = eye.rotation();
-    const int w = engine::Screen::width(), h = engine::Screen::height();
-    const bool sameView = placedFor.Get() == &camera && eyeAt == at && eyeTurn == turn &&
-                          fieldOfView == camera.fieldOfView && orthographicSize == camera.orthographicSize &&
-                          nearClip == camera.nearClipPlane && orthographic == camera.orthographic && screenWidth == w &&
-                          screenHeight == h && placedSide == side && lampVersion == lampPose.positionVersion;
+// Records the view it is asked about, so a change found here is placed for this frame. The
+// camera's basis stands for its pose, its lens and the screen's size: a new serial, a new view.
+bool TrainSignalLook::ViewUnchanged(engine::Camera& camera, const engine::Camera::Basis& view,
+                                    const engine::Transform& lampPose) {
+    const bool sameView = placedFor.Get() == &camera && viewSerial == view.serial && placedSide == side &&
+                          lampVersion == lampPose.positionVersion;
     if (!sameView) {
         if (placedFor.Get() != &camera) placedFor = &camera;
-        eyeAt = at;
-        eyeTurn = turn;
-        fieldOfView = camera.fieldOfView;
-        orthographicSize = camera.orthographicSize;
-        nearClip = camera.nearClipPlane;
-        orthographic = camera.orthographic;
-        screenWidth = w;
-        screenHeight = h;
+        viewSerial = view.serial;
         placedSide = side;
         // Placed anyway: the lane is looked at afresh once the view holds still.
         lanePose.Forget();

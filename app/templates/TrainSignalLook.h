@@ -2,10 +2,10 @@
 #include "app/templates/PoseStamp.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 class Animator;
-class Camera;
 class GameObject;
 class MeshRenderer;
 }  // namespace engine
@@ -42,7 +42,7 @@ public:
 
 private:
     void SetLit(bool on);
-    bool ViewUnchanged(engine::Camera& camera, const engine::Transform& lampPose);
+    bool ViewUnchanged(engine::Camera& camera, const engine::Camera::Basis& view, const engine::Transform& lampPose);
     // The lane in world space: its origin, the world point under the lamp's row, and the
     // world-to-local map's row that gives a world point's local z.
     struct LaneFrame {
@@ -60,10 +60,7 @@ private:
     PoseStamp lanePose;
     LaneFrame laneKept;
     PoseStamp laneKeptAt;  // the pose it was measured at
-    engine::Vector3 eyeAt;
-    engine::Quaternion eyeTurn;
-    float fieldOfView = 0, orthographicSize = 0, nearClip = 0, placedSide = 0;
-    bool orthographic = false;
-    int screenWidth = 0, screenHeight = 0;
+    unsigned viewSerial = 0;
+    float placedSide = 0;
     unsigned lampVersion = 0;
 };

@@ -107,6 +107,7 @@ const Camera::Basis& Camera::ViewBasis() const {
     basis.orthographic = orthographic;
     basis.width = w;
     basis.height = h;
+    if (++basis.serial == 0) basis.serial = 1;
     basisKept = true;
     basisPose = pose;
     basisFov = fov;

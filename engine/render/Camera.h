@@ -35,6 +35,9 @@ public:
         float nearClip = 0;
         bool orthographic = false;
         float width = 0, height = 0;  // pixels
+        // Changes whenever the basis is measured again: what was placed for a serial stays placed
+        // while the same camera's basis keeps it. Never 0 once measured.
+        unsigned serial = 0;
         // The screen point of a world point, as WorldToScreenPoint gives it.
         Vector3 ToScreen(Vector3 world) const;
         // The line through the pixel (x, y): a point on it and its direction, not of unit length.

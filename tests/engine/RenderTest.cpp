@@ -233,9 +233,13 @@ TEST_P(CameraProjection, TheKeptBasisFollowsEveryChangeOfTheView) {
     Camera* cam = MakeCamera();
     GameObject* rig = GameObject::Create("Rig");
     cam->transform().SetParent(&rig->transform());
-    const auto agree = [cam](const char* after) {
+    unsigned serial = 0;
+    const auto agree = [cam, &serial](const char* after) {
         SCOPED_TRACE(after);
         const Camera::Basis& b = cam->ViewBasis();
+        EXPECT_NE(b.serial, serial) << "a new view, a new serial";
+        serial = b.serial;
+        EXPECT_EQ(cam->ViewBasis().serial, serial) << "the same view, the same serial";
         for (const Vector3 screen : {Vector3{0, 0, 0}, Vector3{540, 960, 0}, Vector3{1000, 300, 0}}) {
             Vector3 from, along;
             b.LineThrough(screen.x, screen.y, from, along);
