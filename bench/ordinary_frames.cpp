@@ -7,7 +7,9 @@
 //   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=/tmp/hop.cg
 //       ./build/release/bench_ordinary_frames --benchmark_filter=Hopping
 //   callgrind_annotate --inclusive=yes /tmp/hop.cg
-// The counter `ordinary_frames` divides the totals into instructions per frame.
+// The counter `ordinary_frames` divides the totals into instructions per frame. With
+// FROG_PROBE_MIDDLE=1 only the ordinary frames whose first play took between the 35th and the 65th
+// percentile of the first play's thread time are collected: the frames a median is made of.
 #include <benchmark/benchmark.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -15,6 +17,9 @@
 #define CALLGRIND_TOGGLE_COLLECT
 #endif
 
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "bench/LevelCopies.h"
@@ -30,8 +35,15 @@ constexpr engine::KeyCode HopPattern[] = {engine::KeyCode::UpArrow,    engine::K
                                           engine::KeyCode::LeftArrow,  engine::KeyCode::DownArrow,
                                           engine::KeyCode::RightArrow, engine::KeyCode::UpArrow};
 
-// One play of the seed; `ordinary` is filled by the first play and read by the second.
-int Play(bool hopping, unsigned seed, std::vector<char>& ordinary, bool collect) {
+double ThreadMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+// One play of the seed; `ordinary` is filled by the first play and read by the second, and
+// `micros` with the first play's frame times.
+int Play(bool hopping, unsigned seed, std::vector<char>& ordinary, std::vector<double>& micros, bool collect) {
     engine::testing::World world(seed);
     bench::OpenLevelCopy(world, bench::LongLevelIndex, 90);
     int hop = 0, counted = 0;
@@ -61,8 +73,10 @@ int Play(bool hopping, unsigned seed, std::vector<char>& ordinary, bool collect)
             CALLGRIND_TOGGLE_COLLECT;
             ++counted;
         }
+        const double t0 = ThreadMicros();
         world.Frame();
         if (on) CALLGRIND_TOGGLE_COLLECT;
+        if (!collect) micros[f] = ThreadMicros() - t0;
         if (!collect) ordinary[f] = !restarted && world.runtime().CreatedCount() == created;
     }
     bench::CloseLevelCopy();
@@ -72,12 +86,40 @@ int Play(bool hopping, unsigned seed, std::vector<char>& ordinary, bool collect)
 void BM_OrdinaryFrames(benchmark::State& state, bool hopping) {
     engine::Log::SetQuiet(true);
     int counted = 0;
+    double medianAll = 0, medianOrdinary = 0, medianOther = 0, otherShare = 0;
+    const auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
     for (auto _ : state) {
         std::vector<char> ordinary(Frames, 0);
-        Play(hopping, 1000, ordinary, false);
-        counted = Play(hopping, 1000, ordinary, true);
+        std::vector<double> micros(Frames, 0);
+        Play(hopping, 1000, ordinary, micros, false);
+        std::vector<double> plain, other;
+        for (int f = 0; f < Frames; ++f) (ordinary[f] ? plain : other).push_back(micros[f]);
+        medianAll = median(micros);
+        medianOrdinary = median(plain);
+        medianOther = median(other);
+        otherShare = static_cast<double>(other.size()) / Frames;
+        if (std::getenv("FROG_PROBE_MIDDLE")) {
+            std::vector<double> sorted;
+            for (int f = 0; f < Frames; ++f)
+                if (ordinary[f]) sorted.push_back(micros[f]);
+            std::sort(sorted.begin(), sorted.end());
+            if (!sorted.empty()) {
+                const double lo = sorted[sorted.size() * 35 / 100], hi = sorted[sorted.size() * 65 / 100];
+                for (int f = 0; f < Frames; ++f) ordinary[f] = ordinary[f] && micros[f] >= lo && micros[f] <= hi;
+            }
+        }
+        counted = Play(hopping, 1000, ordinary, micros, true);
     }
     state.counters["ordinary_frames"] = counted;
+    // The first play's frame times (thread CPU time; under callgrind, its own pace).
+    state.counters["median_us"] = medianAll;
+    state.counters["median_ordinary_us"] = medianOrdinary;
+    state.counters["median_spawning_us"] = medianOther;
+    state.counters["spawning_share"] = otherShare;
 }
 
 BENCHMARK_CAPTURE(BM_OrdinaryFrames, Long90Hopping, true)->Iterations(1)->Unit(benchmark::kMillisecond);
