@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 #include "app/templates/Looks.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -142,14 +144,110 @@ void ItemLooks::Apply(CollectibleObj& item, const std::string& kind) {
             "template '" + item.gameObject().name() + "' lacks the model, body or shadow its look needs");
 }
 
+// The looks of a runtime by creation order. The late update pass would call the first of them
+// that is started, on and not going before any other, so that one runs the round; it is chosen
+// again just before each pass, after everything that may take a look away in the frame.
+class ItemLookRound : public engine::EngineService {
+public:
+    std::vector<ItemLook*> looks;
+    ItemLook* leader = nullptr;
+    long long ranOnFrame = -1;  // a leader that takes over within a frame does not run it again
+
+    static bool Called(const ItemLook& look) {
+        const auto& st = look.Engine();
+        return st.started && st.enabledCalled && !st.pendingDestroy && !st.destroyed;
+    }
+    void Lead() {
+        ItemLook* first = nullptr;
+        for (ItemLook* look : looks)
+            if (Called(*look)) {
+                first = look;
+                break;
+            }
+        if (!first && !looks.empty()) first = looks.front();
+        if (first == leader) return;
+        if (leader) leader->SetPhaseResting(engine::PhaseLateUpdate, true);
+        leader = first;
+        if (leader) leader->SetPhaseResting(engine::PhaseLateUpdate, false);
+    }
+    void OnTweens() override {
+        if (leader && Called(*leader)) return;
+        Lead();
+    }
+    void Run() {
+        const long long frame = engine::Time::FrameCount();
+        if (ranOnFrame == frame) return;
+        ranOnFrame = frame;
+        ItemLook::View view;
+        for (std::size_t i = 0; i < looks.size(); ++i) {
+            ItemLook* look = looks[i];
+            if (!Called(*look)) continue;
+            try {
+                look->Work(view);
+            } catch (...) {
+                engine::Runtime::Guard(look, "LateUpdate",
+                                       [e = std::current_exception()] { std::rethrow_exception(e); });
+            }
+        }
+    }
+};
+
+void ItemLook::Awake() {
+    roundMember = oneRound;
+    if (roundMember) SetPhaseResting(engine::PhaseLateUpdate, true);
+}
+
+void ItemLook::OnEnable() {
+    if (!roundMember || round) return;
+    round = &engine::Runtime::Current().Service<ItemLookRound>();
+    auto& looks = round->looks;
+    looks.insert(
+        std::upper_bound(looks.begin(), looks.end(), this,
+                         [](const ItemLook* a, const ItemLook* b) { return a->Engine().seq < b->Engine().seq; }),
+        this);
+    if (!round->leader) round->Lead();
+}
+
+void ItemLook::OnDisable() {
+    if (!round) return;
+    ItemLookRound* r = round;
+    std::erase(r->looks, this);
+    round = nullptr;
+    if (r->leader != this) return;
+    SetPhaseResting(engine::PhaseLateUpdate, true);
+    r->leader = nullptr;
+    r->Lead();
+}
+
+ItemLook::~ItemLook() {
+    // Reached while in a round only when the whole runtime is torn down, its services after it.
+    if (!round) return;
+    std::erase(round->looks, this);
+    if (round->leader == this) round->leader = nullptr;
+}
+
+void ItemLook::LateUpdate() {
+    if (round && round->leader == this) {
+        round->Run();
+        return;
+    }
+    View view;
+    Work(view);
+}
+
 // The fit reads only the eye's place and the surface's x and y, so while the eye, the lane and
 // the surface's place across the lane stand as they were, the last fit still holds. Every lying
 // look asks this every frame, so the asking is kept apart from the fitting.
-inline void ItemLook::FitToLane() {
+inline void ItemLook::FitToLane(View& view) {
     const engine::Camera* camera = viewer.Get();
-    if (!camera || !camera->isActiveAndEnabled()) camera = FindViewer();
-    if (!camera || lookHeight <= 0) return;
-    const engine::Vector3 eye = camera->transform().position();
+    if (!camera || camera != view.camera) {
+        if (!camera || !camera->isActiveAndEnabled()) camera = FindViewer();
+        if (!camera) return;
+        view.camera = camera;
+        view.eye = camera->transform().position();
+    }
+    if (lookHeight <= 0) return;
+    const engine::Vector3 eye = view.eye;
     bool placeMoved = true;
     if (fitOnlyOnChange) {
         placeMoved = placeInBand.Changed(&transform(), band.Get());
@@ -158,7 +256,7 @@ inline void ItemLook::FitToLane() {
     Refit(eye, placeMoved);
 }
 
-void ItemLook::LateUpdate() {
+void ItemLook::Work(View& view) {
     if (gone) return;
     const engine::Collider* c = trigger.Get();
     const engine::Renderer* b = body.Get();
@@ -168,7 +266,7 @@ void ItemLook::LateUpdate() {
         // Lying where it can be picked up: nothing moves but what the view asks. Laid on another
         // holder, it looks for its surface again.
         if (!stood || transform().parent() != heldBy) Stand();
-        if (surfaceFound) FitToLane();
+        if (surfaceFound) FitToLane(view);
         ShowShadow(surfaceFound && casts);
         return;
     }

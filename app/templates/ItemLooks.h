@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 
 class CollectibleObj;
+class ItemLookRound;
 namespace engine {
 class Animator;
 class Camera;
@@ -94,14 +95,35 @@ public:
     // Looks laid so, counted for the tests of the shortcut.
     static inline unsigned long long holderStands = 0;
 
+    // The looks of a runtime take their late update in one round, run in the place of the oldest,
+    // each as its own would have run: the others stand out of the late update. Off, each runs its
+    // own: the reference the round is held against. Set before the looks are made.
+    static inline bool oneRound = true;
+
+    ~ItemLook() override;
+
 protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
+    // What a round reads once for all its looks: the view checked on, and its eye. Nothing a look
+    // does in its late update turns a camera off or moves it.
+    struct View {
+        const engine::Camera* camera = nullptr;
+        engine::Vector3 eye;
+    };
+    friend class ItemLookRound;
+    void Work(View& view);
+    // The round it is in while enabled.
+    ItemLookRound* round = nullptr;
+    bool roundMember = false;
     void Stand();
     const engine::Transform* HolderUnder(engine::Vector3 at) const;
     void Lay(float size);
-    void FitToLane();
+    void FitToLane(View& view);
     const engine::Camera* FindViewer();
     void Refit(engine::Vector3 eye, bool placeMoved);
     engine::Vector3 Surface() const;

@@ -225,8 +225,8 @@ TEST_F(ItemPictureTest, APickedItemSpinsThenSitsInsideItsSlotWithoutItsShadow) {
     }
 }
 
-// The lying looks' shortcuts (fitting to the lane only when the view or the item moved, taking
-// the holder's surface without a ray) draw every frame exactly as the plain computation does: the
+// The looks' shortcuts (fitting to the lane only when the view or the item moved, taking the
+// holder's surface without a ray, one late update round for all looks) draw every frame exactly as the plain computation does: the
 // start view while the tiles fill, then the frog hopping on, the camera following it past items
 // riding logs. Items off screen count too, by their models' poses.
 TEST(ItemLookShortcutTest, TheShortcutsDrawWhatThePlainComputationDraws) {
@@ -238,6 +238,7 @@ TEST(ItemLookShortcutTest, TheShortcutsDrawWhatThePlainComputationDraws) {
     const auto film = [](bool shortcuts) {
         ItemLook::fitOnlyOnChange = shortcuts;
         ItemLook::standByHolder = shortcuts;
+        ItemLook::oneRound = shortcuts;
         const unsigned long long stands = ItemLook::holderStands;
         engine::testing::World world;
         picture::OpenStartScene(world);
@@ -247,6 +248,14 @@ TEST(ItemLookShortcutTest, TheShortcutsDrawWhatThePlainComputationDraws) {
             if (frame == 120) picture::PressStart();
             if (frame > 240 && frame % 30 == 10) world.PressKey(engine::KeyCode::UpArrow);
             if (frame > 240 && frame % 30 == 11) world.ReleaseKey(engine::KeyCode::UpArrow);
+            // Now and then the oldest item goes (as a log takes its items away), the frame before
+            // others move or stand.
+            if (frame % 40 == 25)
+                for (CollectibleObj* item : engine::FindObjectsOfType<CollectibleObj>())
+                    if (item->GetComponent<ItemLook>()) {
+                        engine::Destroy(&item->gameObject());
+                        break;
+                    }
             world.Frame();
             out.frames.push_back(testing_picture::Digest(DrawListBuilder::Build()));
             std::uint64_t h = 1469598103934665603ull;
@@ -263,6 +272,7 @@ TEST(ItemLookShortcutTest, TheShortcutsDrawWhatThePlainComputationDraws) {
         out.holderStands = ItemLook::holderStands - stands;
         ItemLook::fitOnlyOnChange = true;
         ItemLook::standByHolder = true;
+        ItemLook::oneRound = true;
         return out;
     };
     const Film plain = film(false), shortcuts = film(true);
