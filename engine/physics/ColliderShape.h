@@ -27,7 +27,7 @@ struct ColliderShape {
         ColliderShape s;
         s.min = mn;
         s.max = mx;
-        s.center = (mn + mx) * 0.5f;
+        s.center = Center(mn, mx);
         s.valid = Finite(mn) && Finite(mx);
         return s;
     }
@@ -41,6 +41,7 @@ struct ColliderShape {
         s.valid = Finite(c) && std::isfinite(r);
         return s;
     }
+    static Vector3 Center(Vector3 mn, Vector3 mx) { return (mn + mx) * 0.5f; }
     static bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
     // The shape of `parts` at a world origin.
     static ColliderShape At(const ShapeParts& parts, Vector3 origin) {

@@ -204,8 +204,36 @@ void PhysicsWorld::Reshape(Collider& c, const ColliderShape& shape) {
 
 inline void PhysicsWorld::ReshapeSlot(std::uint32_t slot, const ColliderShape& shape, int layer, bool trigger,
                                       const void* object) {
+    if (!shape.sphere && SlideBox(slot, shape.min, shape.max, layer, trigger, object)) return;
+    ReshapeAcross(slot, shape, layer, trigger, object);
+}
+
+inline bool PhysicsWorld::SlideBox(std::uint32_t slot, Vector3 min, Vector3 max, int layer, bool trigger,
+                                   const void* object) {
+    // The common move, along z (a slide down a lane): the sweep is told only the new z, since it
+    // holds the rest as this slot does. The new box stays in registers: read back from the slot
+    // after its fields were stored one by one, it would wait for those stores.
     SlotState& s = slots[slot];
-    if (SameShape(s.shape, shape) && s.layer == layer && s.trigger == trigger && s.measured) return;
+    if (!(s.measured && s.layer == layer && s.trigger == trigger && s.shape.valid && !s.shape.sphere)) return false;
+    if (!(ColliderShape::Finite(min) && ColliderShape::Finite(max))) return false;
+    if (!(s.shape.min.x == min.x && s.shape.max.x == max.x && s.shape.min.y == min.y && s.shape.max.y == max.y))
+        return false;
+    const Vector3 center = ColliderShape::Center(min, max);
+    if (s.shape.min.z == min.z && s.shape.max.z == max.z && s.shape.center == center) return true;
+    s.lastMove = center - s.shape.center;
+    s.shape.min = min;
+    s.shape.max = max;
+    s.shape.center = center;
+    MarkGridStale(s, slot);
+    if (!sweep.SetZ(slot, min.z, max.z)) sweep.Set(slot, s.shape, layer, trigger, object);
+    changed = true;
+    return true;
+}
+
+void PhysicsWorld::ReshapeAcross(std::uint32_t slot, const ColliderShape& shape, int layer, bool trigger,
+                                 const void* object) {
+    SlotState& s = slots[slot];
+    if (SameShape(s.shape, shape) && s.measured && s.layer == layer && s.trigger == trigger) return;
     s.lastMove = s.measured && s.shape.valid && shape.valid ? shape.center - s.shape.center : Vector3::Zero();
     s.measured = true;
     // Field by field, and the step is given the stored copy: the new shape was just built a byte
@@ -219,13 +247,16 @@ inline void PhysicsWorld::ReshapeSlot(std::uint32_t slot, const ColliderShape& s
     s.layer = layer;
     s.trigger = trigger;
     if (!shape.valid) ReportBadShape(slot);
-    if (!s.gridStale) {
-        s.gridStale = true;
-        s.staleIndex = static_cast<std::uint32_t>(gridStale.size());
-        gridStale.push_back(slot);
-    }
+    MarkGridStale(s, slot);
     sweep.Set(slot, s.shape, layer, trigger, object);
     changed = true;
+}
+
+inline void PhysicsWorld::MarkGridStale(SlotState& s, std::uint32_t slot) {
+    if (s.gridStale) return;
+    s.gridStale = true;
+    s.staleIndex = static_cast<std::uint32_t>(gridStale.size());
+    gridStale.push_back(slot);
 }
 
 void PhysicsWorld::ReportBadShape(std::uint32_t slot) {
@@ -270,7 +301,7 @@ void PhysicsWorld::Flush() {
         if (!t) continue;
         t->physics().changeQueued = false;
         t->physics().queueOwner = nullptr;
-        RefreshSubtree(*t);
+        if (!SlideRoot(*t)) RefreshSubtree(*t);
     }
     moved.clear();
 }
@@ -385,6 +416,37 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
     }
 }
 
+inline void PhysicsWorld::PlaceMembers(const Group& g, const Vector3* at, Vector3 origin) {
+    const GroupMember* m = memberPool.items.data() + g.members.at;
+    for (const GroupMember* end = m + g.members.count; m != end; ++m) {
+        unsigned& stamp = slots[m->slot].flushStamp;
+        if (stamp == flushStamp) continue;
+        stamp = flushStamp;
+        if (!m->parts.sphere) {
+            // A box by its corners alone, as ColliderShape::At builds it.
+            const Vector3 c = m->parts.offset + (at ? at[m->node] : origin);
+            if (SlideBox(m->slot, c - m->parts.extent, c + m->parts.extent, m->layer, m->trigger, m->object)) continue;
+        }
+        ReshapeAcross(m->slot, ColliderShape::At(m->parts, at ? at[m->node] : origin), m->layer, m->trigger, m->object);
+    }
+}
+
+inline bool PhysicsWorld::SlideRoot(Transform& root) {
+    // What Measure and PlaceGroup do for a root whose axes are cached and whose colliders all sit on
+    // it, without the walk's matrices: its origin is its local position.
+    auto& link = root.physics();
+    if (link.group == 0 || link.groupOwner != this || root.parent()) return false;
+    auto& cache = link.pose;
+    if (cache.axesVersion != root.axesVersion || cache.parentSerial != Pose::RootBuilt) return false;
+    const Group& g = groups[link.group];
+    if (g.layout != link.colliderLayout || g.serial != cache.serial || g.nodes.count != 1) return false;
+    const Vector3 origin = cache.offset = root.localPosition();
+    cache.positionVersion = root.positionVersion;
+    // By value: read back through memory just after its parts were stored, it would wait for them.
+    PlaceMembers(g, nullptr, origin);
+    return true;
+}
+
 bool PhysicsWorld::PlaceGroup(Transform& root, Vector3 origin, unsigned serial) {
     const auto& link = root.physics();
     if (link.group == 0 || link.groupOwner != this) return false;
@@ -394,13 +456,7 @@ bool PhysicsWorld::PlaceGroup(Transform& root, Vector3 origin, unsigned serial) 
     const GroupNode* nodes = nodePool.items.data() + g.nodes.at;
     origins[0] = origin;
     for (std::uint32_t i = 1; i < g.nodes.count; ++i) origins[i] = nodes[i].offset + origins[nodes[i].parent];
-    const GroupMember* m = memberPool.items.data() + g.members.at;
-    for (const GroupMember* end = m + g.members.count; m != end; ++m) {
-        unsigned& stamp = slots[m->slot].flushStamp;
-        if (stamp == flushStamp) continue;
-        stamp = flushStamp;
-        ReshapeSlot(m->slot, ColliderShape::At(m->parts, origins[m->node]), m->layer, m->trigger, m->object);
-    }
+    PlaceMembers(g, origins.data(), origin);
     return true;
 }
 

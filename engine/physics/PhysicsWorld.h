@@ -90,13 +90,28 @@ private:
     // Inline in the move's loops: the shape stays in registers.
     inline void ReshapeSlot(std::uint32_t slot, const ColliderShape& shape, int layer, bool trigger,
                             const void* object);
+    // ReshapeSlot of a box that keeps its layer, trigger flag and x and y range: false, having done
+    // nothing, when it is not one.
+    inline bool SlideBox(std::uint32_t slot, Vector3 min, Vector3 max, int layer, bool trigger, const void* object);
+    // ReshapeSlot of any other shape.
+    void ReshapeAcross(std::uint32_t slot, const ColliderShape& shape, int layer, bool trigger, const void* object);
     void ReportBadShape(std::uint32_t slot);
+    struct SlotState;
+    // Lists the slot as one the grid has yet to follow.
+    inline void MarkGridStale(SlotState& s, std::uint32_t slot);
     // Takes the slot off the list the grid has yet to follow.
     void Fresh(std::uint32_t slot);
     static void CountCollider(Collider& c, int delta);
     // A moved transform's group, when it holds for the layout and axes it has now: every collider
     // below placed from the group's offsets alone. False when there is none that holds.
     bool PlaceGroup(Transform& root, Vector3 origin, unsigned serial);
+    // PlaceGroup of a moved root without a parent, of cached axes, whose colliders all sit on it;
+    // false when it is not one.
+    inline bool SlideRoot(Transform& root);
+    struct Group;
+    // Places the group's members from their nodes' world origins: `at`, or `origin` for all of them
+    // when there is none.
+    inline void PlaceMembers(const Group& g, const Vector3* at, Vector3 origin);
     // Records the layout under `root` (all of it measured in this flush) as its group.
     void BuildGroup(Transform& root, unsigned serial);
     void DropGroup(Transform& t);

@@ -51,7 +51,7 @@ void RowSweep::Remove(std::uint32_t slot) {
 
 void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber, bool trigger, const void* obj) {
     Item& it = items[s];
-    const std::uint8_t kept = it.flags & (Listed | Wide);
+    const std::uint8_t kept = it.flags & (Listed | Wide | OneRow);
     const std::uint8_t rules = static_cast<std::uint8_t>((trigger ? Trigger : 0) | (shape.sphere ? Sphere : 0));
     const std::uint8_t layer = static_cast<std::uint8_t>(layerNumber & 31);
     // Most moves keep the box's x range (things slide along their lanes): its rows stay then, and
@@ -73,13 +73,9 @@ void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber,
         return;
     }
     if ((kept & Listed) && sameX) {
-        if (onlyZ && !(kept & Wide) && it.row0 == row1[s]) {
+        if (onlyZ && (kept & (Wide | OneRow)) == OneRow) {
             // The common move, along its one row: its ends take the new z in place.
-            const std::size_t r = RowSlot(it.row0);
-            anyChange = true;
-            dirty[r] = 1;
-            rows[r].ends[lowAt[s]] = LowEnd(it.minZ, s);
-            rows[r].ends[highAt[s]] = HighEnd(it.maxZ, s);
+            MoveEnds(it.row0, s, it.minZ, it.maxZ);
             return;
         }
         MarkRows(s, !onlyZ);
@@ -98,7 +94,11 @@ void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber,
     }
     it.row0 = r0;
     row1[s] = r1;
-    if (isWide) it.flags |= Wide;
+    it.flags &= static_cast<std::uint8_t>(~OneRow);
+    if (isWide)
+        it.flags |= Wide;
+    else if (r0 == r1)
+        it.flags |= OneRow;
     List(s);
 }
 
@@ -164,7 +164,7 @@ void RowSweep::Unlist(std::uint32_t s, bool tell) {
             Forget(row, s, tell);
         }
     }
-    it.flags &= static_cast<std::uint8_t>(~(Listed | Wide));
+    it.flags &= static_cast<std::uint8_t>(~(Listed | Wide | OneRow));
 }
 
 bool RowSweep::RoundOverlap(std::uint32_t a, std::uint32_t b) const {

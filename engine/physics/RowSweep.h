@@ -56,6 +56,17 @@ public:
     // The slot's current shape (a shape that is not valid is listed nowhere), layer, trigger flag
     // and object.
     void Set(std::uint32_t slot, const ColliderShape& s, int layer, bool trigger, const void* object);
+    // A move of the slot's box along z alone: the caller knows that its x and y range, layer, trigger
+    // flag and kind are those of the last Set. Taken in place when the box is listed in one row (its
+    // ends take the new z); false otherwise, and Set is to take the move.
+    bool SetZ(std::uint32_t s, float minZ, float maxZ) {
+        Item& it = items[s];
+        if ((it.flags & (Listed | Wide | OneRow)) != (Listed | OneRow)) return false;
+        it.minZ = minZ;
+        it.maxZ = maxZ;
+        MoveEnds(it.row0, s, minZ, maxZ);
+        return true;
+    }
 
     // Which layers meet (bit b of entry a), for the pairs tested from now on.
     void Rules(const std::array<std::uint32_t, 32>& meets);
@@ -99,7 +110,8 @@ public:
 
 private:
     static constexpr std::uint32_t None = ~0u;
-    enum : std::uint8_t { Trigger = 1, Sphere = 2, Listed = 4, Wide = 8 };
+    // OneRow: listed in a single row (row0 is its last row too), so its ends' places are kept.
+    enum : std::uint8_t { Trigger = 1, Sphere = 2, Listed = 4, Wide = 8, OneRow = 16 };
 
     struct Item {
         float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
@@ -130,6 +142,15 @@ private:
     };
 
     void Unlist(std::uint32_t slot, bool tell);
+    // A box listed in one row took a new z: its ends take it in place, and the row is to be updated.
+    void MoveEnds(int row, std::uint32_t s, float minZ, float maxZ) {
+        const std::size_t r = RowSlot(row);
+        anyChange = true;
+        dirty[r] = 1;
+        End* ends = rows[r].ends.data();
+        ends[lowAt[s]] = LowEnd(minZ, s);
+        ends[highAt[s]] = HighEnd(maxZ, s);
+    }
     // Its ends take its box's current z.
     void Refresh(std::uint32_t slot);
     // Where an end is, for a box listed in one row.
