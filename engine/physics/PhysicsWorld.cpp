@@ -416,7 +416,7 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
     }
 }
 
-inline void PhysicsWorld::PlaceMembers(const Group& g, const Vector3* at, Vector3 origin) {
+[[gnu::always_inline]] inline void PhysicsWorld::PlaceMembers(const Group& g, const Vector3* at, Vector3 origin) {
     const GroupMember* m = memberPool.items.data() + g.members.at;
     for (const GroupMember* end = m + g.members.count; m != end; ++m) {
         unsigned& stamp = slots[m->slot].flushStamp;
