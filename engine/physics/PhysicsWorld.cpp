@@ -215,9 +215,10 @@ inline bool PhysicsWorld::SlideBox(std::uint32_t slot, Vector3 min, Vector3 max,
     // after its fields were stored one by one, it would wait for those stores.
     SlotState& s = slots[slot];
     if (!(s.measured && s.layer == layer && s.trigger == trigger && s.shape.valid && !s.shape.sphere)) return false;
-    if (!(ColliderShape::Finite(min) && ColliderShape::Finite(max))) return false;
     if (!(s.shape.min.x == min.x && s.shape.max.x == max.x && s.shape.min.y == min.y && s.shape.max.y == max.y))
         return false;
+    // Equal to the finite numbers of a valid shape, its x and y are finite: only its z is left.
+    if (!(std::isfinite(min.z) && std::isfinite(max.z))) return false;
     const Vector3 center = ColliderShape::Center(min, max);
     if (s.shape.min.z == min.z && s.shape.max.z == max.z && s.shape.center == center) return true;
     s.lastMove = center - s.shape.center;

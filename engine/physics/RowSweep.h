@@ -127,7 +127,9 @@ private:
         const float f = z + 0.0f;  // -0 is +0
         std::uint32_t bits;
         std::memcpy(&bits, &f, sizeof bits);
-        return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+        // Negative: all bits flipped; else the sign bit set. Without a branch, as z falls either side of 0.
+        const std::uint32_t flip = (0u - (bits >> 31)) | 0x80000000u;
+        return bits ^ flip;
     }
     static End LowEnd(float z, std::uint32_t s) { return Ordered(z) << 32 | LowTie | s; }
     static End HighEnd(float z, std::uint32_t s) { return Ordered(z) << 32 | HighTie | s; }
