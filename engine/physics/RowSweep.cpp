@@ -94,7 +94,6 @@ void RowSweep::Set(std::uint32_t s, const ColliderShape& shape, int layerNumber,
     }
     it.row0 = r0;
     row1[s] = r1;
-    it.flags &= static_cast<std::uint8_t>(~OneRow);
     if (isWide)
         it.flags |= Wide;
     else if (r0 == r1)
