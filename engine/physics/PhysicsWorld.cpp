@@ -436,7 +436,8 @@ inline bool PhysicsWorld::SlideRoot(Transform& root) {
     // What Measure and PlaceGroup do for a root whose axes are cached and whose colliders all sit on
     // it, without the walk's matrices: its origin is its local position.
     auto& link = root.physics();
-    if (link.group == 0 || link.groupOwner != this || root.parent()) return false;
+    if (link.group == 0 || link.groupOwner != this) return false;
+    // Axes built as a root, and no new parent since (a new parent bumps the axes version).
     auto& cache = link.pose;
     if (cache.axesVersion != root.axesVersion || cache.parentSerial != Pose::RootBuilt) return false;
     const Group& g = groups[link.group];

@@ -327,6 +327,31 @@ TEST(TriggerOracle, BadPosesAndSizesAreReportedOnceAndNeverBreakTheStep) {
               BroadPhase::MaxCells * BroadPhase::CellSize * BroadPhase::CellSize);
 }
 
+// A box sliding down its lane (a root moved along z alone, placed by the shortest path) to a z
+// that is not a number or is infinite meets nothing and is reported once; back, it meets again.
+TEST(TriggerOracle, ABoxSlidToAZThatIsNotFiniteMeetsNothing) {
+    Fixture f;
+    LogCapture log;
+    BoxCollider* plank = f.Box("plank", {0, 0, -2}, {0.6f, 0.6f, 0.6f});
+    f.Box("coin", {0, 0, 0.3f}, {0.5f, 0.5f, 0.5f});
+    f.Step();
+    for (float z : {-1.5f, -1.0f, -0.5f, 0.0f}) {
+        plank->transform().SetLocalPosition({0, 0, z});
+        f.Step();
+    }
+    EXPECT_TRUE(f.Ok());
+    for (float z : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        plank->transform().SetLocalPosition({0, 0, z});
+        f.Step();
+        EXPECT_FALSE(plank->worldShape().valid) << z;
+        plank->transform().SetLocalPosition({0, 0, 0.1f});
+        f.Step();
+        EXPECT_TRUE(plank->worldShape().valid);
+    }
+    EXPECT_TRUE(f.Ok());
+    EXPECT_EQ(log.Count("'plank'"), 1);
+}
+
 namespace {
 
 // Runs a scene's script at the start of every fixed step, before the physics step: the contacts
