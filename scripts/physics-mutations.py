@@ -240,7 +240,7 @@ MUTATIONS = [
      "a slide taken as no move"),
     ("engine/physics/PhysicsWorld.cpp",
      "    if (!sweep.SetZ(slot, min.z, max.z)) sweep.Set(slot, s.shape, layer, trigger, object);",
-     "    sweep.SetZ(slot, min.z, max.z);",
+     "    if (!sweep.SetZ(slot, min.z, max.z) && false) sweep.Set(slot, s.shape, layer, trigger, object);",
      "a box over several rows not moved in the sweep"),
     ("engine/physics/PhysicsWorld.cpp",
      "    if (!sweep.SetZ(slot, min.z, max.z)) sweep.Set(slot, s.shape, layer, trigger, object);\n    changed = true;",
