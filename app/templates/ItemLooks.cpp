@@ -238,7 +238,7 @@ void ItemLook::LateUpdate() {
 // The fit reads only the eye's place and the surface's x and y, so while the eye, the lane and
 // the surface's place across the lane stand as they were, the last fit still holds. Every lying
 // look asks this every frame, so the asking is kept apart from the fitting.
-inline void ItemLook::FitToLane(View& view) {
+[[gnu::always_inline]] inline void ItemLook::FitToLane(View& view) {
     const engine::Camera* camera = viewer.Get();
     if (!camera || camera != view.camera) {
         if (!camera || !camera->isActiveAndEnabled()) camera = FindViewer();
@@ -256,8 +256,17 @@ inline void ItemLook::FitToLane(View& view) {
     Refit(eye, placeMoved);
 }
 
-void ItemLook::Work(View& view) {
+// Most looks lie where they were stood, with nothing to do: that case stays in the round's loop.
+[[gnu::always_inline]] inline void ItemLook::Work(View& view) {
     if (gone) return;
+    const engine::Collider* c = trigger.Get();
+    if (!c || !c->enabled() || !stood || !surfaceFound || transform().parent() != heldBy) return WorkFully(view);
+    FitToLane(view);
+    const engine::Renderer* b = body.Get();
+    ShowShadow(b && b->shadowCastingMode != engine::ShadowCastingMode::Off);
+}
+
+void ItemLook::WorkFully(View& view) {
     const engine::Collider* c = trigger.Get();
     const engine::Renderer* b = body.Get();
     // The shadow lies on the holder's surface only; the pick-up's shadow switch takes it away.
@@ -380,10 +389,12 @@ void ItemLook::Refit(engine::Vector3 eye, bool placeMoved) {
     // Only the eye moved: the surface is where it was fitted on.
     const engine::Vector3 surface = fitted && !placeMoved ? fittedOn : Surface();
     if (fitted && eye == fittedFor && surface.x == fittedOn.x && surface.y == fittedOn.y && fitOnlyOnChange) return;
+    // The edge follows the surface alone.
+    if (!fitted || surface.x != fittedOn.x) fittedEdge = std::round(surface.x) + LaneHalfWidth;
     fitted = true;
     fittedFor = eye;
     fittedOn = surface;
-    const float farEdge = std::round(surface.x) + LaneHalfWidth;
+    const float farEdge = fittedEdge;
     const float ahead = farEdge - eye.x, below = eye.y - surface.y;
     float size = fieldScale;
     if (ahead > 0 && below > 0)

@@ -117,6 +117,7 @@ private:
     };
     friend class ItemLookRound;
     void Work(View& view);
+    void WorkFully(View& view);
     // The round it is in while enabled.
     ItemLookRound* round = nullptr;
     bool roundMember = false;
@@ -140,4 +141,5 @@ private:
     engine::Vector3 surfaceAt;  // the holder's surface under the item, in the item's space
     engine::Vector3 laidAt;
     engine::Vector3 fittedOn;
+    float fittedEdge = 0;  // the line where the lane fitted on meets the next
 };
