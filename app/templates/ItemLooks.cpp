@@ -384,7 +384,7 @@ const engine::Camera* ItemLook::FindViewer() {
 // x and y. The look's highest, farthest point stays below the line of sight to the line where its
 // lane meets the next: with m the slope of that line of sight, its size is at most
 // half a lane / (height / m + reach). Far lanes, seen flat, take the look a little smaller.
-void ItemLook::Refit(engine::Vector3 eye, bool placeMoved) {
+[[gnu::always_inline]] inline void ItemLook::Refit(engine::Vector3 eye, bool placeMoved) {
     if (fitted) ++refits;
     // Only the eye moved: the surface is where it was fitted on.
     const engine::Vector3 surface = fitted && !placeMoved ? fittedOn : Surface();
