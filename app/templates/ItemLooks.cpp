@@ -389,8 +389,8 @@ const engine::Camera* ItemLook::FindViewer() {
     // Only the eye moved: the surface is where it was fitted on.
     const engine::Vector3 surface = fitted && !placeMoved ? fittedOn : Surface();
     if (fitted && eye == fittedFor && surface.x == fittedOn.x && surface.y == fittedOn.y && fitOnlyOnChange) return;
-    // The edge follows the surface alone.
-    if (!fitted || surface.x != fittedOn.x) fittedEdge = std::round(surface.x) + LaneHalfWidth;
+    // The edge follows the surface alone (fitting every frame works it out afresh).
+    if (!fitted || !fitOnlyOnChange || surface.x != fittedOn.x) fittedEdge = std::round(surface.x) + LaneHalfWidth;
     fitted = true;
     fittedFor = eye;
     fittedOn = surface;

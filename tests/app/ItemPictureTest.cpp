@@ -256,6 +256,14 @@ TEST(ItemLookShortcutTest, TheShortcutsDrawWhatThePlainComputationDraws) {
                         engine::Destroy(&item->gameObject());
                         break;
                     }
+            // And now and then one is carried a lane over, so its lane's far edge moves with it.
+            if (frame % 40 == 5) {
+                CollectibleObj* last = nullptr;
+                for (CollectibleObj* item : engine::FindObjectsOfType<CollectibleObj>())
+                    if (item->GetComponent<ItemLook>()) last = item;
+                if (last)
+                    last->transform().SetLocalPosition(last->transform().localPosition() + engine::Vector3(1, 0, 0));
+            }
             world.Frame();
             out.frames.push_back(testing_picture::Digest(DrawListBuilder::Build()));
             std::uint64_t h = 1469598103934665603ull;
