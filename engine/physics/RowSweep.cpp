@@ -171,6 +171,11 @@ bool RowSweep::RoundOverlap(std::uint32_t a, std::uint32_t b) const {
 }
 
 bool RowSweep::Meets(std::uint32_t a, std::uint32_t b) const {
+    if (!BoxesMeet(a, b)) return false;
+    return !((items[a].flags | items[b].flags) & Sphere) || RoundOverlap(a, b);
+}
+
+bool RowSweep::BoxesMeet(std::uint32_t a, std::uint32_t b) const {
     const Item& x = items[a];
     const Item& y = items[b];
     // Along z first: most boxes of a row share its x.
@@ -180,8 +185,7 @@ bool RowSweep::Meets(std::uint32_t a, std::uint32_t b) const {
     // No dynamics, so only triggers report.
     if (!((x.flags | y.flags) & Trigger)) return false;
     if (object[a] == object[b]) return false;  // one body: its colliders never touch each other
-    if (((meets[x.layer] >> y.layer) & 1u) == 0) return false;
-    return !((x.flags | y.flags) & Sphere) || RoundOverlap(a, b);
+    return ((meets[x.layer] >> y.layer) & 1u) != 0;
 }
 
 bool RowSweep::Holds(std::uint32_t a, std::uint32_t b, std::size_t list) const {
@@ -294,9 +298,28 @@ void RowSweep::Update(std::size_t list) {
         if (here) Afresh(row, list, s);
     }
     row.afresh.clear();
-    // A sphere's pairs may begin or end while their boxes keep overlapping: they are all tested
-    // afresh.
-    for (std::uint32_t s : rounds) Afresh(row, list, s);
+    // A sphere's pairs may begin or end while their boxes keep overlapping: each is tested again.
+    for (std::uint32_t s : rounds) Retest(row, list, s);
+}
+
+void RowSweep::Retest(Row& row, std::size_t list, std::uint32_t s) {
+    // The order let go of every pair whose boxes parted in z, so only a box that overlaps it in z
+    // may hold with it or stop holding: each such is judged again, and what the sphere holds with
+    // the rest stands (none of it), with nothing told both ways.
+    const Item& x = items[s];
+    const std::size_t end = x.row0 == row1[s] ? highAt[s] : row.ends.size();
+    for (std::size_t i = 0; i < end; ++i) {
+        const End e = row.ends[i];
+        const std::uint32_t b = SlotOf(e);
+        if (!IsLow(e) || b == s || !(x.minZ < items[b].maxZ)) continue;
+        // A pair that fails as boxes never held: its boxes' x and y, rules and objects change only
+        // with a test afresh.
+        if (RowSlot(std::max(x.row0, items[b].row0)) != list || !BoxesMeet(s, b)) continue;
+        if (RoundOverlap(s, b))
+            Hold(row, s, b);
+        else
+            Release(row, s, b);
+    }
 }
 
 void RowSweep::Rules(const std::array<std::uint32_t, 32>& m) { meets = m; }

@@ -164,6 +164,8 @@ private:
     // Whether a pair holds now and belongs to list `list`.
     bool Holds(std::uint32_t a, std::uint32_t b, std::size_t list) const;
     bool Meets(std::uint32_t a, std::uint32_t b) const;
+    // Meets() but for the round test of a sphere.
+    bool BoxesMeet(std::uint32_t a, std::uint32_t b) const;
     bool RoundOverlap(std::uint32_t a, std::uint32_t b) const;
     // Holds the pair in the row, unless it already is.
     void Hold(Row& row, std::uint32_t a, std::uint32_t b);
@@ -173,6 +175,8 @@ private:
     void Forget(Row& row, std::uint32_t slot, bool tell);
     // Tests the slot against every other member of the row.
     void Afresh(Row& row, std::size_t list, std::uint32_t slot);
+    // Afresh for a sphere once the row is in order: only against what overlaps it in z.
+    void Retest(Row& row, std::size_t list, std::uint32_t slot);
     void Order(Row& row, std::size_t list);
 
     // By slot.
