@@ -10,6 +10,8 @@
 // The counter `ordinary_frames` divides the totals into instructions per frame. With
 // FROG_PROBE_MIDDLE=1 only the ordinary frames whose first play took between the 35th and the 65th
 // percentile of the first play's thread time are collected: the frames a median is made of.
+// With FROG_PROBE_SPAWNING=1 the choice turns over: only the frames that created an object (and
+// did not restart the level) are collected, to see what a spawn costs.
 #include <benchmark/benchmark.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -41,6 +43,9 @@ double ThreadMicros() {
     return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
 }
 
+// What a frame of the first play was; the second play collects the frames marked Ordinary.
+constexpr char Ordinary = 1, Spawned = 2, Restarted = 3;
+
 // One play of the seed; `ordinary` is filled by the first play and read by the second, and
 // `micros` with the first play's frame times.
 int Play(bool hopping, unsigned seed, std::vector<char>& ordinary, std::vector<double>& micros, bool collect) {
@@ -68,7 +73,7 @@ int Play(bool hopping, unsigned seed, std::vector<char>& ordinary, std::vector<d
             }
         }
         const unsigned long long created = world.runtime().CreatedCount();
-        const bool on = collect && ordinary[f];
+        const bool on = collect && ordinary[f] == Ordinary;
         if (on) {
             CALLGRIND_TOGGLE_COLLECT;
             ++counted;
@@ -77,7 +82,8 @@ int Play(bool hopping, unsigned seed, std::vector<char>& ordinary, std::vector<d
         world.Frame();
         if (on) CALLGRIND_TOGGLE_COLLECT;
         if (!collect) micros[f] = ThreadMicros() - t0;
-        if (!collect) ordinary[f] = !restarted && world.runtime().CreatedCount() == created;
+        if (!collect)
+            ordinary[f] = restarted ? Restarted : world.runtime().CreatedCount() == created ? Ordinary : Spawned;
     }
     bench::CloseLevelCopy();
     return counted;
@@ -97,7 +103,7 @@ void BM_OrdinaryFrames(benchmark::State& state, bool hopping) {
         std::vector<double> micros(Frames, 0);
         Play(hopping, 1000, ordinary, micros, false);
         std::vector<double> plain, other;
-        for (int f = 0; f < Frames; ++f) (ordinary[f] ? plain : other).push_back(micros[f]);
+        for (int f = 0; f < Frames; ++f) (ordinary[f] == Ordinary ? plain : other).push_back(micros[f]);
         medianAll = median(micros);
         medianOrdinary = median(plain);
         medianOther = median(other);
@@ -105,13 +111,16 @@ void BM_OrdinaryFrames(benchmark::State& state, bool hopping) {
         if (std::getenv("FROG_PROBE_MIDDLE")) {
             std::vector<double> sorted;
             for (int f = 0; f < Frames; ++f)
-                if (ordinary[f]) sorted.push_back(micros[f]);
+                if (ordinary[f] == Ordinary) sorted.push_back(micros[f]);
             std::sort(sorted.begin(), sorted.end());
             if (!sorted.empty()) {
                 const double lo = sorted[sorted.size() * 35 / 100], hi = sorted[sorted.size() * 65 / 100];
-                for (int f = 0; f < Frames; ++f) ordinary[f] = ordinary[f] && micros[f] >= lo && micros[f] <= hi;
+                for (int f = 0; f < Frames; ++f)
+                    if (ordinary[f] == Ordinary && (micros[f] < lo || micros[f] > hi)) ordinary[f] = 0;
             }
         }
+        if (std::getenv("FROG_PROBE_SPAWNING"))
+            for (char& kind : ordinary) kind = kind == Spawned ? Ordinary : 0;
         counted = Play(hopping, 1000, ordinary, micros, true);
     }
     state.counters["ordinary_frames"] = counted;
