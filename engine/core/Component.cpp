@@ -92,7 +92,8 @@ bool Component::IsInvoking(std::string_view methodName) const {
 }
 
 void Component::BindMethod(const std::string& methodName, std::function<void()> fn) {
-    methods[methodName] = std::make_shared<const std::function<void()>>(std::move(fn));
+    methods[methodName] =
+        std::allocate_shared<const std::function<void()>>(PoolAllocator<std::function<void()>>(), std::move(fn));
 }
 
 void Component::BindRoutine(const std::string& methodName, std::function<Routine(std::any)> fn) {

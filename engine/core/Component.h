@@ -112,8 +112,12 @@ private:
     EngineState engineState;
     RoutineList routines;
     // Shared, so a call holds its method without copying the callable while the call may rebind it.
-    std::map<std::string, std::shared_ptr<const std::function<void()>>> methods;
-    std::map<std::string, std::function<Routine(std::any)>> routineMethods;
+    // Bound as a component wakes, so a spawn binds many: their records come from the block pool.
+    using Method = std::shared_ptr<const std::function<void()>>;
+    using RoutineMethod = std::function<Routine(std::any)>;
+    std::map<std::string, Method, std::less<>, PoolAllocator<std::pair<const std::string, Method>>> methods;
+    std::map<std::string, RoutineMethod, std::less<>, PoolAllocator<std::pair<const std::string, RoutineMethod>>>
+        routineMethods;
 };
 
 }  // namespace engine

@@ -64,6 +64,8 @@ void GameObject::Attach(std::unique_ptr<Component> c, int order, unsigned char p
     Component* raw = c.get();
     raw->owner = this;
     raw->engineState.phases = phases;
+    // Room for the few components an object usually has, instead of growing one at a time.
+    if (components.empty()) components.reserve(4);
     components.push_back(std::move(c));
     if (!IsAlive()) {
         // Freed with its object at the end of the frame; it must never join the phases.

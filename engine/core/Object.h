@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/BlockPool.h"
+
 namespace engine {
 
 // Shared between an engine object and every handle to it; outlives the object.
@@ -18,10 +20,16 @@ public:
 
 class Object {
 public:
-    Object() : life(std::make_shared<LifeToken>()) {}
+    // Every object and component makes one, so it comes from the block pool, not the heap.
+    Object() : life(std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>())) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    // Objects and components come and go all through play (a log with its tiles and items), so
+    // their memory is reused from the block pool. Deleting through the virtual destructor hands
+    // back the size of the object's own class.
+    static void* operator new(std::size_t bytes) { return BlockPool::Take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { BlockPool::Give(block, bytes); }
 
     bool IsAlive() const { return life->alive; }
     const std::shared_ptr<LifeToken>& LifeHandle() const { return life; }
@@ -56,7 +64,10 @@ public:
     T& operator*() const { return Checked(); }
     // The object if alive, else nullptr; for use within the current call only.
     T* Get() const { return IsAlive() ? ptr : nullptr; }
-    void Reset() { ptr = nullptr; token.reset(); }
+    void Reset() {
+        ptr = nullptr;
+        token.reset();
+    }
 
     // Identity comparison; two dead handles to different objects still differ, a dead one equals null.
     bool operator==(std::nullptr_t) const { return !IsAlive(); }

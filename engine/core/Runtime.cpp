@@ -11,8 +11,6 @@
 
 namespace engine {
 namespace {
-Runtime* current = nullptr;
-
 bool PhaseLess(const Component* a, const Component* b) {
     if (a->Engine().executionOrder != b->Engine().executionOrder)
         return a->Engine().executionOrder < b->Engine().executionOrder;
@@ -194,12 +192,7 @@ Runtime::~Runtime() {
     current = previous;
 }
 
-Runtime& Runtime::Current() {
-    if (!current) throw std::logic_error("No engine runtime exists");
-    return *current;
-}
-
-bool Runtime::Exists() { return current != nullptr; }
+void Runtime::NoRuntime() { throw std::logic_error("No engine runtime exists"); }
 
 void Runtime::Guard(const Component* c, const char* what, const std::function<void()>& fn) { GuardCall(c, what, fn); }
 
@@ -244,13 +237,13 @@ void Runtime::WakeComponent(Component* c) {
     if (st.destroyed || st.pendingDestroy || !c->gameObject().activeInHierarchy()) return;
     if (!st.awoken) {
         st.awoken = true;
-        Guard(c, "Awake", [c] { c->Awake(); });
+        GuardCall(c, "Awake", [c] { c->Awake(); });
     }
     if (st.destroyed || st.pendingDestroy) return;
     if (c->enabledFlag && !st.enabledCalled && c->gameObject().activeInHierarchy()) {
         st.enabledCalled = true;
         Joined(c);
-        Guard(c, "OnEnable", [c] { c->OnEnable(); });
+        GuardCall(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
 
@@ -321,7 +314,7 @@ void Runtime::SwitchOff(Component& c) {
     st.enabledCalled = false;
     Left(&c);
     routineScheduler->StopAll(&c);
-    Guard(&c, "OnDisable", [&c] { c.OnDisable(); });
+    GuardCall(&c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
 void Runtime::DestroyComponentNow(Component& c) {
@@ -331,7 +324,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     routineScheduler->StopAll(&c);
     st.destroyed = true;
     c.LifeHandle()->alive = false;
-    if (st.awoken) Guard(&c, "OnDestroy", [&c] { c.OnDestroy(); });
+    if (st.awoken) GuardCall(&c, "OnDestroy", [&c] { c.OnDestroy(); });
     deadComponents.push_back(&c);
     needsFree = true;
 }
@@ -446,8 +439,9 @@ void Runtime::RunPhase(PhaseList& list, const char* what) {
 void Runtime::RunStarts() {
     // Components created by a Start also start this frame, before any Update.
     for (int pass = 0; pass < 8 && !toStart.empty(); ++pass) {
+        // The lists trade places with a spare, so spawning frames keep reusing their room.
         std::vector<Component*> batch = std::move(toStart);
-        toStart.clear();
+        toStart = BorrowList();
         std::sort(batch.begin(), batch.end(), PhaseLess);
         startBatch = &batch;
         startBatchSeq = nextSeq;
@@ -461,6 +455,7 @@ void Runtime::RunStarts() {
             if (st.phases & PhaseStart) GuardCall(c, "Start", [c] { c->Start(); });
         }
         startBatch = nullptr;
+        GiveBack(std::move(batch));
     }
 }
 

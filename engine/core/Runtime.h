@@ -106,8 +106,13 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();
-    static bool Exists();
+    // Inline: nearly every engine call reads it, many times a frame.
+    static Runtime& Current() {
+        if (!current) [[unlikely]]
+            NoRuntime();
+        return *current;
+    }
+    static bool Exists() { return current != nullptr; }
 
     TimeState time;
     AppSettings app;
@@ -208,6 +213,9 @@ public:
     void PerformUnload(SceneData* scene);
 
 private:
+    [[noreturn]] static void NoRuntime();
+    static inline Runtime* current = nullptr;
+
     template <class T>
     struct ServiceSlot {
         unsigned long long runtime = 0;
