@@ -12,6 +12,7 @@ packages=(
   libtweeny-dev  # only the tween comparison benchmark
   clang libclang-rt-14-dev  # the fuzz targets (libFuzzer)
   clang-format  # scripts/check-format.sh
+  valgrind  # the ordinary-frame probe's callgrind switches (bench_ordinary_frames)
 )
 
 missing=()
