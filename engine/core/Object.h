@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/BlockPool.h"
-
 namespace engine {
 
 // Shared between an engine object and every handle to it; outlives the object.
@@ -20,16 +18,12 @@ public:
 
 class Object {
 public:
-    // Every object and component makes one, so it comes from the block pool, not the heap.
-    Object() : life(std::allocate_shared<LifeToken>(PoolAllocator<LifeToken>())) {}
+    // The token is made right after the object, so the two sit close together in memory: objects
+    // and their tokens taken from a pool, apart, made the frame slower, not faster.
+    Object() : life(std::make_shared<LifeToken>()) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    // Objects and components come and go all through play (a log with its tiles and items), so
-    // their memory is reused from the block pool. Deleting through the virtual destructor hands
-    // back the size of the object's own class.
-    static void* operator new(std::size_t bytes) { return BlockPool::Take(bytes); }
-    static void operator delete(void* block, std::size_t bytes) noexcept { BlockPool::Give(block, bytes); }
 
     bool IsAlive() const { return life->alive; }
     const std::shared_ptr<LifeToken>& LifeHandle() const { return life; }
