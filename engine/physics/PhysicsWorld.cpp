@@ -419,14 +419,7 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
 
 [[gnu::always_inline]] inline void PhysicsWorld::PlaceMembers(const Group& g, const Vector3* at, Vector3 origin) {
     const GroupMember* m = memberPool.items.data() + g.members.at;
-    const GroupMember* const end = m + g.members.count;
-    // Each member's records lie wherever its slot is: they are asked for a few members ahead, so
-    // their loads overlap instead of each member waiting for its own.
-    for (const GroupMember* a = m; a != end && a != m + PrefetchAhead; ++a) Prefetch(a->slot);
-    for (const GroupMember* a = m; a != end && a != m + PrefetchAhead / 2; ++a) sweep.PrefetchEnds(a->slot);
-    for (; m != end; ++m) {
-        if (end - m > PrefetchAhead) Prefetch(m[PrefetchAhead].slot);
-        if (end - m > PrefetchAhead / 2) sweep.PrefetchEnds(m[PrefetchAhead / 2].slot);
+    for (const GroupMember* end = m + g.members.count; m != end; ++m) {
         unsigned& stamp = slots[m->slot].flushStamp;
         if (stamp == flushStamp) continue;
         stamp = flushStamp;
@@ -437,13 +430,6 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
         }
         ReshapeAcross(m->slot, ColliderShape::At(m->parts, at ? at[m->node] : origin), m->layer, m->trigger, m->object);
     }
-}
-
-inline void PhysicsWorld::Prefetch(std::uint32_t slot) const {
-    const char* s = reinterpret_cast<const char*>(&slots[slot]);
-    __builtin_prefetch(s, 1);
-    __builtin_prefetch(s + sizeof(SlotState) - 1, 1);
-    sweep.Prefetch(slot);
 }
 
 inline bool PhysicsWorld::SlideRoot(Transform& root) {

@@ -112,10 +112,6 @@ private:
     // Places the group's members from their nodes' world origins: `at`, or `origin` for all of them
     // when there is none.
     inline void PlaceMembers(const Group& g, const Vector3* at, Vector3 origin);
-    // How many members ahead PlaceMembers asks for a member's records.
-    static constexpr std::ptrdiff_t PrefetchAhead = 8;
-    // Starts loading the records a move of the slot reads and writes.
-    inline void Prefetch(std::uint32_t slot) const;
     // Records the layout under `root` (all of it measured in this flush) as its group.
     void BuildGroup(Transform& root, unsigned serial);
     void DropGroup(Transform& t);

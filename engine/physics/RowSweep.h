@@ -68,22 +68,6 @@ public:
         return true;
     }
 
-    // Starts loading what SetZ of the slot reads and writes, for a caller about to move many
-    // slots whose records lie far apart: `Prefetch` a few slots ahead, `PrefetchEnds` (which reads
-    // what `Prefetch` loaded) nearer. Neither changes anything.
-    void Prefetch(std::uint32_t s) const {
-        __builtin_prefetch(&items[s]);
-        __builtin_prefetch(&lowAt[s]);
-        __builtin_prefetch(&highAt[s]);
-    }
-    void PrefetchEnds(std::uint32_t s) const {
-        const Item& it = items[s];
-        if ((it.flags & (Listed | Wide | OneRow)) != (Listed | OneRow)) return;
-        const End* ends = rows[RowSlot(it.row0)].ends.data();
-        __builtin_prefetch(ends + lowAt[s], 1);
-        __builtin_prefetch(ends + highAt[s], 1);
-    }
-
     // Which layers meet (bit b of entry a), for the pairs tested from now on.
     void Rules(const std::array<std::uint32_t, 32>& meets);
     // Pairs are found by list: one for each row slot, and the wide list's.
