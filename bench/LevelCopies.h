@@ -7,6 +7,7 @@
 //   bench::OpenLevelCopy(world, bench::LongLevelIndex, 30);
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "app/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/KeyCode.h"
 #include "engine/store/Assets.h"
 #include "engine/store/ContentFolder.h"
 #include "engine/testing/World.h"
@@ -113,5 +115,47 @@ inline void CloseLevelCopy() {
     engine::Assets::Clear();
     engine::ContentFolder::Reset();
 }
+
+// The thread's own CPU time: on a machine shared with other work, wall time also counts the
+// moments this thread waited for a core.
+inline double ThreadMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+// The scripted player of the benchmarks that play: a key every `HopEvery` frames, held for one
+// frame, forward most of the time, with a step back and sideways hops so the frog stays in play.
+constexpr int HopEvery = 10;
+constexpr engine::KeyCode HopPattern[] = {engine::KeyCode::UpArrow,    engine::KeyCode::UpArrow,
+                                          engine::KeyCode::LeftArrow,  engine::KeyCode::DownArrow,
+                                          engine::KeyCode::RightArrow, engine::KeyCode::UpArrow};
+
+class ScriptedHops {
+public:
+    // Before frame `f`: the key held since the last frame is let go, and every `HopEvery` frames
+    // the next key of the pattern goes down.
+    void Before(engine::testing::World& world, int f) {
+        if (held) {
+            world.input().ReleaseKey(Last());
+            held = false;
+        }
+        if (f % HopEvery == 0) {
+            world.input().PressKey(HopPattern[hop % 6]);
+            ++hop;
+            held = true;
+        }
+    }
+    // The level ended: its last key is let go before it starts again.
+    void LetGo(engine::testing::World& world) {
+        world.input().ReleaseKey(Last());
+        held = false;
+    }
+
+private:
+    engine::KeyCode Last() const { return HopPattern[(hop + 5) % 6]; }
+    int hop = 0;
+    bool held = false;
+};
 
 }  // namespace bench

@@ -26,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <map>
 #include <new>
 #include <string>
@@ -71,11 +70,8 @@ namespace {
 constexpr int FramesPerSeed = 3600;
 constexpr int Seeds = 3;
 constexpr int PlaysPerSeed = 2;
-constexpr int HopEvery = 10;
-// Forward most of the time, with a step back and sideways hops so the frog stays in play.
-constexpr engine::KeyCode HopPattern[] = {engine::KeyCode::UpArrow,    engine::KeyCode::UpArrow,
-                                          engine::KeyCode::LeftArrow,  engine::KeyCode::DownArrow,
-                                          engine::KeyCode::RightArrow, engine::KeyCode::UpArrow};
+using bench::HopEvery;
+using bench::HopPattern;
 
 struct LevelCase {
     const char* name;
@@ -91,13 +87,7 @@ const LevelCase Cases[] = {
     {"Level5Long90", bench::LongLevelIndex, 90},
 };
 
-// The thread's own CPU time: on a machine shared with other work, wall time also counts the
-// moments this thread waited for a core.
-double ThreadMicros() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
-}
+using bench::ThreadMicros;
 
 struct Sample {
     std::vector<double> frameMicros;  // thread CPU time
@@ -144,9 +134,7 @@ void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out, s
     bench::OpenLevelCopy(world, level.levelIndex, level.lanes);
     out.objects = std::max(out.objects, world.runtime().Objects().size());
 
-    const auto& pattern = HopPattern;
-    int hop = 0;
-    bool held = false;
+    bench::ScriptedHops hops;
     std::unordered_map<const engine::Collider*, engine::Vector3> positions;
     const bool tracing = std::getenv("FROG_BENCH_TRACE") != nullptr;
     for (int f = 0; f < FramesPerSeed; ++f) {
@@ -154,22 +142,11 @@ void RunSeed(const LevelCase& level, bool hopping, unsigned seed, Sample& out, s
         if (bench::LevelOver()) {
             restarted = true;
             // The level ended (lives lost or goal reached): start it again, untimed.
-            world.input().ReleaseKey(pattern[(hop + 5) % 6]);
-            held = false;
+            hops.LetGo(world);
             bench::StartLevel(world, level.levelIndex);
             ++out.restarts;
         }
-        if (hopping) {
-            if (held) {
-                world.input().ReleaseKey(pattern[(hop + 5) % 6]);
-                held = false;
-            }
-            if (f % HopEvery == 0) {
-                world.input().PressKey(pattern[hop % 6]);
-                ++hop;
-                held = true;
-            }
-        }
+        if (hopping) hops.Before(world, f);
         const bool sampled = f % 60 == 30;
         if (sampled) ColliderPositions(positions);
         const unsigned long long created = world.runtime().CreatedCount();

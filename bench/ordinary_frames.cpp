@@ -21,27 +21,16 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 #include "bench/LevelCopies.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/KeyCode.h"
 
 namespace {
 
 constexpr int Frames = 1200;
-constexpr int HopEvery = 10;
-constexpr engine::KeyCode HopPattern[] = {engine::KeyCode::UpArrow,    engine::KeyCode::UpArrow,
-                                          engine::KeyCode::LeftArrow,  engine::KeyCode::DownArrow,
-                                          engine::KeyCode::RightArrow, engine::KeyCode::UpArrow};
-
-double ThreadMicros() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
-}
+using bench::ThreadMicros;
 
 // What a frame of the first play was; the second play collects the frames marked Ordinary.
 constexpr char Ordinary = 1, Spawned = 2, Restarted = 3;
@@ -51,27 +40,16 @@ constexpr char Ordinary = 1, Spawned = 2, Restarted = 3;
 int Play(bool hopping, unsigned seed, std::vector<char>& ordinary, std::vector<double>& micros, bool collect) {
     engine::testing::World world(seed);
     bench::OpenLevelCopy(world, bench::LongLevelIndex, 90);
-    int hop = 0, counted = 0;
-    bool held = false;
+    bench::ScriptedHops hops;
+    int counted = 0;
     for (int f = 0; f < Frames; ++f) {
         bool restarted = false;
         if (bench::LevelOver()) {
             restarted = true;
-            world.input().ReleaseKey(HopPattern[(hop + 5) % 6]);
-            held = false;
+            hops.LetGo(world);
             bench::StartLevel(world, bench::LongLevelIndex);
         }
-        if (hopping) {
-            if (held) {
-                world.input().ReleaseKey(HopPattern[(hop + 5) % 6]);
-                held = false;
-            }
-            if (f % HopEvery == 0) {
-                world.input().PressKey(HopPattern[hop % 6]);
-                ++hop;
-                held = true;
-            }
-        }
+        if (hopping) hops.Before(world, f);
         const unsigned long long created = world.runtime().CreatedCount();
         const bool on = collect && ordinary[f] == Ordinary;
         if (on) {
