@@ -271,13 +271,9 @@ MUTATIONS = [
      "    if (cache.parentSerial != Pose::RootBuilt) return false;",
      "a turned root slid on its old axes"),
     ("engine/physics/PhysicsWorld.cpp",
-     "    if (g.layout != link.colliderLayout || g.serial != cache.serial || g.nodes.count != 1) return false;",
-     "    if (g.layout != link.colliderLayout || g.serial != cache.serial) return false;",
+     "    if (!g || g->nodes.count != 1) return false;",
+     "    if (!g) return false;",
      "a root's children slid with its origin"),
-    ("engine/physics/PhysicsWorld.cpp",
-     "    if (g.layout != link.colliderLayout || g.serial != cache.serial || g.nodes.count != 1) return false;",
-     "    if (g.serial != cache.serial || g.nodes.count != 1) return false;",
-     "a root slid with a layout that changed"),
     ("engine/physics/PhysicsWorld.cpp",
      "    const Vector3 origin = cache.offset = root.localPosition();",
      "    const Vector3 origin = cache.offset;",
@@ -349,13 +345,13 @@ MUTATIONS = [
      "",
      "a move inside a group leaves the group standing"),
     ("engine/physics/PhysicsWorld.cpp",
-     "    if (g.layout != link.colliderLayout || g.serial != serial) return false;",
-     "    if (g.layout != link.colliderLayout || (g.serial != serial && false)) return false;",
+     "    if (g.layout != link.colliderLayout || g.serial != serial) return nullptr;",
+     "    if (g.layout != link.colliderLayout || (g.serial != serial && false)) return nullptr;",
      "a group kept through its root's turn"),
     ("engine/physics/PhysicsWorld.cpp",
-     "    if (g.layout != link.colliderLayout || g.serial != serial) return false;",
-     "    if (g.serial != serial) return false;",
-     "a group kept though the layout below changed"),
+     "    if (g.layout != link.colliderLayout || g.serial != serial) return nullptr;",
+     "    if (g.serial != serial) return nullptr;",
+     "a group (slid or placed) kept though the layout below changed"),
     ("engine/core/Transform.h",
      "        ++layerVersion;\n        ColliderLayoutChanged();",
      "        ++layerVersion;",
@@ -408,7 +404,7 @@ def run(cmd, log):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--preset", default="playtest")
-    parser.add_argument("--only", default="", help="run only the mutations whose file or text holds this")
+    parser.add_argument("--only", default="", help="run only the mutations whose file, line or description holds this")
     args = parser.parse_args()
     log = os.path.join(ROOT, "build", args.preset, "physics-mutations.log")
     os.makedirs(os.path.dirname(log), exist_ok=True)
@@ -419,7 +415,10 @@ def main():
         return (["cmake", "--build", "--preset", preset, "--target", "tests_engine"],
                 [binary, "--gtest_filter=" + FILTER, "--gtest_brief=1"])
 
-    presets = [args.preset] + sorted({m[4] for m in MUTATIONS if len(m) > 4} - {args.preset})
+    chosen = [m for m in MUTATIONS if not args.only or any(args.only in field for field in m[:4])]
+    if not chosen:
+        sys.exit("no mutation's file, line or description holds " + repr(args.only))
+    presets = [args.preset] + sorted({m[4] for m in chosen if len(m) > 4} - {args.preset})
     for preset in presets:
         build, test = commands(preset)
         if run(["cmake", "--preset", preset], log) != 0:
@@ -427,10 +426,8 @@ def main():
         if run(build, log) != 0 or run(test, log) != 0:
             sys.exit("the unmutated tests do not pass, see " + log)
     rows = []
-    for mutation in MUTATIONS:
+    for mutation in chosen:
         path, line, mutant, what = mutation[:4]
-        if args.only and args.only not in path and args.only not in what:
-            continue
         build, test = commands(mutation[4] if len(mutation) > 4 else args.preset)
         full = os.path.join(ROOT, path)
         with open(full) as f:

@@ -423,37 +423,43 @@ void PhysicsWorld::RefreshSubtree(Transform& root) {
         unsigned& stamp = slots[m->slot].flushStamp;
         if (stamp == flushStamp) continue;
         stamp = flushStamp;
+        const Vector3 node = at ? at[m->node] : origin;
         if (!m->parts.sphere) {
             // A box by its corners alone, as ColliderShape::At builds it.
-            const Vector3 c = m->parts.offset + (at ? at[m->node] : origin);
+            const Vector3 c = m->parts.offset + node;
             if (SlideBox(m->slot, c - m->parts.extent, c + m->parts.extent, m->layer, m->trigger, m->object)) continue;
         }
-        ReshapeAcross(m->slot, ColliderShape::At(m->parts, at ? at[m->node] : origin), m->layer, m->trigger, m->object);
+        ReshapeAcross(m->slot, ColliderShape::At(m->parts, node), m->layer, m->trigger, m->object);
     }
+}
+
+inline const PhysicsWorld::Group* PhysicsWorld::HeldGroup(const Transform& root, unsigned serial) const {
+    const auto& link = root.physics();
+    if (link.group == 0 || link.groupOwner != this) return nullptr;
+    const Group& g = groups[link.group];
+    if (g.layout != link.colliderLayout || g.serial != serial) return nullptr;
+    return &g;
 }
 
 inline bool PhysicsWorld::SlideRoot(Transform& root) {
     // What Measure and PlaceGroup do for a root whose axes are cached and whose colliders all sit on
-    // it, without the walk's matrices: its origin is its local position.
-    auto& link = root.physics();
-    if (link.group == 0 || link.groupOwner != this) return false;
-    // Axes built as a root, and no new parent since (a new parent bumps the axes version).
-    auto& cache = link.pose;
+    // it, without the walk's matrices: its origin is its local position. Its axes were built as a
+    // root's, with no new parent since (a new parent bumps the axes version).
+    auto& cache = root.physics().pose;
     if (cache.axesVersion != root.axesVersion || cache.parentSerial != Pose::RootBuilt) return false;
-    const Group& g = groups[link.group];
-    if (g.layout != link.colliderLayout || g.serial != cache.serial || g.nodes.count != 1) return false;
+    const Group* g = HeldGroup(root, cache.serial);
+    if (!g || g->nodes.count != 1) return false;
     const Vector3 origin = cache.offset = root.localPosition();
     cache.positionVersion = root.positionVersion;
     // By value: read back through memory just after its parts were stored, it would wait for them.
-    PlaceMembers(g, nullptr, origin);
+    PlaceMembers(*g, nullptr, origin);
     return true;
 }
 
 bool PhysicsWorld::PlaceGroup(Transform& root, Vector3 origin, unsigned serial) {
-    const auto& link = root.physics();
-    if (link.group == 0 || link.groupOwner != this) return false;
-    const Group& g = groups[link.group];
-    if (g.layout != link.colliderLayout || g.serial != serial) return false;
+    const Group* held = HeldGroup(root, serial);
+    if (!held) return false;
+    const Group& g = *held;
     // Each node's origin is its offset plus its parent's, as Measure adds them.
     const GroupNode* nodes = nodePool.items.data() + g.nodes.at;
     origins[0] = origin;

@@ -109,6 +109,9 @@ private:
     // false when it is not one.
     inline bool SlideRoot(Transform& root);
     struct Group;
+    // The group recorded for `root`, while it holds for the layout below it and the axes of
+    // `serial`; none otherwise.
+    inline const Group* HeldGroup(const Transform& root, unsigned serial) const;
     // Places the group's members from their nodes' world origins: `at`, or `origin` for all of them
     // when there is none.
     inline void PlaceMembers(const Group& g, const Vector3* at, Vector3 origin);
